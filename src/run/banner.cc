@@ -1,0 +1,37 @@
+#include "run/banner.h"
+
+#include <string>
+
+namespace {
+
+constexpr int kInterior = 44;
+
+std::string repeat(const char* glyph, int count) {
+  std::string text;
+  for (int k = 0; k < count; ++k) text += glyph;
+  return text;
+}
+
+// `text` centred in the box; an odd blank goes to the right.
+std::string centred(const std::string& text) {
+  int blanks = kInterior - static_cast<int>(text.size());
+  int left = blanks / 2;
+  return std::string(left, ' ') + text + std::string(blanks - left, ' ');
+}
+
+}  // namespace
+
+void print_about(std::FILE* out) {
+  const std::string margin = "\n" + std::string(10, ' ');
+  const std::string empty = margin + "║" + std::string(kInterior, ' ') + "║";
+  std::string banner = "\n" + margin + "╔" + repeat("═", kInterior) + "╗";
+  banner += empty;
+  banner += margin + "║" + centred("-=> Vintarex v0.5 <=-") + "║";
+  banner += empty;
+  banner += margin + "╠" + repeat("═", kInterior) + "╣";
+  banner += empty;
+  banner += margin + "║" + centred("-=> by the Vintarex team <=-") + "║";
+  banner += empty;
+  banner += margin + "╚" + repeat("═", kInterior) + "╝\n\n";
+  std::fputs(banner.c_str(), out);
+}

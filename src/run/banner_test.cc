@@ -1,0 +1,24 @@
+#include "run/banner.h"
+
+#include <gtest/gtest.h>
+
+#include "captured_output.h"
+
+TEST(Banner, IsANineLineBoxWithTheTitleCentred) {
+  CapturedOutput out;
+  print_about(out.file());
+  const std::string margin(10, ' ');
+  const std::string bar = [] {
+    std::string s;
+    for (int k = 0; k < 44; ++k) s += "═";
+    return s;
+  }();
+  const std::string empty = "\n" + margin + "║" + std::string(44, ' ') + "║";
+  std::string expected =
+      "\n\n" + margin + "╔" + bar + "╗" + empty + "\n" + margin + "║" +
+      std::string(11, ' ') + "-=> Vintarex v0.5 <=-" + std::string(12, ' ') +
+      "║" + empty + "\n" + margin + "╠" + bar + "╣" + empty + "\n" + margin +
+      "║" + std::string(8, ' ') + "-=> by the Vintarex team <=-" +
+      std::string(8, ' ') + "║" + empty + "\n" + margin + "╚" + bar + "╝\n\n";
+  EXPECT_EQ(out.text(), expected);
+}

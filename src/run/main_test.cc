@@ -1,0 +1,219 @@
+// End-to-end runs of the vintarex program in a fresh directory.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <fstream>
+
+#include "sandbox.h"
+
+namespace {
+
+const std::string kNoIni = "\nVINTAREX.INI could not be opened\n";
+
+// Compares with a checked-in expected file; VINTAREX_UPDATE_GOLDEN=1
+// rewrites the file instead, for review before it is committed.
+void expect_golden(const std::string& actual, const std::string& name) {
+  std::string path = "src/run/testdata/" + name;
+  if (std::getenv("VINTAREX_UPDATE_GOLDEN") != nullptr) {
+    std::ofstream(source_path(path), std::ios::binary) << actual;
+    return;
+  }
+  EXPECT_EQ(actual, read_source_file(path)) << name;
+}
+
+// A sandbox holding the test views and their palette.
+struct Views : Sandbox {
+  Views() {
+    write("vtx.par", read_source_file("src/run/testdata/views.par"));
+    write("fire.map", read_source_file("src/run/testdata/fire.map"));
+  }
+};
+
+// Runs one conversion quietly and returns its result.
+RunResult convert(const Sandbox& box, std::vector<std::string> args) {
+  args.insert(args.begin(), {"ab=n", "do=n"});
+  return box.run(args);
+}
+
+}  // namespace
+
+TEST(Main, EmptyDirectoryReportsTheMissingFiles) {
+  Sandbox box;
+  RunResult r = box.run({});
+  EXPECT_EQ(r.status, 1);
+  std::string banner_start = "\n\n          ╔";
+  ASSERT_EQ(r.out.substr(0, kNoIni.size()), kNoIni);
+  EXPECT_EQ(r.out.substr(kNoIni.size(), banner_start.size()), banner_start);
+  std::string tail = "╝\n\n\n\nThere was an error in opening vtx.par\n\n";
+  EXPECT_EQ(r.out.substr(r.out.size() - tail.size()), tail);
+  EXPECT_EQ(box.files(), std::vector<std::string>{});
+  EXPECT_EQ(r.err, "");
+}
+
+TEST(Main, ConvertsAnEntryAndShowsTheResult) {
+  Views box;
+  RunResult r = box.run({"pn=plain"});
+  EXPECT_EQ(r.status, 0);
+  expect_golden(r.out, "plain.out");
+  expect_golden(box.read("plain.inc"), "plain.inc");
+  expect_golden(box.read("vintarex.inc"), "plain_vintarex.inc");
+}
+
+TEST(Main, GoldenConversions) {
+  struct Case {
+    std::vector<std::string> args;
+    const char* include_name;
+    const char* golden;
+  } cases[] = {
+      {{"pn=skewed"}, "skewed.inc", "skewed.inc"},
+      {{"pn=mirrored", "ce=n", "ff=2", "ph=0.1"},
+       "mirrored.inc",
+       "mirrored.inc"},
+      {{"pn=plain", "ih=n", "tn=fractal"}, "plain.inc", "plain_no_header.inc"},
+      {{"pn=stripes"}, "stripes.inc", "stripes.inc"},
+      {{"pn=plain", "mm=25"}, "plain.inc", "plain_no_pass.inc"},
+      {{"wi=2.5", "xc=-0.75", "yc=0.1", "cf=fire.map"},
+       "vtx01.inc",
+       "manual.inc"},
+      {{"mg=4", "cf=fire.map", "mi=255", "xw=3"},
+       "vtx01.inc",
+       "manual_mag.inc"},
+  };
+  for (const Case& c : cases) {
+    Views box;
+    RunResult r = convert(box, c.args);
+    EXPECT_EQ(r.status, 0) << c.golden << r.out;
+    expect_golden(box.read(c.include_name), c.golden);
+  }
+}
+
+TEST(Main, AppendingCollectsDeclarations) {
+  Views box;
+  EXPECT_EQ(convert(box, {"pn=plain", "ta=y", "ti=all.inc"}).status, 0);
+  EXPECT_EQ(convert(box, {"pn=skewed", "ta=y", "ti=all.inc"}).status, 0);
+  expect_golden(box.read("all.inc"), "appended.inc");
+  EXPECT_EQ(
+      box.read("vintarex.inc").find("pigment { skewed }") != std::string::npos,
+      true);
+}
+
+TEST(Main, StartTimeComesFromSourceDateEpoch) {
+  Views box;
+  RunResult r = box.run({"pn=plain", "ab=n", "do=n"},
+                        {{"SOURCE_DATE_EPOCH", "668181909"}});
+  EXPECT_NE(box.read("plain.inc")
+                .find("//      updated: Tue Mar 05 14:05:09 1991\n//\n"),
+            std::string::npos);
+}
+
+TEST(Main, ParameterFilesWithDosLineEnds) {
+  Views box;
+  std::string par = read_source_file("src/run/testdata/views.par");
+  std::string dos;
+  for (char c : par) dos += c == '\n' ? std::string("\r\n") : std::string(1, c);
+  box.write("vtx.par", dos + "\x1a");
+  EXPECT_EQ(convert(box, {"pn=plain"}).status, 0);
+  expect_golden(box.read("plain.inc"), "plain.inc");
+}
+
+TEST(Main, FailuresEndWithTheirStatusAndWriteNothing) {
+  struct Case {
+    std::vector<std::string> args;
+    int status;
+    const char* message;
+  } cases[] = {
+      {{"pn=absent", "do=y"},
+       1,
+       "\n\nThe parameter absent was not found in the file vtx.par\n\n"},
+      {{"pf=none.par"}, 1, "\n\nThere was an error in opening none.par\n\n"},
+      {{"pn=nocorners"},
+       2,
+       "\n\nThere was an error in finding the corners of nocorners"
+       "\nDecoding Fractint color map.."
+       "\nMaximum error used in color map conversion = 2\n"
+       "\nThere was an error in determining the arctangent\ndy = dx = 0\n"},
+      {{"pn=flat"},
+       10,
+       "\nDecoding Fractint color map.."
+       "\nMaximum error used in color map conversion = 2\n"},
+      {{"pn=badcolor"}, 3, "\nUnknown character in encoded color map.\n"},
+      {{"pn=sixteen"}, 3, "\nUnknown character in encoded color map.\n"},
+      {{"pn=nopalette"},
+       1,
+       "\nThere was an error opening the color map file missing.map\n"},
+      {{"wi=1"}, 1, "\nThere was an error opening the color map file \n"},
+      {{"pn=plain", "pp=nodir"}, 4, nullptr},
+      {{"pn=plain", "pp=vtx.par"}, 4, nullptr},
+      {{"wi=1e-320", "cf=fire.map"}, 5, nullptr},
+  };
+  for (const Case& c : cases) {
+    Views box;
+    box.write("plain.inc", "an earlier include file\n");
+    RunResult r = convert(box, c.args);
+    EXPECT_EQ(r.status, c.status) << c.args[0];
+    if (c.message != nullptr) {
+      EXPECT_EQ(r.out, kNoIni + c.message) << c.args[0];
+    }
+    EXPECT_EQ(box.files(),
+              (std::vector<std::string>{"fire.map", "plain.inc", "vtx.par"}))
+        << c.args[0];
+    EXPECT_EQ(box.read("plain.inc"), "an earlier include file\n");
+  }
+}
+
+TEST(Main, OutputFailuresAreReported) {
+  Views box;
+  RunResult r = convert(box, {"pn=plain", "pp=nodir"});
+  EXPECT_NE(r.out.find("\nThere was an error opening the include file "
+                       "nodir/plain.inc for output\n"),
+            std::string::npos);
+  r = convert(box, {"pn=plain", "wi=1e-320", "cf=fire.map"});
+  EXPECT_NE(r.out.find("\nThe include file plain.inc was not written: the x "
+                       "scale is not a finite number\n"),
+            std::string::npos);
+  if (access("/dev/full", W_OK) == 0) {
+    r = convert(box, {"pn=plain", "pp=/dev", "ti=full", "wt=n"});
+    EXPECT_EQ(r.status, 4);
+    EXPECT_NE(r.out.find("\nThere was an error writing the include file "
+                         "/dev/full\n"),
+              std::string::npos);
+  }
+}
+
+TEST(Main, ARedeclarationFileThatCannotBeWrittenStopsTheRun) {
+  Views box;
+  box.write("vintarex.inc/blocker", "");
+  RunResult r = box.run({"pn=plain", "ab=n"});
+  EXPECT_EQ(r.status, 4);
+  EXPECT_NE(
+      r.out.find("\nThere was an error opening the vintarex.inc for output\n"),
+      std::string::npos);
+  EXPECT_EQ(r.out.find("#declare"), std::string::npos);  // nothing shown
+}
+
+TEST(Main, FlagsSwitchOffTheBannerAndTheLaterSteps) {
+  Views box;
+  RunResult r = box.run({"pn=plain", "ab=n", "wt=n", "do=n"});
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.out, kNoIni +
+                       "\nDecoding Fractint color map.."
+                       "\nMaximum error used in color map conversion = 2\n");
+  EXPECT_EQ(box.files(),
+            (std::vector<std::string>{"fire.map", "plain.inc", "vtx.par"}));
+}
+
+TEST(Main, SettingsFilesAndCommandLineCombine) {
+  Views box;
+  box.write("vintarex.ini", "pn=skewed\r\nab=n\r\ndo=n\r\n");
+  box.write("mine.ini", "pn=plain ; the view of mine.ini\nti=mine.inc\n");
+  RunResult r = box.run({"in=mine.ini", "tn=chosen"});
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.out,
+            "\nDecoding Fractint color map.."
+            "\nMaximum error used in color map conversion = 2\n");
+  EXPECT_NE(box.read("mine.inc").find("#declare chosen =\n"),
+            std::string::npos);
+  EXPECT_NE(box.read("vintarex.inc").find("#include \"mine.inc\"\n"),
+            std::string::npos);
+}

@@ -1,0 +1,19 @@
+// Reading of the DOS text files the system takes in: settings, parameter and
+// palette files.
+#ifndef VINTAREX_SETTINGS_TEXT_FILE_H_
+#define VINTAREX_SETTINGS_TEXT_FILE_H_
+
+#include <optional>
+#include <string>
+#include <vector>
+
+/// Reads a whole file as DOS text: carriage returns are dropped and a Ctrl-Z
+/// ends the text. Returns nothing when the file cannot be opened or read
+/// (a directory, for instance).
+std::optional<std::string> read_dos_text(const std::string& path);
+
+/// Splits text into lines, each keeping its line feed; a last line without a
+/// line feed is kept as it is.
+std::vector<std::string> split_lines(const std::string& text);
+
+#endif  // VINTAREX_SETTINGS_TEXT_FILE_H_

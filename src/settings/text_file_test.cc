@@ -1,0 +1,27 @@
+#include "settings/text_file.h"
+
+#include <gtest/gtest.h>
+
+#include "sandbox.h"
+
+TEST(ReadDosText, DropsCarriageReturnsAndEndsAtCtrlZ) {
+  Sandbox box;
+  box.write("a.txt",
+            "one\r\ntwo\rthree\r\n\x1a"
+            "after the end\n");
+  EXPECT_EQ(read_dos_text(box.dir() + "/a.txt"), "one\ntwothree\n");
+}
+
+TEST(ReadDosText, FailsOnMissingFileAndDirectory) {
+  Sandbox box;
+  EXPECT_FALSE(read_dos_text(box.dir() + "/missing"));
+  EXPECT_FALSE(read_dos_text(box.dir()));
+  EXPECT_FALSE(read_dos_text(""));
+}
+
+TEST(SplitLines, KeepsLineFeedsAndALastLineWithout) {
+  using Lines = std::vector<std::string>;
+  EXPECT_EQ(split_lines(""), Lines{});
+  EXPECT_EQ(split_lines("a\n\nb"), (Lines{"a\n", "\n", "b"}));
+  EXPECT_EQ(split_lines("a\n"), Lines{"a\n"});
+}

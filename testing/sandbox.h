@@ -1,0 +1,54 @@
+// Runs the built vintarex in a fresh temporary directory and reports its
+// status, its output and the files it left.
+#ifndef VINTAREX_TESTING_SANDBOX_H_
+#define VINTAREX_TESTING_SANDBOX_H_
+
+#include <map>
+#include <string>
+#include <vector>
+
+/// What one run of the program gave.
+struct RunResult {
+  int status = -1;  // exit status; 128 + signal when killed
+  std::string out;  // standard output
+  std::string err;  // standard error
+};
+
+/// The start time every sandboxed run sees: Thu Nov 21 15:09:26 1991 UTC.
+constexpr const char* kFixedEpoch = "690736166";
+
+/// A temporary working directory, removed with the object.
+class Sandbox {
+ public:
+  Sandbox();
+  ~Sandbox();
+  Sandbox(const Sandbox&) = delete;
+  Sandbox& operator=(const Sandbox&) = delete;
+
+  /// The working directory of the runs.
+  const std::string& dir() const { return dir_; }
+  /// Writes a file below dir(), creating its folders.
+  void write(const std::string& name, const std::string& content) const;
+  /// The content of a file below dir(); empty when it does not exist.
+  std::string read(const std::string& name) const;
+  bool exists(const std::string& name) const;
+  /// Names of all files below dir(), sorted.
+  std::vector<std::string> files() const;
+
+  /// Runs vintarex in dir() with `args`; SOURCE_DATE_EPOCH is kFixedEpoch and
+  /// PAGER is unset unless `env` says otherwise.
+  RunResult run(const std::vector<std::string>& args,
+                const std::map<std::string, std::string>& env = {}) const;
+
+ private:
+  std::string root_;
+  std::string dir_;
+};
+
+/// The full path of a file of the source tree, by its path from the root.
+std::string source_path(const std::string& path);
+
+/// The content of a file of the source tree, by its path from the root.
+std::string read_source_file(const std::string& path);
+
+#endif  // VINTAREX_TESTING_SANDBOX_H_
