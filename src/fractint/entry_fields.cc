@@ -1,0 +1,126 @@
+#include "fractint/entry_fields.h"
+
+#include <cstdlib>
+#include <string>
+
+#include "settings/paths.h"
+
+namespace {
+
+// Reads numbers as strtod does, never moving past the end of the text.
+struct NumberReader {
+  const char* p;
+
+  double number() {
+    char* end;
+    double value = std::strtod(p, &end);
+    p = end;
+    return value;
+  }
+  void skip() {
+    if (*p != '\0') ++p;
+  }
+};
+
+void derive_third_corner(Corners& c) {
+  bool x_rises = c.xtl<c.xbr, x_falls = c.xtl> c.xbr;
+  bool y_falls = c.ytl > c.ybr, y_rises = c.ytl < c.ybr;
+  if ((x_rises && y_falls) || (x_falls && y_rises)) {
+    c.xbl = c.xtl;
+    c.ybl = c.ybr;
+  } else if ((x_rises && y_rises) || (x_falls && y_falls)) {
+    c.xbl = c.xbr;
+    c.ybl = c.ytl;
+  }
+}
+
+bool is_ascii_letter(char c) {
+  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
+
+// A derived colour-map name gets "c_" when it does not begin with a letter
+// or when it would clash with the texture's identifier.
+std::string with_colormap_prefix(const std::string& name,
+                                 const std::string& texture_name) {
+  if (name.empty() || !is_ascii_letter(name[0]) || name == texture_name) {
+    return "c_" + name;
+  }
+  return name;
+}
+
+}  // namespace
+
+int get_corners(const Settings& settings, Entry& entry, std::FILE* out) {
+  size_t pos = entry.parameter_text.find("corners=");
+  if (pos == std::string::npos) {
+    std::fprintf(out, "\n\nThere was an error in finding the corners of %s",
+                 settings.parameter_name.c_str());
+    return 0;
+  }
+  Corners& c = entry.corners;
+  NumberReader in{entry.parameter_text.c_str() + pos + 8};
+  c.xtl = in.number();
+  in.skip();
+  c.xbr = in.number();
+  in.skip();
+  c.ybr = in.number();
+  in.skip();
+  c.ytl = in.number();
+  if (*in.p == '/') {
+    in.skip();
+    c.xbl = in.number();
+    in.skip();
+    c.ybl = in.number();
+    return 2;
+  }
+  derive_third_corner(c);
+  return 1;
+}
+
+int get_maxiter(Settings& settings, const Entry& entry) {
+  if (settings.maxiter != 0) return 2;
+  size_t pos = entry.parameter_text.find("maxiter=");
+  if (pos == std::string::npos) {
+    settings.maxiter = 150;
+    return 0;
+  }
+  long long n =
+      std::strtoll(entry.parameter_text.c_str() + pos + 8, nullptr, 10);
+  settings.maxiter = static_cast<int32_t>(static_cast<unsigned long long>(n));
+  return 1;
+}
+
+int get_colormap_filename(Settings& settings, Entry& entry, std::FILE* out) {
+  if (!is_manual_view(settings) && settings.colormap_filename.empty()) {
+    const std::string& text = entry.parameter_text;
+    entry.colors_ptr = text.find("colors=");
+    if (entry.colors_ptr == std::string::npos) {
+      std::fprintf(out, "\nThere was no color map file specified in %s.\n",
+                   settings.parameter_name.c_str());
+    } else {
+      size_t start = entry.colors_ptr + 7;
+      if (start >= text.size() || text[start] != '@') {
+        if (settings.pov_colormap_name.empty()) {
+          const std::string& name = settings.pov_texture_name.empty()
+                                        ? settings.parameter_name
+                                        : settings.pov_texture_name;
+          settings.pov_colormap_name =
+              with_colormap_prefix(name, settings.pov_texture_name);
+        }
+        return kEncodedColors;
+      }
+      size_t end = text.find_first_of(std::string(" \n}\0", 4), start + 1);
+      if (end == std::string::npos) end = text.size();
+      settings.colormap_filename = text.substr(start + 1, end - start - 1);
+    }
+  }
+  if (settings.pov_colormap_name.empty()) {
+    std::string name = settings.colormap_filename.substr(
+        0, settings.colormap_filename.find('.'));
+    settings.pov_colormap_name =
+        with_colormap_prefix(name, settings.pov_texture_name);
+  }
+  entry.colormap_file =
+      join_path(settings.fractint_path, settings.colormap_filename);
+  return kPaletteFile;
+}

@@ -1,0 +1,23 @@
+// Readers of the entry's corners=, maxiter= and colors= items.
+#ifndef VINTAREX_FRACTINT_ENTRY_FIELDS_H_
+#define VINTAREX_FRACTINT_ENTRY_FIELDS_H_
+
+#include <cstdio>
+
+#include "fractint/entry.h"
+#include "settings/settings.h"
+
+/// Reads corners= into `entry.corners`, deriving the third corner when only
+/// two are given. Returns 0 without the item (with a message), 1 for four
+/// values, 2 for six.
+int get_corners(const Settings& settings, Entry& entry, std::FILE* out);
+
+/// Settles `maxiter`: 2 when the setting is already non-zero, 1 when read from
+/// maxiter=, 0 when the entry has none and the default 150 is used.
+int get_maxiter(Settings& settings, const Entry& entry);
+
+/// Decides the colour source, names the colour map and composes the palette
+/// file's path: returns kPaletteFile or kEncodedColors.
+int get_colormap_filename(Settings& settings, Entry& entry, std::FILE* out);
+
+#endif  // VINTAREX_FRACTINT_ENTRY_FIELDS_H_
