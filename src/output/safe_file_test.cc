@@ -1,0 +1,58 @@
+#include "output/safe_file.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "sandbox.h"
+
+namespace {
+
+mode_t mode_of(const std::string& path) {
+  struct stat st;
+  EXPECT_EQ(stat(path.c_str(), &st), 0);
+  return st.st_mode & 07777;
+}
+
+}  // namespace
+
+TEST(ReplaceFile, LeavesNoTemporaryFileAndKeepsPermissions) {
+  Sandbox box;
+  std::string path = box.dir() + "/a.inc";
+  mode_t mask = umask(022);
+  EXPECT_EQ(replace_file(path, "one"), WriteResult::kWritten);
+  EXPECT_EQ(mode_of(path), 0644u);
+  chmod(path.c_str(), 0640);
+  EXPECT_EQ(replace_file(path, "two"), WriteResult::kWritten);
+  umask(mask);
+  EXPECT_EQ(mode_of(path), 0640u);
+  EXPECT_EQ(box.read("a.inc"), "two");
+  EXPECT_EQ(box.files(), std::vector<std::string>{"a.inc"});
+}
+
+TEST(ReplaceFile, FailsWithoutTouchingTheTarget) {
+  Sandbox box;
+  box.write("file", "x");
+  EXPECT_EQ(replace_file(box.dir() + "/missing/a.inc", "one"),
+            WriteResult::kOpenFailed);
+  EXPECT_EQ(replace_file(box.dir() + "/file/a.inc", "one"),
+            WriteResult::kOpenFailed);
+  EXPECT_EQ(replace_file(box.dir(), "one"), WriteResult::kOpenFailed);
+  EXPECT_EQ(box.files(), std::vector<std::string>{"file"});
+}
+
+TEST(SafeFile, AFullDeviceIsAWriteFailure) {
+  if (access("/dev/full", W_OK) != 0) GTEST_SKIP() << "no /dev/full";
+  EXPECT_EQ(replace_file("/dev/full", "text"), WriteResult::kWriteFailed);
+  EXPECT_EQ(append_file("/dev/full", "text"), WriteResult::kWriteFailed);
+}
+
+TEST(AppendFile, CreatesOrExtends) {
+  Sandbox box;
+  std::string path = box.dir() + "/a.inc";
+  EXPECT_EQ(append_file(path, "one\n"), WriteResult::kWritten);
+  EXPECT_EQ(append_file(path, "two\n"), WriteResult::kWritten);
+  EXPECT_EQ(box.read("a.inc"), "one\ntwo\n");
+  EXPECT_EQ(append_file(box.dir() + "/no/a.inc", "x"),
+            WriteResult::kOpenFailed);
+}

@@ -1,0 +1,20 @@
+// The placement values: the chain of transformations that takes the view
+// onto the pattern's window, and the pattern frequency.
+#ifndef VINTAREX_PLACEMENT_PLACEMENT_H_
+#define VINTAREX_PLACEMENT_PLACEMENT_H_
+
+/// Applied in this order: translate, rotate by `ztheta_unskew` (degrees),
+/// scale x by `xscale_unskew`, rotate by `ztheta` (degrees), scale by
+/// (`xscale`, `yscale`).
+struct Placement {
+  double xtranslate = 0.0;
+  double ytranslate = 0.0;
+  double ztheta_unskew = 0.0;
+  double xscale_unskew = 0.0;
+  double ztheta = 0.0;
+  double xscale = 0.0;
+  double yscale = 0.0;
+  double frequency = 0.0;
+};
+
+#endif  // VINTAREX_PLACEMENT_PLACEMENT_H_

@@ -1,0 +1,171 @@
+#include "placement/transformation.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "captured_output.h"
+
+namespace {
+
+const double kPi = 4.0 * std::atan(1.0);
+
+struct Point {
+  double x, y;
+};
+
+// Applies the placement chain to a point of Fractint's plane, the way the
+// include file's statements act on the pattern.
+Point apply(const Placement& p, Point q) {
+  auto rotate = [](Point v, double degrees) {
+    double t = degrees * kPi / 180;
+    return Point{v.x * std::cos(t) - v.y * std::sin(t),
+                 v.x * std::sin(t) + v.y * std::cos(t)};
+  };
+  q = {q.x + p.xtranslate, q.y + p.ytranslate};
+  q = rotate(q, p.ztheta_unskew);
+  q.x *= p.xscale_unskew;
+  q = rotate(q, p.ztheta);
+  return {q.x * p.xscale, q.y * p.yscale};
+}
+
+struct Placed {
+  int result;
+  Placement placement;
+  std::string messages;
+};
+
+Placed place(Corners corners, Settings settings = {}) {
+  if (settings.maxiter == 0) settings.maxiter = 150;
+  Placed r;
+  CapturedOutput out;
+  r.result =
+      calculate_transformation(corners, settings, r.placement, out.file());
+  r.messages = out.text();
+  return r;
+}
+
+// The view's corners land on the window's corners: bottom-left at
+// (-xw/2, -yw/2), top-left at (-xw/2, yw/2), and so on.
+void expect_on_window(const Corners& c, const Placement& p, double xw,
+                      double yw, const char* why, double e = 1e-9) {
+  Point bl = apply(p, {c.xbl, c.ybl});
+  Point br = apply(p, {c.xbr, c.ybr});
+  Point tl = apply(p, {c.xtl, c.ytl});
+  Point tr = apply(p, {c.xtl + c.xbr - c.xbl, c.ytl + c.ybr - c.ybl});
+  EXPECT_NEAR(bl.x, -xw / 2, e) << why;
+  EXPECT_NEAR(bl.y, -yw / 2, e) << why;
+  EXPECT_NEAR(br.x, xw / 2, e) << why;
+  EXPECT_NEAR(br.y, -yw / 2, e) << why;
+  EXPECT_NEAR(tl.x, -xw / 2, e) << why;
+  EXPECT_NEAR(tl.y, yw / 2, e) << why;
+  EXPECT_NEAR(tr.x, xw / 2, e) << why;
+  EXPECT_NEAR(tr.y, yw / 2, e) << why;
+}
+
+}  // namespace
+
+TEST(Arctan, CoversMinusHalfPiToThreeHalvesPi) {
+  EXPECT_EQ(*arctan(1, 0, 0, 0), 0.0);
+  EXPECT_EQ(*arctan(0, 1, 0, 0), kPi / 2);
+  EXPECT_EQ(*arctan(0, -1, 0, 0), -kPi / 2);
+  EXPECT_EQ(*arctan(-1, 0, 0, 0), kPi);
+  EXPECT_NEAR(*arctan(-1, -1, 0, 0), 5 * kPi / 4, 1e-15);
+  EXPECT_NEAR(*arctan(3, 3, 2, 2), kPi / 4, 1e-15);
+  EXPECT_FALSE(arctan(2, 3, 2, 3));
+}
+
+TEST(CalculateTransformation, AxisAlignedView) {
+  Corners c{-2, 1.5, 1, -1.5, -2, -1.5};
+  Placed r = place(c);
+  EXPECT_EQ(r.result, kPlaced);
+  const Placement& p = r.placement;
+  EXPECT_EQ(p.frequency, 151.0 / 255);
+  EXPECT_EQ(p.xtranslate, 0.5);
+  EXPECT_EQ(p.ytranslate, 0.0);
+  EXPECT_TRUE(std::signbit(p.ytranslate));
+  EXPECT_EQ(p.ztheta_unskew, 0.0);
+  EXPECT_EQ(p.xscale_unskew, 1.0);
+  EXPECT_EQ(p.ztheta, 0.0);
+  EXPECT_TRUE(std::signbit(p.ztheta));
+  EXPECT_EQ(p.xscale, 2.0 / 3);
+  EXPECT_EQ(p.yscale, 0.5);
+  expect_on_window(c, p, 2, 1.5, "axis-aligned");
+}
+
+TEST(CalculateTransformation, SkewedView) {
+  Corners c{-0.2, 0.9, 1.3, 0.1, -0.7, -0.3};
+  Placed r = place(c);
+  const Placement& p = r.placement;
+  EXPECT_NEAR(p.xtranslate, -0.55, 1e-15);
+  EXPECT_NEAR(p.ytranslate, -0.5, 1e-15);
+  EXPECT_NEAR(p.ztheta_unskew, -39.345034, 1e-6);
+  EXPECT_NEAR(p.xscale_unskew, 0.5324955, 1e-7);
+  EXPECT_NEAR(p.ztheta, 45, 1e-12);
+  EXPECT_NEAR(p.xscale, 1.4752276, 1e-7);
+  EXPECT_NEAR(p.yscale, 1.7358956, 1e-7);
+  expect_on_window(c, p, 2, 1.5, "skewed");
+}
+
+TEST(CalculateTransformation, EveryViewLandsOnTheWindow) {
+  const double r30 = 30 * kPi / 180;
+  auto turned = [&](double x, double y) {
+    return Point{x * std::cos(r30) - y * std::sin(r30),
+                 x * std::sin(r30) + y * std::cos(r30)};
+  };
+  Point bl = turned(-1, -0.75), br = turned(1, -0.75), tl = turned(-1, 0.75);
+  struct Case {
+    const char* why;
+    Corners corners;
+    float xw, yw;
+    double tolerance = 1e-9;
+  } cases[] = {
+      {"rectangle turned by 30 degrees",
+       {tl.x, tl.y, br.x, br.y, bl.x, bl.y},
+       2,
+       1.5},
+      {"turned by 180 degrees", {1, -1, -1, 1, 1, 1}, 2, 1.5},
+      {"mirrored six corners", {-2, -1.5, 1, 1.5, -2, 1.5}, 2, 1.5},
+      {"mirrored and skewed", {0.2, -0.9, 1.3, 0.1, -0.7, 0.3}, 2, 1.5},
+      {"other window", {-2, 1.5, 1, -1.5, -2, -1.5}, 3, 1},
+      {"deep zoom",
+       {-0.7436438870, 0.1318259042, -0.7436438860, 0.1318259035, -0.7436438870,
+        0.1318259035},
+       2,
+       1.5,
+       1e-6},  // the corners' own rounding, magnified 1e9 times
+  };
+  for (const Case& c : cases) {
+    Settings s;
+    s.xwindow = c.xw;
+    s.ywindow = c.yw;
+    Placed r = place(c.corners, s);
+    ASSERT_EQ(r.result, kPlaced) << c.why;
+    expect_on_window(c.corners, r.placement, c.xw, c.yw, c.why, c.tolerance);
+  }
+}
+
+TEST(CalculateTransformation, UsualViewsKeepPositiveScales) {
+  Placed r = place({-0.2, 0.9, 1.3, 0.1, -0.7, -0.3});
+  EXPECT_GT(r.placement.yscale, 0);
+  r = place({-2, -1.5, 1, 1.5, -2, 1.5});
+  EXPECT_LT(r.placement.yscale, 0);
+}
+
+TEST(CalculateTransformation, DegenerateViewsEndTheRun) {
+  Placed r = place({});
+  EXPECT_EQ(r.result, kEdgeDirectionUnknown);
+  EXPECT_EQ(
+      r.messages,
+      "\nThere was an error in determining the arctangent\ndy = dx = 0\n");
+  r = place({-2, -1.5, 1, -1.5, -2, -1.5});
+  EXPECT_EQ(r.result, kLeftEdgeEmpty);
+  EXPECT_EQ(r.messages, "");
+}
+
+TEST(CalculateTransformation, FrequencyUsesAWrapped32BitSum) {
+  Settings s;
+  s.maxiter = 2147483647;
+  Placed r = place({-2, 1.5, 1, -1.5, -2, -1.5}, s);
+  EXPECT_EQ(r.placement.frequency, -2147483648.0 / 255);
+}
