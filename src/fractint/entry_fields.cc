@@ -112,6 +112,10 @@ int get_colormap_filename(Settings& settings, Entry& entry, std::FILE* out) {
       size_t end = text.find_first_of(std::string(" \n}\0", 4), start + 1);
       if (end == std::string::npos) end = text.size();
       settings.colormap_filename = text.substr(start + 1, end - start - 1);
+      // Fractint reads "@royal" as royal.map.
+      if (settings.colormap_filename.find('.') == std::string::npos) {
+        settings.colormap_filename += ".map";
+      }
     }
   }
   if (settings.pov_colormap_name.empty()) {
