@@ -11,6 +11,7 @@
 #include "fractint/entry_fields.h"
 #include "fractint/entry_reader.h"
 #include "output/include_file.h"
+#include "placement/manual_view.h"
 #include "placement/transformation.h"
 #include "run/record.h"
 #include "settings/paths.h"
@@ -59,7 +60,10 @@ int main(int argc, char** argv) {
     if (path.find('=') == 2) continue;  // a setting for every entry
     std::optional<std::string> text = read_dos_text(path);
     if (!text) continue;
-    for (const std::string& name : entry_names(*text)) {
+    bool palette = path.size() > 4 && path.substr(path.size() - 4) == ".map";
+    std::vector<std::string> names =
+        palette ? std::vector<std::string>{"palette"} : entry_names(*text);
+    for (const std::string& name : names) {
       Record r;
       char* messages = nullptr;
       size_t size = 0;
@@ -68,10 +72,15 @@ int main(int argc, char** argv) {
       r.settings.fractint_path = path.substr(0, slash);
       r.settings.parameter_filename = path.substr(slash + 1);
       r.settings.parameter_name = name;
+      if (palette) {
+        // A manual view shows the palette file alone.
+        r.settings.width = 1;
+        r.settings.colormap_filename = path.substr(slash + 1);
+      }
       get_commandline_parameters(r.settings, extra);
       fill_derived_defaults(r.settings);
       get_paths(r.settings);
-      int status = convert(r);
+      int status = palette ? do_width_mag_transformation(r) : convert(r);
       std::fclose(r.out);
       std::string first_message;
       for (const std::string& line : split_lines(messages)) {

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "colormap/default_palette.h"
 #include "settings/text_file.h"
 
 namespace {
@@ -95,7 +96,9 @@ void read_palette(const std::string& text, ColorTable& table) {
 
 int get_colormap(int colormap_filename_ret, const Entry& entry,
                  ColorTable& table, std::FILE* out) {
-  if (colormap_filename_ret == kPaletteFile) {
+  if (colormap_filename_ret == kDefaultPalette) {
+    load_default_palette(table);
+  } else if (colormap_filename_ret == kPaletteFile) {
     std::optional<std::string> text = read_dos_text(entry.colormap_file);
     if (!text) {
       std::fprintf(out, "\nThere was an error opening the color map file %s\n",

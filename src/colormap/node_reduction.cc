@@ -172,11 +172,16 @@ int make_colormap(ColorTable& table, Settings& settings, std::FILE* out) {
       least_need = outcome.least_need;
     }
     table.nodes = count_nodes(table);
-    if (table.nodes <= kMaxNodes) break;
+    if (table.nodes <= settings.node_limit) break;
     table.maxerr = static_cast<double>(table.maxerr) + 1.0;
   }
-  if (table.nodes > kMaxNodes) {
+  if (table.nodes > settings.node_limit) {
     std::fprintf(out, "\nToo many nodes for POV-Ray. Try another color map.\n");
+    if (settings.node_limit == kDefaultNodeLimit) {
+      std::fprintf(out,
+                   "POV-Ray 3.5 and later take colour maps of up to 256 "
+                   "nodes: try nd=64, or nd=256 for the exact palette.\n");
+    }
     settings.pov_colormap_name.clear();
   }
   std::fprintf(out, "\nMaximum error used in color map conversion = %g\n",

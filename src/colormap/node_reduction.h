@@ -8,9 +8,6 @@
 #include "colormap/color_table.h"
 #include "settings/settings.h"
 
-/// The most nodes a colour map may have.
-constexpr int kMaxNodes = 20;
-
 /// 1 when every row strictly between `start` and `end` lies within `maxerr`
 /// of the straight line through them in each channel, else 0. `size` is only
 /// shown in the diagnostic lines printed when `cc_flag` is non-zero.
@@ -18,7 +15,8 @@ int test_interval(const ColorTable& table, float start, float end, float maxerr,
                   int size, int cc_flag, std::FILE* out);
 
 /// Marks the nodes of rows 1 to 256 under the smallest bound that gives at
-/// most kMaxNodes; clears `pov_colormap_name` when none does. Returns 0.
+/// most `node_limit` nodes; clears `pov_colormap_name` when none does.
+/// Returns 0.
 int make_colormap(ColorTable& table, Settings& settings, std::FILE* out);
 
 #endif  // VINTAREX_COLORMAP_NODE_REDUCTION_H_

@@ -92,6 +92,8 @@ TEST(MakeColormap, FailsAfterEveryBoundUpTo20) {
   EXPECT_EQ(r.messages,
             "\nDecoding Fractint color map." + std::string(19, '.') +
                 "\nToo many nodes for POV-Ray. Try another color map.\n"
+                "POV-Ray 3.5 and later take colour maps of up to 256 nodes: "
+                "try nd=64, or nd=256 for the exact palette.\n"
                 "\nMaximum error used in color map conversion = 21\n");
 }
 
@@ -161,4 +163,25 @@ TEST(MakeColormap, DiagnosticRunsGiveTheSameMap) {
           << seed << " " << row;
     }
   }
+}
+
+TEST(MakeColormap, NodeLimitSetting) {
+  ColorTable palette = noisy_table(3, 30.0f);
+  Reduction at_20 = reduce(palette);
+  ASSERT_EQ(at_20.settings.pov_colormap_name, "");  // needs more than 20
+
+  for (int16_t limit : {64, 128, 256}) {
+    Settings s;
+    s.node_limit = limit;
+    Reduction r = reduce(palette, s);
+    EXPECT_LE(r.table.nodes, limit);
+    EXPECT_LT(r.table.maxerr, at_20.table.maxerr) << limit;
+    EXPECT_EQ(r.settings.pov_colormap_name, "c_vtx01") << limit;
+  }
+
+  Settings few;
+  few.node_limit = 3;
+  Reduction r = reduce(palette, few);
+  EXPECT_EQ(r.messages.find("nd=64"), std::string::npos);  // no hint
+  EXPECT_NE(r.messages.find("Too many nodes"), std::string::npos);
 }

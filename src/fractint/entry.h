@@ -23,6 +23,7 @@ struct Entry {
 enum ColormapSource : int {
   kPaletteFile = 1,
   kEncodedColors = 2,
+  kDefaultPalette = 3,  // the entry names no colours: Fractint's own palette
 };
 
 #endif  // VINTAREX_FRACTINT_ENTRY_H_

@@ -90,33 +90,51 @@ int get_maxiter(Settings& settings, const Entry& entry) {
   return 1;
 }
 
+namespace {
+
+// Colours without a palette file of their own take the colour-map name of
+// the texture.
+void name_colormap_after_texture(Settings& settings) {
+  if (!settings.pov_colormap_name.empty()) return;
+  const std::string& name = settings.pov_texture_name.empty()
+                                ? settings.parameter_name
+                                : settings.pov_texture_name;
+  settings.pov_colormap_name =
+      with_colormap_prefix(name, settings.pov_texture_name);
+}
+
+}  // namespace
+
 int get_colormap_filename(Settings& settings, Entry& entry, std::FILE* out) {
   if (!is_manual_view(settings) && settings.colormap_filename.empty()) {
     const std::string& text = entry.parameter_text;
     entry.colors_ptr = text.find("colors=");
     if (entry.colors_ptr == std::string::npos) {
-      std::fprintf(out, "\nThere was no color map file specified in %s.\n",
+      std::fprintf(out,
+                   "\nThere is no color map in %s: using Fractint's default "
+                   "palette.\n",
                    settings.parameter_name.c_str());
-    } else {
-      size_t start = entry.colors_ptr + 7;
-      if (start >= text.size() || text[start] != '@') {
-        if (settings.pov_colormap_name.empty()) {
-          const std::string& name = settings.pov_texture_name.empty()
-                                        ? settings.parameter_name
-                                        : settings.pov_texture_name;
-          settings.pov_colormap_name =
-              with_colormap_prefix(name, settings.pov_texture_name);
-        }
-        return kEncodedColors;
-      }
-      size_t end = text.find_first_of(std::string(" \n}\0", 4), start + 1);
-      if (end == std::string::npos) end = text.size();
-      settings.colormap_filename = text.substr(start + 1, end - start - 1);
-      // Fractint reads "@royal" as royal.map.
-      if (settings.colormap_filename.find('.') == std::string::npos) {
-        settings.colormap_filename += ".map";
-      }
+      name_colormap_after_texture(settings);
+      return kDefaultPalette;
     }
+    size_t start = entry.colors_ptr + 7;
+    if (start >= text.size() || text[start] != '@') {
+      name_colormap_after_texture(settings);
+      return kEncodedColors;
+    }
+    size_t end = text.find_first_of(std::string(" \n}\0", 4), start + 1);
+    if (end == std::string::npos) end = text.size();
+    settings.colormap_filename = text.substr(start + 1, end - start - 1);
+    // Fractint reads "@royal" as royal.map.
+    if (settings.colormap_filename.find('.') == std::string::npos) {
+      settings.colormap_filename += ".map";
+    }
+  } else if (settings.colormap_filename.empty()) {
+    std::fprintf(out,
+                 "\nThere is no color map file given: using Fractint's "
+                 "default palette.\n");
+    name_colormap_after_texture(settings);
+    return kDefaultPalette;
   }
   if (settings.pov_colormap_name.empty()) {
     std::string name = settings.colormap_filename.substr(

@@ -17,7 +17,7 @@ int get_corners(const Settings& settings, Entry& entry, std::FILE* out);
 int get_maxiter(Settings& settings, const Entry& entry);
 
 /// Decides the colour source, names the colour map and composes the palette
-/// file's path: returns kPaletteFile or kEncodedColors.
+/// file's path: returns a ColormapSource.
 int get_colormap_filename(Settings& settings, Entry& entry, std::FILE* out);
 
 #endif  // VINTAREX_FRACTINT_ENTRY_FIELDS_H_

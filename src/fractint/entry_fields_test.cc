@@ -124,8 +124,13 @@ TEST(GetColormapFilename, DecidesSourceNameAndPath) {
        "x.map", "vtx01", "x.map", ""},
       {"", settings("vtx01", "blues.map", "", "", 2.5), kPaletteFile,
        "blues.map", "blues", "blues.map", ""},
-      {"maxiter=9", settings("vtx01", "", "", "", 0), kPaletteFile, "", "c_",
-       "", "\nThere was no color map file specified in vtx01.\n"},
+      {"maxiter=9", settings("vtx01", "", "", "", 0), kDefaultPalette, "",
+       "c_vtx01", "",
+       "\nThere is no color map in vtx01: using Fractint's default "
+       "palette.\n"},
+      {"", settings("3d", "", "", "fr", 1.5), kDefaultPalette, "", "c_3d", "",
+       "\nThere is no color map file given: using Fractint's default "
+       "palette.\n"},
   };
   for (Case& c : cases) {
     Entry entry = entry_with(c.text);

@@ -86,6 +86,10 @@ std::string header(const Record& r, Numbers& numbers) {
     text += "//      Color Map converted from parameter data\n";
     text += "//      Maximum error in conversion = " + maxerr + "\n";
   }
+  if (r.colormap_filename_ret == kDefaultPalette) {
+    text += "//      Color Map: Fractint's default palette\n";
+    text += "//      Maximum error in conversion = " + maxerr + "\n";
+  }
   if (!s.colormap_filename.empty()) {
     text +=
         "//      Color Map converted from \"" + s.colormap_filename + "\"\n";

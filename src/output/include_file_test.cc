@@ -2,9 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
+#include <cstdio>
+#include <sstream>
 
 #include "captured_output.h"
+#include "colormap/node_reduction.h"
+#include "palettes.h"
 #include "sandbox.h"
 
 namespace {
@@ -189,4 +194,38 @@ TEST(WriteIncludeFile, ReportsFailuresAndWritesNothing) {
                             "/vtx01.inc was not written: the x translation is "
                             "not a finite number\n");
   EXPECT_EQ(box.files(), std::vector<std::string>{"plain"});
+}
+
+TEST(WriteColormap, AllNodesFromABoundOfZeroReproduceThePalette) {
+  ColorTable table = noisy_table(11, 40.0f);
+  table.color[256][kRed] = table.color[1][kRed];
+  Settings s;
+  s.node_limit = 256;
+  s.maxerrmin = 0;
+  s.pov_colormap_name = "c_noise";
+  CapturedOutput out;
+  make_colormap(table, s, out.file());
+  ASSERT_FALSE(s.pov_colormap_name.empty());
+
+  // Read the nodes back as POV-Ray would and interpolate at every row.
+  std::vector<std::array<double, 4>> nodes;  // position, red, green, blue
+  std::istringstream lines(write_colormap(table));
+  for (std::string line; std::getline(lines, line);) {
+    std::array<double, 4> n;
+    if (std::sscanf(line.c_str(), " [ %lf color rgbf < %lf, %lf, %lf", &n[0],
+                    &n[1], &n[2], &n[3]) == 4) {
+      nodes.push_back(n);
+    }
+  }
+  ASSERT_GE(nodes.size(), 2u);
+  for (int row = 1; row <= 256; ++row) {
+    double at = (row - 1) / 255.0;
+    size_t k = 1;
+    while (k + 1 < nodes.size() && nodes[k][0] < at) ++k;
+    double t = (at - nodes[k - 1][0]) / (nodes[k][0] - nodes[k - 1][0]);
+    for (int c = 1; c <= 3; ++c) {
+      double value = nodes[k - 1][c] + t * (nodes[k][c] - nodes[k - 1][c]);
+      EXPECT_NEAR(value, table.color[row][c] / 252.0, 2e-5) << row;
+    }
+  }
 }

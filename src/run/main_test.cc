@@ -79,6 +79,8 @@ TEST(Main, GoldenConversions) {
       {{"mg=4", "cf=fire.map", "mi=255", "xw=3"},
        "vtx01.inc",
        "manual_mag.inc"},
+      {{"pn=nocolors", "nd=256"}, "nocolors.inc", "nocolors.inc"},
+      {{"pn=stripes", "nd=256", "mm=0"}, "stripes.inc", "stripes_256.inc"},
   };
   for (const Case& c : cases) {
     Views box;
@@ -142,7 +144,11 @@ TEST(Main, FailuresEndWithTheirStatusAndWriteNothing) {
       {{"pn=nopalette"},
        1,
        "\nThere was an error opening the color map file missing.map\n"},
-      {{"wi=1"}, 1, "\nThere was an error opening the color map file \n"},
+      {{"nd=300"},
+       5,
+       "\nThe setting nd=300 is out of range: a colour map has 2 to 256 "
+       "nodes\n"},
+      {{"mm=nan", "tp=5"}, 5, "\nThe setting mm is not a finite number\n"},
       {{"pn=plain", "pp=nodir"}, 4, nullptr},
       {{"pn=plain", "pp=vtx.par"}, 4, nullptr},
       {{"wi=1e-320", "cf=fire.map"}, 5, nullptr},

@@ -11,6 +11,7 @@
 #include "run/banner.h"
 #include "run/display.h"
 #include "settings/paths.h"
+#include "settings/settings_check.h"
 
 namespace {
 
@@ -35,6 +36,10 @@ int run(Record& r) {
   Settings& s = r.settings;
   get_ini_filename(s, r.commandlineparms);
   get_initialization_parameters(s, r.commandlineparms, r.out);
+  if (int refused = check_settings(s, r.out)) {
+    std::fflush(r.out);
+    return refused;
+  }
   if (s.ab_flag != 0) print_about(r.out);
   get_paths(s);
 

@@ -11,7 +11,7 @@ enum ExitStatus : int {
   kExitNoEdgeDirection = 2,  // bottom edge of length 0, or no corners
   kExitBadColorCharacter = 3,
   kExitOutputFailed = 4,
-  kExitNotFinite = 5,
+  kExitUnusableValue = 5,  // a setting refused, or a number not finite
   kExitNoLeftEdge = 10,
 };
 

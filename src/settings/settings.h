@@ -6,6 +6,9 @@
 #include <cstdint>
 #include <string>
 
+/// The node limit of POV-Ray 1, kept as the default for the widest use.
+constexpr int16_t kDefaultNodeLimit = 20;
+
 /// Settings with their defaults; the keys that set them are in key_table.h.
 struct Settings {
   std::string fractint_path;                   // fp
@@ -25,6 +28,7 @@ struct Settings {
   int16_t cc_flag = 0;                         // cc
   int32_t maxiter = 0;                         // mi
   int16_t top = 255;                           // tp
+  int16_t node_limit = kDefaultNodeLimit;      // nd
   float frequency_factor = 1.0f;               // ff
   float phase = 0.0f;                          // ph
   float maxerrmin = 2.0f;                      // mm

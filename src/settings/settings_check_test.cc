@@ -1,0 +1,37 @@
+#include "settings/settings_check.h"
+
+#include <gtest/gtest.h>
+
+#include "captured_output.h"
+#include "settings/key_table.h"
+
+TEST(CheckSettings, RefusesValuesNoConversionCanUse) {
+  struct Case {
+    const char* key;
+    const char* value;
+    const char* message;  // nullptr: accepted
+  } cases[] = {
+      {"mm", "nan", "\nThe setting mm is not a finite number\n"},
+      {"mm", "1e39", "\nThe setting mm is not a finite number\n"},
+      {"wi", "-inf", "\nThe setting wi is not a finite number\n"},
+      {"xc", "1e999", "\nThe setting xc is not a finite number\n"},
+      {"ph", "INF", "\nThe setting ph is not a finite number\n"},
+      {"nd", "1",
+       "\nThe setting nd=1 is out of range: a colour map has 2 to 256 nodes\n"},
+      {"nd", "300",
+       "\nThe setting nd=300 is out of range: a colour map has 2 to 256 "
+       "nodes\n"},
+      {"nd", "2", nullptr},
+      {"nd", "256", nullptr},
+      {"mm", "3e38", nullptr},
+      {"mi", "2147483647", nullptr},
+  };
+  for (const Case& c : cases) {
+    Settings s;
+    set_parameters(s, c.key, c.value);
+    CapturedOutput out;
+    int status = check_settings(s, out.file());
+    EXPECT_EQ(status, c.message ? kSettingRefused : 0) << c.key << c.value;
+    EXPECT_EQ(out.text(), c.message ? c.message : "") << c.key << c.value;
+  }
+}
