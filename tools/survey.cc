@@ -39,6 +39,7 @@ int convert(Record& r) {
   if (get_parameter(s, r.entry, r.out) != 0) return 1;
   get_corners(s, r.entry, r.out);
   get_maxiter(s, r.entry);
+  get_fractal_type(r.entry.parameter_text, r.entry.type, r.out);
   r.colormap_filename_ret = get_colormap_filename(s, r.entry, r.out);
   int status = get_colormap(r.colormap_filename_ret, r.entry, r.colors, r.out);
   if (status != 0) return status;

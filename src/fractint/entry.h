@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "fractint/fractal_type.h"
+
 /// The view's corners in Fractint's plane; 0 until read.
 struct Corners {
   double xtl = 0.0, ytl = 0.0;  // top-left
@@ -17,6 +19,7 @@ struct Entry {
   size_t colors_ptr = std::string::npos;  // position of "colors=" in the text
   Corners corners;
   std::string colormap_file;  // full path of the palette file
+  FractalType type;           // mandel unless the entry says otherwise
 };
 
 /// Where the palette comes from, as `get_colormap_filename` decides.

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "fractint/center_mag.h"
 #include "settings/paths.h"
 
 namespace {
@@ -53,6 +54,13 @@ std::string with_colormap_prefix(const std::string& name,
 int get_corners(const Settings& settings, Entry& entry, std::FILE* out) {
   size_t pos = entry.parameter_text.find("corners=");
   if (pos == std::string::npos) {
+    // Fractint 19 and later save most views as a centre and magnification.
+    size_t center = entry.parameter_text.find("center-mag=");
+    if (center != std::string::npos) {
+      entry.corners = center_mag_corners(
+          read_center_mag(entry.parameter_text.c_str() + center + 11));
+      return 3;
+    }
     std::fprintf(out, "\n\nThere was an error in finding the corners of %s",
                  settings.parameter_name.c_str());
     return 0;

@@ -8,8 +8,9 @@
 #include "settings/settings.h"
 
 /// Reads corners= into `entry.corners`, deriving the third corner when only
-/// two are given. Returns 0 without the item (with a message), 1 for four
-/// values, 2 for six.
+/// two are given, or from center-mag= when there is no corners=. Returns 0
+/// without either item (with a message), 1 for four values, 2 for six, 3 for
+/// a centre and magnification.
 int get_corners(const Settings& settings, Entry& entry, std::FILE* out);
 
 /// Settles `maxiter`: 2 when the setting is already non-zero, 1 when read from

@@ -53,7 +53,7 @@ TEST(GetCorners, ReadsFourOrSixValuesAndDerivesTheThirdCorner) {
 TEST(GetCorners, ReportsAMissingItem) {
   Settings s;
   s.parameter_name = "view";
-  Entry entry = entry_with("center-mag=0/0/1");
+  Entry entry = entry_with("type=mandel params=0/0");
   CapturedOutput out;
   EXPECT_EQ(get_corners(s, entry, out.file()), 0);
   EXPECT_EQ(out.text(),
@@ -151,4 +151,17 @@ TEST(GetColormapFilename, RecordsWhereTheEncodedColoursStart) {
   CapturedOutput out;
   get_colormap_filename(s, entry, out.file());
   EXPECT_EQ(entry.colors_ptr, 4u);
+}
+
+TEST(GetCorners, TakesCenterMagWhenThereAreNoCorners) {
+  Settings s;
+  CapturedOutput out;
+  Entry entry = entry_with("center-mag=-0.5/0/1 corners");
+  EXPECT_EQ(get_corners(s, entry, out.file()), 3);
+  EXPECT_DOUBLE_EQ(entry.corners.xtl, -0.5 - 1 / 0.75);
+  EXPECT_DOUBLE_EQ(entry.corners.ybl, -1);
+
+  entry = entry_with("center-mag=-0.5/0/1 corners=-2/1/-1/1");
+  EXPECT_EQ(get_corners(s, entry, out.file()), 1);
+  EXPECT_EQ(out.text(), "");
 }

@@ -53,6 +53,22 @@ std::string colormap_block(const ColorTable& table, Numbers& numbers) {
   return text + "  }\n";
 }
 
+// POV-Ray's pattern for the fractal: "mandel N", or "julia <re, im>, N",
+// with the exponent when it is not 2.
+std::string pattern(const FractalType& type, int32_t maxiter,
+                    Numbers& numbers) {
+  std::string text;
+  if (type.pattern == Pattern::kJulia) {
+    text = "julia <" + numbers.d("the Julia parameter", type.julia_re);
+    text += ", " + numbers.d("the Julia parameter", type.julia_im) + ">, " +
+            std::to_string(maxiter);
+  } else {
+    text = "mandel " + std::to_string(maxiter);
+  }
+  if (type.exponent != 2) text += " exponent " + std::to_string(type.exponent);
+  return text;
+}
+
 std::string header(const Record& r, Numbers& numbers) {
   const Settings& s = r.settings;
   std::string text =
@@ -70,6 +86,12 @@ std::string header(const Record& r, Numbers& numbers) {
   if (!is_manual_view(s)) {
     text += "//      converted from parameter \"" + s.parameter_name +
             "\" in \"" + s.parameter_filename + "\"\n";
+    const FractalType& type = r.entry.type;
+    if (type.pattern == Pattern::kJulia) {
+      text += "//      Fractal type " + type.name + ", c = <" +
+              numbers.d("the Julia parameter", type.julia_re);
+      text += ", " + numbers.d("the Julia parameter", type.julia_im) + ">\n";
+    }
   } else {
     text += "//      Converted from the manual input parameters:\n";
     text += "//      xc=" + numbers.d("xc", s.xcenter);
@@ -121,8 +143,9 @@ std::string pigment(const Record& r, Numbers& numbers) {
 
   const std::string indent(15, ' ');
   std::string text = "\n#declare " + s.pov_texture_name +
-                     " =\n     pigment { mandel " + std::to_string(s.maxiter) +
-                     " frequency " + frequency_string;
+                     " =\n     pigment { " +
+                     pattern(r.entry.type, s.maxiter, numbers) + " frequency " +
+                     frequency_string;
   if (s.frequency_factor != 1.0f) text += "*" + frequency_factor_string;
   text += " phase " + phase_string + "\n";
   if (writes_colormap(r)) {

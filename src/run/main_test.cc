@@ -80,6 +80,9 @@ TEST(Main, GoldenConversions) {
        "vtx01.inc",
        "manual_mag.inc"},
       {{"pn=nocolors", "nd=256"}, "nocolors.inc", "nocolors.inc"},
+      {{"pn=centermag"}, "centerma.inc", "centermag.inc"},
+      {{"pn=julia"}, "julia.inc", "julia.inc"},
+      {{"pn=quartic"}, "quartic.inc", "quartic.inc"},
       {{"pn=stripes", "nd=256", "mm=0"}, "stripes.inc", "stripes_256.inc"},
   };
   for (const Case& c : cases) {
@@ -221,5 +224,17 @@ TEST(Main, SettingsFilesAndCommandLineCombine) {
   EXPECT_NE(box.read("mine.inc").find("#declare chosen =\n"),
             std::string::npos);
   EXPECT_NE(box.read("vintarex.inc").find("#include \"mine.inc\"\n"),
+            std::string::npos);
+}
+
+TEST(Main, WarnsAboutFractalTypesWithoutAPattern) {
+  Views box;
+  RunResult r = convert(box, {"pn=lambda"});
+  EXPECT_EQ(r.status, 0);
+  EXPECT_NE(r.out.find("\nThe fractal type lambda has no POV-Ray pattern: the "
+                       "texture shows the Mandelbrot set in this view, not the "
+                       "entry's fractal.\n"),
+            std::string::npos);
+  EXPECT_NE(box.read("lambda.inc").find("pigment { mandel 150 frequency"),
             std::string::npos);
 }

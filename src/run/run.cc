@@ -10,6 +10,7 @@
 #include "placement/transformation.h"
 #include "run/banner.h"
 #include "run/display.h"
+#include "run/usage.h"
 #include "settings/paths.h"
 #include "settings/settings_check.h"
 
@@ -22,6 +23,7 @@ int convert_entry(Record& r) {
   if (get_parameter(s, r.entry, r.out) != kEntryFound) return kExitInputMissing;
   get_corners(s, r.entry, r.out);
   get_maxiter(s, r.entry);
+  get_fractal_type(r.entry.parameter_text, r.entry.type, r.out);
   r.colormap_filename_ret = get_colormap_filename(s, r.entry, r.out);
   int colormap_ret =
       get_colormap(r.colormap_filename_ret, r.entry, r.colors, r.out);
@@ -34,6 +36,14 @@ int convert_entry(Record& r) {
 
 int run(Record& r) {
   Settings& s = r.settings;
+  if (asks_for_help(r.commandlineparms)) {
+    print_usage(r.out);
+    return kExitOk;
+  }
+  if (asks_for_version(r.commandlineparms)) {
+    print_version(r.out);
+    return kExitOk;
+  }
   get_ini_filename(s, r.commandlineparms);
   get_initialization_parameters(s, r.commandlineparms, r.out);
   if (int refused = check_settings(s, r.out)) {

@@ -93,8 +93,7 @@ const std::vector<SettingKey>& key_table() {
       {"tp", &S::top, R::kInteger, 0,
        "longest colour span the reduction tries first"},
       {"nd", &S::node_limit, R::kInteger, 0,
-       "most nodes of the colour map, 2 to 256 (POV-Ray 3.5 and later take "
-       "256)"},
+       "most nodes of the colour map, from 2 to 256"},
       {"ff", &S::frequency_factor, R::kReal, 1.0f,
        "factor written after the pattern frequency"},
       {"ph", &S::phase, R::kReal, 0, "phase of the pattern"},

@@ -1,0 +1,32 @@
+// The fractal an entry shows, as far as POV-Ray's patterns can draw it.
+#ifndef VINTAREX_FRACTINT_FRACTAL_TYPE_H_
+#define VINTAREX_FRACTINT_FRACTAL_TYPE_H_
+
+#include <cstdio>
+#include <string>
+
+/// The pattern family of an entry's type=.
+enum class Pattern {
+  kMandel,  // mandel: z <- z^exponent + point, from z = point
+  kJulia,   // julia: z <- z^exponent + c, from z = point
+  kOther,   // anything else: drawn as the Mandelbrot set
+};
+
+/// What the entry's type= and params= items say.
+struct FractalType {
+  std::string name = "mandel";  // as written; absent means mandel
+  Pattern pattern = Pattern::kMandel;
+  int exponent = 2;
+  double julia_re = 0.0;  // c of a Julia set, from params=
+  double julia_im = 0.0;
+};
+
+/// Reads type= and params= from the entry text.
+FractalType read_fractal_type(const std::string& parameter_text);
+
+/// Reads the entry's fractal type into `type`, warning on `out` when POV-Ray
+/// cannot draw it.
+void get_fractal_type(const std::string& parameter_text, FractalType& type,
+                      std::FILE* out);
+
+#endif  // VINTAREX_FRACTINT_FRACTAL_TYPE_H_

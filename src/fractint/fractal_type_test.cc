@@ -1,0 +1,46 @@
+#include "fractint/fractal_type.h"
+
+#include <gtest/gtest.h>
+
+#include "captured_output.h"
+
+TEST(ReadFractalType, NamesThePatternThatDrawsIt) {
+  struct Case {
+    const char* text;
+    const char* name;
+    Pattern pattern;
+    int exponent;
+    double re, im;
+  } cases[] = {
+      {"corners=-2/1/-1/1", "mandel", Pattern::kMandel, 2, 0, 0},
+      {"type=mandel params=0/0", "mandel", Pattern::kMandel, 2, 0, 0},
+      {"  type=julia\n  params=-0.75/0.1 float=y", "julia", Pattern::kJulia, 2,
+       -0.75, 0.1},
+      {"type=juliafp params=0.3}", "juliafp", Pattern::kJulia, 2, 0.3, 0},
+      {"type=mandel4", "mandel4", Pattern::kMandel, 4, 0, 0},
+      {"type=julia4 params=0.6/0.55", "julia4", Pattern::kJulia, 4, 0.6, 0.55},
+      {"type=lambda(fn||fn) function=sin", "lambda(fn||fn)", Pattern::kOther, 2,
+       0, 0},
+      {"3dtype=x type=formula", "formula", Pattern::kOther, 2, 0, 0},
+  };
+  for (const Case& c : cases) {
+    FractalType t = read_fractal_type(c.text);
+    EXPECT_EQ(t.name, c.name) << c.text;
+    EXPECT_EQ(t.pattern, c.pattern) << c.text;
+    EXPECT_EQ(t.exponent, c.exponent) << c.text;
+    EXPECT_EQ(t.julia_re, c.re) << c.text;
+    EXPECT_EQ(t.julia_im, c.im) << c.text;
+  }
+}
+
+TEST(GetFractalType, WarnsWhenTheTextureShowsAnotherFractal) {
+  FractalType t;
+  CapturedOutput out;
+  get_fractal_type("type=julia params=1/2", t, out.file());
+  EXPECT_EQ(out.text(), "");
+  get_fractal_type("type=lyapunov", t, out.file());
+  EXPECT_EQ(
+      out.text(),
+      "\nThe fractal type lyapunov has no POV-Ray pattern: the texture "
+      "shows the Mandelbrot set in this view, not the entry's fractal.\n");
+}

@@ -1,0 +1,103 @@
+#include "run/usage.h"
+
+#include <variant>
+
+#include "settings/key_table.h"
+
+namespace {
+
+bool has_argument(const Arguments& args, const char* const* names) {
+  for (size_t k = 1; k < args.size(); ++k) {
+    for (const char* const* name = names; *name != nullptr; ++name) {
+      if (args[k] == *name) return true;
+    }
+  }
+  return false;
+}
+
+// The default of a setting as a user would type it.
+std::string default_text(const SettingKey& row) {
+  static const Settings defaults;
+  struct Text {
+    Reading reading;
+    std::string operator()(std::string Settings::*field) const {
+      const std::string& value = defaults.*field;
+      return value.empty() ? "\"\"" : value;
+    }
+    std::string operator()(int16_t Settings::*field) const {
+      return number(defaults.*field);
+    }
+    std::string operator()(int32_t Settings::*field) const {
+      return number(defaults.*field);
+    }
+    std::string operator()(float Settings::*field) const {
+      return real(defaults.*field);
+    }
+    std::string operator()(double Settings::*field) const {
+      return real(defaults.*field);
+    }
+    std::string number(long value) const {
+      if (reading == Reading::kOnUnlessNo ||
+          reading == Reading::kOffUnlessYes) {
+        return value != 0 ? "y" : "n";
+      }
+      return std::to_string(value);
+    }
+    static std::string real(double value) {
+      char text[32];
+      std::snprintf(text, sizeof text, "%g", value);
+      return text;
+    }
+  };
+  return std::visit(Text{row.reading}, row.field);
+}
+
+}  // namespace
+
+bool asks_for_help(const Arguments& args) {
+  static const char* const kNames[] = {"--help", "-h", "/?", nullptr};
+  return has_argument(args, kNames);
+}
+
+bool asks_for_version(const Arguments& args) {
+  static const char* const kNames[] = {"--version", nullptr};
+  return has_argument(args, kNames);
+}
+
+void print_usage(std::FILE* out) {
+  std::fputs(
+      "Usage: vintarex [key=value ...]\n"
+      "\n"
+      "Converts a Fractint view (an entry of a parameter file, or a centre\n"
+      "with a width or magnification) and its palette into a POV-Ray include\n"
+      "file declaring a pigment on the mandel (or julia) pattern, and writes\n"
+      "vintarex.inc, which re-declares it as `vintarex`.\n"
+      "\n"
+      "Settings are key=value items, read from vintarex.ini, then from the\n"
+      "file named by in=FILE on the command line, then from the command line;\n"
+      "later ones win. A value ends at the first blank.\n"
+      "\n"
+      "key  default   meaning\n",
+      out);
+  for (const SettingKey& row : key_table()) {
+    std::fprintf(out, "%s   %-9s %s\n", row.key, default_text(row).c_str(),
+                 row.meaning);
+  }
+  std::fputs(
+      "in   \"\"        second settings file (command line only)\n"
+      "\n"
+      "Exit status:\n"
+      "  0   the include file was written\n"
+      "  1   the parameter file, the entry or the palette file cannot be "
+      "read\n"
+      "  2   the view has no corners, or its bottom edge has length 0\n"
+      "  3   the encoded colours cannot be decoded\n"
+      "  4   an output file cannot be written\n"
+      "  5   a setting is refused, or a number to write is not finite\n"
+      "  10  the view's left edge has length 0\n",
+      out);
+}
+
+void print_version(std::FILE* out) {
+  std::fprintf(out, "vintarex %s\n", kVersion);
+}

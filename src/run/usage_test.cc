@@ -1,0 +1,39 @@
+#include "run/usage.h"
+
+#include <gtest/gtest.h>
+
+#include "captured_output.h"
+#include "sandbox.h"
+#include "settings/key_table.h"
+
+TEST(Usage, ListsEverySettingWithItsDefault) {
+  CapturedOutput out;
+  print_usage(out.file());
+  std::string text = out.text();
+  for (const SettingKey& row : key_table()) {
+    EXPECT_NE(text.find("\n" + std::string(row.key) + "   "), std::string::npos)
+        << row.key;
+  }
+  EXPECT_NE(text.find("\npf   vtx.par   parameter file\n"), std::string::npos);
+  EXPECT_NE(text.find("\nce   y         "), std::string::npos);
+  EXPECT_NE(text.find("\nta   n         "), std::string::npos);
+  EXPECT_NE(text.find("\nyw   1.5       "), std::string::npos);
+  EXPECT_NE(text.find("\nnd   20        "), std::string::npos);
+  EXPECT_NE(text.find("  10  the view's left edge"), std::string::npos);
+}
+
+TEST(Usage, HelpAndVersionReadAndWriteNoFile) {
+  for (const char* arg : {"--help", "-h", "/?", "--version"}) {
+    Sandbox box;
+    box.write("vintarex.ini", "pn=x\n");
+    RunResult r = box.run({"pn=y", arg});
+    EXPECT_EQ(r.status, 0) << arg;
+    EXPECT_EQ(r.out.find("VINTAREX.INI"), std::string::npos) << arg;
+    EXPECT_EQ(box.files(), std::vector<std::string>{"vintarex.ini"}) << arg;
+    if (std::string(arg) == "--version") {
+      EXPECT_EQ(r.out, "vintarex 0.5\n");
+    } else {
+      EXPECT_EQ(r.out.substr(0, 31), "Usage: vintarex [key=value ...]") << arg;
+    }
+  }
+}
