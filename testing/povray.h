@@ -1,0 +1,34 @@
+// Runs the POV-Ray ray tracer, when it is installed, on small test scenes.
+#ifndef VINTAREX_TESTING_POVRAY_H_
+#define VINTAREX_TESTING_POVRAY_H_
+
+#include <optional>
+#include <string>
+
+#include "picture.h"
+
+/// The full path of `povray` found on the PATH; empty when there is none.
+std::string find_povray();
+
+/// What one povray run gave.
+struct RenderResult {
+  int status = -1;  // exit status; 128 + signal when killed
+  std::string log;  // standard output and standard error together
+  std::optional<Picture> picture;  // nothing when no readable PPM was written
+};
+
+/// Renders the scene file `scene` of directory `dir`, working in `dir`, into
+/// a width x height picture without antialiasing and with colours written
+/// linearly (File_Gamma 1), so that a pixel holds the colour at its centre.
+RenderResult render_scene(const std::string& povray, const std::string& dir,
+                          const std::string& scene, int width, int height);
+
+/// A scene showing pigment `pigment` of include file `include` flat on the
+/// plane z = 0, lit so that each pixel shows the pigment's own colour, seen by
+/// an orthographic camera that covers exactly the window xwindow x ywindow
+/// centred at the origin.
+std::string flat_view_scene(const std::string& include,
+                            const std::string& pigment, double xwindow,
+                            double ywindow);
+
+#endif  // VINTAREX_TESTING_POVRAY_H_
