@@ -14,6 +14,7 @@
 #include "placement/manual_view.h"
 #include "placement/transformation.h"
 #include "run/record.h"
+#include "run/run.h"
 #include "settings/paths.h"
 #include "settings/settings_reader.h"
 #include "settings/text_file.h"
@@ -35,17 +36,8 @@ std::vector<std::string> entry_names(const std::string& text) {
 }
 
 int convert(Record& r) {
-  Settings& s = r.settings;
-  if (get_parameter(s, r.entry, r.out) != 0) return 1;
-  get_corners(s, r.entry, r.out);
-  get_maxiter(s, r.entry);
-  get_fractal_type(r.entry.parameter_text, r.entry.type, r.out);
-  r.colormap_filename_ret = get_colormap_filename(s, r.entry, r.out);
-  int status = get_colormap(r.colormap_filename_ret, r.entry, r.colors, r.out);
-  if (status != 0) return status;
-  make_colormap(r.colors, s, r.out);
-  Corners corners = r.entry.corners;
-  status = calculate_transformation(corners, s, r.placement, r.out);
+  if (get_parameter(r.settings, r.entry, r.out) != 0) return 1;
+  int status = convert_parameter_text(r);
   if (status != 0) return status;
   std::string non_finite;
   include_text(r, &non_finite);

@@ -152,20 +152,58 @@ TEST(Main, FailuresEndWithTheirStatusAndWriteNothing) {
        "\nThe setting nd=300 is out of range: a colour map has 2 to 256 "
        "nodes\n"},
       {{"mm=nan", "tp=5"}, 5, "\nThe setting mm is not a finite number\n"},
-      {{"pn=plain", "pp=nodir"}, 4, nullptr},
-      {{"pn=plain", "pp=vtx.par"}, 4, nullptr},
-      {{"wi=1e-320", "cf=fire.map"}, 5, nullptr},
+      {{"pn=plain", "pp=nodir"},
+       4,
+       "\nDecoding Fractint color map.."
+       "\nMaximum error used in color map conversion = 2\n"
+       "\nThere was an error opening the include file nodir/plain.inc for "
+       "output\n"},
+      {{"pn=plain", "pp=vtx.par"},
+       4,
+       "\nDecoding Fractint color map.."
+       "\nMaximum error used in color map conversion = 2\n"
+       "\nThere was an error opening the include file vtx.par/plain.inc for "
+       "output\n"},
+      {{"wi=1e-320", "cf=fire.map", "tn=plain", "ti=plain.inc"},
+       5,
+       "\nDecoding Fractint color map.."
+       "\nMaximum error used in color map conversion = 2\n"
+       "\nThe include file plain.inc was not written: the x scale is not a "
+       "finite number\n"},
+      {{"pf=adir"}, 1, "\n\nThere was an error in opening adir\n\n"},
+      {{"wi=1", "cf=adir"},
+       1,
+       "\nThere was an error opening the color map file adir\n"},
+      {{"pf=binary.par", "pn=plain"},
+       1,
+       "\n\nThe parameter plain was not found in the file binary.par\n\n"},
+      {{"pf=empty.par", "pn="},
+       1,
+       "\n\nThe parameter  was not found in the file empty.par\n\n"},
+      {{"pf=long.par", "pn=plain"},
+       1,
+       "\n\nThe parameter plain was not found in the file long.par\n\n"},
+  };
+  std::string binary;
+  for (int k = 0; k < 4096; ++k) binary += static_cast<char>(k * 7 % 256);
+  const std::map<std::string, std::string> inputs = {
+      {"binary.par", binary},
+      {"empty.par", ""},
+      {"long.par", "plain { corners=-2/1/-1/1 " + std::string(1 << 20, 'x')},
+      {"adir/inside", ""},
   };
   for (const Case& c : cases) {
     Views box;
+    for (const auto& [name, content] : inputs) box.write(name, content);
     box.write("plain.inc", "an earlier include file\n");
     RunResult r = convert(box, c.args);
     EXPECT_EQ(r.status, c.status) << c.args[0];
     if (c.message != nullptr) {
       EXPECT_EQ(r.out, kNoIni + c.message) << c.args[0];
     }
-    EXPECT_EQ(box.files(),
-              (std::vector<std::string>{"fire.map", "plain.inc", "vtx.par"}))
+    EXPECT_EQ(box.files(), (std::vector<std::string>{
+                               "adir/inside", "binary.par", "empty.par",
+                               "fire.map", "long.par", "plain.inc", "vtx.par"}))
         << c.args[0];
     EXPECT_EQ(box.read("plain.inc"), "an earlier include file\n");
   }

@@ -19,8 +19,16 @@ namespace {
 // Reads the entry and its palette and places the view; returns the exit
 // status of the first stage that cannot go on, or 0.
 int convert_entry(Record& r) {
+  if (get_parameter(r.settings, r.entry, r.out) != kEntryFound) {
+    return kExitInputMissing;
+  }
+  return convert_parameter_text(r);
+}
+
+}  // namespace
+
+int convert_parameter_text(Record& r) {
   Settings& s = r.settings;
-  if (get_parameter(s, r.entry, r.out) != kEntryFound) return kExitInputMissing;
   get_corners(s, r.entry, r.out);
   get_maxiter(s, r.entry);
   get_fractal_type(r.entry.parameter_text, r.entry.type, r.out);
@@ -31,8 +39,6 @@ int convert_entry(Record& r) {
   make_colormap(r.colors, s, r.out);
   return calculate_transformation(r.entry.corners, s, r.placement, r.out);
 }
-
-}  // namespace
 
 int run(Record& r) {
   Settings& s = r.settings;

@@ -15,6 +15,11 @@ enum ExitStatus : int {
   kExitNoLeftEdge = 10,
 };
 
+/// Takes the view, palette and placement out of the entry text in
+/// `r.entry.parameter_text`; returns the exit status of the first stage that
+/// cannot go on, or 0.
+int convert_parameter_text(Record& r);
+
 /// Runs the conversion on a record that holds the command-line arguments and
 /// the start time; returns the exit status.
 int run(Record& r);

@@ -7,20 +7,23 @@ std::optional<std::string> read_dos_text(const std::string& path) {
   std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(
       std::fopen(path.c_str(), "rb"), std::fclose);
   if (!file) return std::nullopt;
-  std::string text;
+  std::string bytes;
   char buffer[4096];
-  bool ended = false;
   size_t n;
-  while (!ended && (n = std::fread(buffer, 1, sizeof buffer, file.get())) > 0) {
-    for (size_t k = 0; k < n; ++k) {
-      if (buffer[k] == '\x1a') {
-        ended = true;
-        break;
-      }
-      if (buffer[k] != '\r') text.push_back(buffer[k]);
-    }
+  while ((n = std::fread(buffer, 1, sizeof buffer, file.get())) > 0) {
+    bytes.append(buffer, n);
   }
-  if (!ended && std::ferror(file.get())) return std::nullopt;
+  if (std::ferror(file.get())) return std::nullopt;
+  return from_dos_text(bytes);
+}
+
+std::string from_dos_text(const std::string& bytes) {
+  std::string text;
+  text.reserve(bytes.size());
+  for (char c : bytes) {
+    if (c == '\x1a') break;
+    if (c != '\r') text.push_back(c);
+  }
   return text;
 }
 

@@ -12,6 +12,10 @@
 /// (a directory, for instance).
 std::optional<std::string> read_dos_text(const std::string& path);
 
+/// The text of file bytes read as DOS text: without carriage returns, and
+/// ending at the first Ctrl-Z.
+std::string from_dos_text(const std::string& bytes);
+
 /// Splits text into lines, each keeping its line feed; a last line without a
 /// line feed is kept as it is.
 std::vector<std::string> split_lines(const std::string& text);
