@@ -15,6 +15,7 @@ struct Fractal {
   Kind kind = Kind::kMandel;
   Point c;  // the julia parameter; unused by mandel
   int max_iterations = 150;
+  int exponent = 2;  // z <- z^exponent + c
 };
 
 /// The mandel pattern with the given iteration limit.
@@ -23,8 +24,11 @@ Fractal mandel(int max_iterations);
 /// The julia pattern for parameter `c` with the given iteration limit.
 Fractal julia(Point c, int max_iterations);
 
-/// The number of completed iterations z <- z^2 + c (z starting at `p`; c is
-/// `p` for mandel) before |z|^2 first exceeds 4 after an update; the limit
+/// The same pattern with z raised to `exponent` in each iteration.
+Fractal with_exponent(Fractal fractal, int exponent);
+
+/// The number of completed iterations z <- z^exponent + c (z starting at `p`; c
+/// is `p` for mandel) before |z|^2 first exceeds 4 after an update; the limit
 /// when it never does.
 int escape_count(const Fractal& fractal, Point p);
 

@@ -1,10 +1,13 @@
 #include "reference_picture.h"
 
 #include <cmath>
+#include <complex>
 #include <cstdlib>
 #include <sstream>
 
 namespace {
+
+const double kPi = std::acos(-1.0);
 
 bool on_band_edge(const ReferencePicture& ref, int x, int y) {
   int count = ref.counts[y * ref.width + x];
@@ -36,6 +39,28 @@ std::optional<ViewCorners> parse_corners(const std::string& value) {
   double xbl = v.size() == 6 ? v[4] : v[0];
   double ybl = v.size() == 6 ? v[5] : v[2];
   return ViewCorners{{xbl, ybl}, {v[1], v[2]}, {v[0], v[3]}};
+}
+
+std::optional<ViewCorners> parse_center_mag(const std::string& value) {
+  double v[6] = {0, 0, 0, 1, 0, 0};
+  std::istringstream in(value);
+  int read = 0;
+  for (std::string field; read < 6 && std::getline(in, field, '/'); ++read) {
+    if (!field.empty()) v[read] = std::stod(field);
+  }
+  if (read < 3 || v[2] == 0) return std::nullopt;
+  double xmag = v[3] == 0 ? 1 : v[3];
+  // The screen's half height and half width, skewed, then turned clockwise
+  // by the rotation about the centre.
+  double h = 1 / v[2], w = h / (0.75 * xmag);
+  double t = std::tan(v[5] * kPi / 180);
+  std::complex<double> turn = std::polar(1.0, -v[4] * kPi / 180);
+  std::complex<double> centre(v[0], v[1]);
+  auto at = [&](double x, double y) {
+    std::complex<double> z = centre + turn * std::complex<double>(x, y);
+    return Point{z.real(), z.imag()};
+  };
+  return ViewCorners{at(-w - h * t, -h), at(w - h * t, -h), at(-w + h * t, h)};
 }
 
 ViewCorners centred_view(Point centre, double width, double height) {

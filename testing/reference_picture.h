@@ -22,6 +22,10 @@ struct ViewCorners {
 /// put the bottom-left corner at (xtl, ybr).
 std::optional<ViewCorners> parse_corners(const std::string& value);
 
+/// The view of a Fractint `center-mag=` value, Xctr/Yctr/Mag[/Xmagfactor/
+/// Rotation/Skew], for a screen whose height is 0.75 of its width.
+std::optional<ViewCorners> parse_center_mag(const std::string& value);
+
 /// An upright view of the given width and height centred at `centre`.
 ViewCorners centred_view(Point centre, double width, double height);
 

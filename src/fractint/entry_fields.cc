@@ -4,6 +4,7 @@
 #include <string>
 
 #include "fractint/center_mag.h"
+#include "output/pov_identifier.h"
 #include "settings/paths.h"
 
 namespace {
@@ -35,18 +36,13 @@ void derive_third_corner(Corners& c) {
   }
 }
 
-bool is_ascii_letter(char c) {
-  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
-}
-
-// A derived colour-map name gets "c_" when it does not begin with a letter
-// or when it would clash with the texture's identifier.
+// A derived colour-map name is made a POV-Ray identifier, with "c_" in
+// front when it does not begin with a letter, is a reserved word, or would
+// clash with the texture's identifier.
 std::string with_colormap_prefix(const std::string& name,
                                  const std::string& texture_name) {
-  if (name.empty() || !is_ascii_letter(name[0]) || name == texture_name) {
-    return "c_" + name;
-  }
-  return name;
+  std::string identifier = pov_identifier(name, "c_");
+  return identifier == texture_name ? "c_" + identifier : identifier;
 }
 
 }  // namespace

@@ -6,15 +6,19 @@
 #include <cstdio>
 #include <functional>
 #include <future>
+#include <map>
 #include <optional>
 #include <sstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "fractint/entry_reader.h"
+#include "fractint/fractal_type.h"
 #include "povray.h"
 #include "reference_picture.h"
 #include "sandbox.h"
+#include "settings/text_file.h"
 
 namespace {
 
@@ -61,6 +65,7 @@ void convert_all(const Sandbox& box,
                  const std::vector<std::vector<std::string>>& runs) {
   box.write("vtx.par", read_source_file("src/run/testdata/views.par"));
   box.write("fire.map", read_source_file("src/run/testdata/fire.map"));
+  box.write("green.map", read_source_file("src/run/testdata/fire.map"));
   for (std::vector<std::string> args : runs) {
     args.insert(args.begin(), {"ab=n", "do=n"});
     RunResult r = box.run(args);
@@ -88,6 +93,12 @@ TEST_F(Render, EveryKindOfIncludeFileParses) {
        "vtx01.inc",
        {"vtx01"}},
       {{{"mg=4", "cf=fire.map", "mi=255", "xw=3"}}, "vtx01.inc", {"vtx01"}},
+      {{{"pn=nocolors", "nd=256"}}, "nocolors.inc", {"nocolors"}},
+      {{{"pn=julia"}}, "julia.inc", {"t_julia"}},
+      {{{"pn=centermag"}}, "centerma.inc", {"centermag"}},
+      {{{"pn=quartic", "ce=n"}}, "quartic.inc", {"t_quartic"}},
+      {{{"pn=Mandel-virus"}}, "Mandel-v.inc", {"Mandel_virus"}},
+      {{{"pn=plain", "cf=green.map", "ce=n"}}, "plain.inc", {"plain"}},
       {{{"pn=plain", "ta=y", "ti=all.inc"},
         {"pn=skewed", "ta=y", "ti=all.inc"}},
        "all.inc",
@@ -127,6 +138,7 @@ struct ViewCase {
   const char* entry;  // items of the entry; empty for a manual view
   std::vector<std::string> settings;
   Fractal fractal;
+  std::map<std::string, std::string> files = {};  // more files beside it
 };
 
 const std::vector<ViewCase> kViews = {
@@ -152,6 +164,22 @@ const std::vector<ViewCase> kViews = {
      "corners=-0.0000000003/0.0000000009/0.99999999975/1.00000000065",
      {},
      mandel(150)},
+    {"center_mag_turned_skewed",
+     "center-mag=-0.74/0.12/8/1.2/30/10 maxiter=200",
+     {},
+     mandel(200)},
+    {"julia",
+     "type=julia params=-0.75/0.11 corners=-1.6/1.6/-1.2/1.2 maxiter=120",
+     {},
+     julia({-0.75, 0.11}, 120)},
+    {"mandel4",
+     "type=mandel4 corners=-1.5/1.1/-1.1/1.1 maxiter=60",
+     {},
+     with_exponent(mandel(60), 4)},
+    {"julia4",
+     "type=julia4 params=0.6/0.55 corners=-1.4/1.4/-1.05/1.05 maxiter=60",
+     {},
+     with_exponent(julia({0.6, 0.55}, 60), 4)},
 };
 
 // The value of setting `key` (like "xw") among `settings`, or `fallback`.
@@ -175,6 +203,12 @@ std::optional<ViewCorners> expected_view(const ViewCase& view) {
       return parse_corners(item.substr(8));
     }
   }
+  std::istringstream again(view.entry);
+  while (again >> item) {
+    if (item.compare(0, 11, "center-mag=") == 0) {
+      return parse_center_mag(item.substr(11));
+    }
+  }
   double width = setting(view.settings, "wi", 0);
   if (width == 0) return std::nullopt;
   double aspect =
@@ -191,8 +225,13 @@ Agreement render_agreement(const std::string& povray, const ViewCase& view,
   Sandbox box;
   box.write("vtx.par", std::string("view {\n  ") + view.entry + "\n  }\n");
   box.write("fire.map", read_source_file("src/run/testdata/fire.map"));
-  std::vector<std::string> args = {"ab=n",        "do=n",    "pn=view",
-                                   "cf=fire.map", "tn=view", "ti=view.inc"};
+  for (const auto& [name, content] : view.files) box.write(name, content);
+  std::vector<std::string> args = {"ab=n", "do=n", "pn=view", "tn=view",
+                                   "ti=view.inc"};
+  // Entries with colours of their own keep them.
+  if (std::string(view.entry).find("colors=") == std::string::npos) {
+    args.push_back("cf=fire.map");
+  }
   args.insert(args.end(), view.settings.begin(), view.settings.end());
   RunResult run = box.run(args);
   EXPECT_EQ(run.status, 0) << run.out;
@@ -230,6 +269,59 @@ TEST_F(Render, ViewsLandOnTheWindowAsFractintShowedThem) {
     std::printf("%-20s agreement %.4f of %d pixels\n", kViews[i].name,
                 a.share(), a.compared);
     EXPECT_GE(a.share(), 0.99) << kViews[i].name;
+  }
+}
+
+// Entries of the real parameter files beside the project, when they are
+// there: a view saved as centre, magnification, rotation and skew, and a
+// Julia set.
+TEST_F(Render, RealEntriesLandOnTheWindow) {
+  struct Entry {
+    const char* file;
+    const char* name;
+  };
+  const std::vector<Entry> entries = {
+      {"fractint-music.par", "Music_Fractal-1"},
+      {"fractint-fractint.par", "Hypnoteyes"},
+  };
+  std::vector<std::string> texts;
+  std::vector<ViewCase> views;
+  for (const Entry& e : entries) {
+    std::string path = source_path("../shared/corpus/par/") + e.file;
+    std::string body;
+    std::optional<std::string> text = read_dos_text(path);
+    if (!text) GTEST_SKIP() << current_test_name() << " skipped: no " << path;
+    ASSERT_EQ(extract_entry(*text, e.name, &body), kEntryFound) << e.name;
+    body.pop_back();  // the closing brace; the sandbox adds its own
+    texts.push_back(body);
+  }
+  for (size_t i = 0; i < entries.size(); ++i) {
+    FractalType type = read_fractal_type(texts[i]);
+    size_t at = texts[i].find("maxiter=");
+    int maxiter =
+        at == std::string::npos ? 150 : std::stoi(texts[i].substr(at + 8));
+    Fractal fractal = type.pattern == Pattern::kJulia
+                          ? julia({type.julia_re, type.julia_im}, maxiter)
+                          : mandel(maxiter);
+    // The palette file the entry names, from the palettes beside it.
+    std::map<std::string, std::string> files;
+    size_t palette = texts[i].find("colors=@");
+    if (palette != std::string::npos) {
+      std::string name = texts[i].substr(
+          palette + 8, texts[i].find_first_of(" \n", palette) - palette - 8);
+      files[name] = read_dos_text(source_path("../shared/corpus/map/") + name)
+                        .value_or("");
+    }
+    views.push_back(
+        {entries[i].name, texts[i].c_str(), {"nd=256"}, fractal, files});
+  }
+  std::vector<Agreement> agreements = in_parallel(
+      views,
+      [&](const ViewCase& view) { return render_agreement(povray_, view); });
+  for (size_t i = 0; i < views.size(); ++i) {
+    std::printf("%-20s agreement %.4f of %d pixels\n", views[i].name,
+                agreements[i].share(), agreements[i].compared);
+    EXPECT_GE(agreements[i].share(), 0.99) << views[i].name;
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "output/pov_identifier.h"
 #include "settings/key_table.h"
 
 namespace {
@@ -26,6 +27,17 @@ int check_settings(const Settings& settings, std::FILE* out) {
       std::fprintf(out, "\nThe setting %s is not a finite number\n", row.key);
       return kSettingRefused;
     }
+  }
+  if (!is_pov_identifier(settings.pov_texture_name)) {
+    std::fprintf(out, "\nThe setting tn=%s is not a POV-Ray identifier\n",
+                 settings.pov_texture_name.c_str());
+    return kSettingRefused;
+  }
+  if (!settings.pov_colormap_name.empty() &&
+      !is_pov_identifier(settings.pov_colormap_name)) {
+    std::fprintf(out, "\nThe setting cn=%s is not a POV-Ray identifier\n",
+                 settings.pov_colormap_name.c_str());
+    return kSettingRefused;
   }
   if (settings.node_limit < 2 || settings.node_limit > 256) {
     std::fprintf(out,

@@ -10,8 +10,9 @@
 constexpr int kSettingRefused = 5;
 
 /// 0 when every setting can be used; otherwise prints why the first one
-/// cannot (a real value that is not finite, a node limit outside 2 to 256)
-/// and returns kSettingRefused.
+/// cannot (a real value that is not finite, a texture or colour-map name
+/// that is no POV-Ray identifier, a node limit outside 2 to 256) and returns
+/// kSettingRefused. The texture name must have been derived already.
 int check_settings(const Settings& settings, std::FILE* out);
 
 #endif  // VINTAREX_SETTINGS_SETTINGS_CHECK_H_

@@ -25,9 +25,15 @@ TEST(CheckSettings, RefusesValuesNoConversionCanUse) {
       {"nd", "256", nullptr},
       {"mm", "3e38", nullptr},
       {"mi", "2147483647", nullptr},
+      {"tn", "my-view",
+       "\nThe setting tn=my-view is not a POV-Ray identifier\n"},
+      {"tn", "julia", "\nThe setting tn=julia is not a POV-Ray identifier\n"},
+      {"cn", "a.b", "\nThe setting cn=a.b is not a POV-Ray identifier\n"},
+      {"cn", "Fire_2", nullptr},
   };
   for (const Case& c : cases) {
     Settings s;
+    s.pov_texture_name = "vtx01";
     set_parameters(s, c.key, c.value);
     CapturedOutput out;
     int status = check_settings(s, out.file());

@@ -1,13 +1,10 @@
 #include "settings/settings_reader.h"
 
+#include "output/pov_identifier.h"
 #include "settings/key_table.h"
 #include "settings/text_file.h"
 
 namespace {
-
-bool is_ascii_letter(char c) {
-  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
-}
 
 void read_settings_file(Settings& settings, const std::string& path,
                         const std::string& shown_name, std::FILE* out) {
@@ -56,11 +53,9 @@ void fill_derived_defaults(Settings& settings) {
         settings.parameter_name.substr(0, 8) + ".inc";
   }
   if (settings.pov_texture_name.empty()) {
-    settings.pov_texture_name = settings.parameter_name;
-    if (settings.pov_texture_name.empty() ||
-        !is_ascii_letter(settings.pov_texture_name[0])) {
-      settings.pov_texture_name.insert(0, "t_");
-    }
+    // Entry names may hold characters, or be words, that POV-Ray does not
+    // take as an identifier.
+    settings.pov_texture_name = pov_identifier(settings.parameter_name, "t_");
   }
   settings.ti_mode = settings.ta_flag != 0 ? "a" : "w";
 }

@@ -96,6 +96,8 @@ TEST(SettingsReader, DerivesNamesFromTheEntryName) {
       {{"pn="}, ".inc", "t_"},
       {{"pn=3dview", "tn=3x", "ti=mine.inc"}, "mine.inc", "3x"},
       {{"pn=abc", "tn=none", "ti=None"}, "abc.inc", "abc"},
+      {{"pn=Mandel-virus"}, "Mandel-v.inc", "Mandel_virus"},
+      {{"pn=julia"}, "julia.inc", "t_julia"},
   };
   for (const Case& c : cases) {
     Reading r = read_settings({}, c.args);

@@ -1,0 +1,18 @@
+// Names that POV-Ray accepts as identifiers in #declare.
+#ifndef VINTAREX_OUTPUT_POV_IDENTIFIER_H_
+#define VINTAREX_OUTPUT_POV_IDENTIFIER_H_
+
+#include <string>
+
+/// True when `name` is one of POV-Ray 3.7's reserved words.
+bool is_pov_keyword(const std::string& name);
+
+/// True when `name` is a letter or '_' followed by letters, digits and '_',
+/// and no reserved word.
+bool is_pov_identifier(const std::string& name);
+
+/// `name` made an identifier: other characters become '_', and `prefix`
+/// goes in front when it does not begin with a letter or is a reserved word.
+std::string pov_identifier(const std::string& name, const char* prefix);
+
+#endif  // VINTAREX_OUTPUT_POV_IDENTIFIER_H_
