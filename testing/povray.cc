@@ -9,14 +9,9 @@
 #include <sstream>
 #include <vector>
 
-namespace {
+#include "sandbox.h"
 
-std::string read_file(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
+namespace {
 
 // Runs `args` in `dir` with all output going to `log_path`; the status.
 int run_in(const std::string& dir, std::vector<std::string> args,

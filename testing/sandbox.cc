@@ -14,14 +14,14 @@ extern char** environ;
 
 namespace fs = std::filesystem;
 
-namespace {
-
 std::string read_file(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   std::ostringstream text;
   text << in.rdbuf();
   return text.str();
 }
+
+namespace {
 
 std::vector<std::string> environment_with(
     const std::map<std::string, std::string>& overrides) {

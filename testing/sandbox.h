@@ -45,6 +45,9 @@ class Sandbox {
   std::string dir_;
 };
 
+/// The content of the file at `path`; empty when it cannot be read.
+std::string read_file(const std::string& path);
+
 /// The full path of a file of the source tree, by its path from the root.
 std::string source_path(const std::string& path);
 
