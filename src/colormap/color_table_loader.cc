@@ -27,7 +27,7 @@ void interpolate_run(ColorTable& table, long p, long n, const float* end) {
   const float* start = table.color[p - 1];
   float start_rgb[3] = {start[kRed], start[kGreen], start[kBlue]};
   double steps = static_cast<double>(n) + 1.0;
-  long last = std::min<long>(n + 1, 256 - p);
+  long last = n >= 256 - p ? 256 - p : n + 1;  // n + 1 may not fit a long
   for (long m = 1; m <= last; ++m) {
     float* row = table.color[p - 1 + m];
     for (int k = 0; k < 3; ++k) {

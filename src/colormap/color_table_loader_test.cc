@@ -88,7 +88,7 @@ TEST(DecodeColors, RefusesWhatCannotBeDecoded) {
 TEST(DecodeColors, ClipsARunThatReachesPastColour255) {
   ColorTable table;
   table.color[257][kRed] = -7.0f;
-  std::string text = plain_colors(250) + "<999999999999>zzz";
+  std::string text = plain_colors(250) + "<9223372036854775807>zzz";
   EXPECT_EQ(decode_colors(text.c_str(), table), kColormapLoaded);
   EXPECT_EQ(table.color[256][kRed], 0.0f);
   EXPECT_EQ(table.color[257][kRed], -7.0f);
