@@ -96,48 +96,54 @@ int test_interval_quietly(const ColorTable& table, int start, int end,
   return 1;
 }
 
-// What a pass showed: whether a span with inner rows fitted, and the
-// smallest bound that any span failing in it needs.
-struct PassOutcome {
-  bool long_span_fitted = false;
-  float least_need = INFINITY;
+// What the quiet tests of one reduction have shown: each span's memo, and
+// for each size the least need of the spans of that size that failed when
+// the size was last tried (-infinity: not tried yet).
+struct Shortcuts {
+  std::vector<SpanMemo> memos = std::vector<SpanMemo>(256 * 257);
+  std::vector<float> size_need = std::vector<float>(256, -INFINITY);
 };
 
 // One pass at the current bound: fits spans from the longest down, never
 // ending a span on a row dropped before.
-PassOutcome reduction_pass(ColorTable& table, const Settings& settings,
-                           std::vector<SpanMemo>& memos, std::FILE* out) {
+//
+// Without diagnostic lines a size is passed over when every span of it
+// failed last time needing more than the current bound. That changes
+// nothing: the spans that can be tested now were all tested then (dropped
+// rows stay dropped), those that failed fail again, and those that fitted
+// have node ends and dropped inner rows, so fitting them again sets the
+// marks they already have.
+void reduction_pass(ColorTable& table, const Settings& settings,
+                    Shortcuts& shortcuts, std::FILE* out) {
   float(&color)[258][4] = table.color;
-  PassOutcome outcome;
+  bool quiet = settings.cc_flag == 0;
   for (int size = std::min<int>(settings.top, 255); size >= 1; --size) {
+    if (quiet && shortcuts.size_need[size] > table.maxerr) continue;
+    float least_need = INFINITY;
     for (int i = 1; i <= 256 - size; ++i) {
       if (color[i][kMark] == kDropped || color[i + size][kMark] == kDropped) {
         continue;
       }
-      SpanMemo& memo = memos[size * 257 + i];
+      SpanMemo& memo = shortcuts.memos[size * 257 + i];
       int fits =
-          settings.cc_flag != 0
-              ? test_interval(table, static_cast<float>(i),
-                              static_cast<float>(i + size), table.maxerr, size,
-                              settings.cc_flag, out)
-              : test_interval_quietly(table, i, i + size, table.maxerr, memo);
+          quiet ? test_interval_quietly(table, i, i + size, table.maxerr, memo)
+                : test_interval(table, static_cast<float>(i),
+                                static_cast<float>(i + size), table.maxerr,
+                                size, settings.cc_flag, out);
       if (fits != 1) {
-        outcome.least_need = std::min(outcome.least_need, memo.need);
+        least_need = std::min(least_need, memo.need);
         continue;
       }
-      if (size > 1) outcome.long_span_fitted = true;
-      if (settings.cc_flag != 0) {
-        std::fprintf(out, "\n successful nodes! at size=%i\n", size);
-      }
+      if (!quiet) std::fprintf(out, "\n successful nodes! at size=%i\n", size);
       color[i][kMark] = kNode;
       color[i + size][kMark] = kNode;
       for (int row = i + 1; row < i + size; ++row) color[row][kMark] = kDropped;
       i = i + size - 1;
     }
+    shortcuts.size_need[size] = least_need;
   }
   color[1][kMark] = kNode;
   color[256][kMark] = kNode;
-  return outcome;
 }
 
 int16_t count_nodes(const ColorTable& table) {
@@ -153,24 +159,14 @@ int16_t count_nodes(const ColorTable& table) {
 int make_colormap(ColorTable& table, Settings& settings, std::FILE* out) {
   std::fprintf(out, "\nDecoding Fractint color map.");
   table.maxerr = settings.maxerrmin;
-  std::vector<SpanMemo> memos(256 * 257);
-  // A pass in which no span with inner rows fitted leaves the candidate
-  // spans as they were, and each of them failed needing at least
-  // `least_need`; while the bound stays below that, every further pass
-  // would test the same spans and fail them all again, so it is skipped.
-  bool unchanged = false;
-  float least_need = 0.0f;
+  Shortcuts shortcuts;
   while (!(table.maxerr > settings.maxerrmax)) {
     if (settings.cc_flag != 0) {
       std::fprintf(out, "\n calculating for maxerr=%g\n",
                    static_cast<double>(table.maxerr));
     }
     std::fprintf(out, ".");
-    if (!(unchanged && table.maxerr < least_need)) {
-      PassOutcome outcome = reduction_pass(table, settings, memos, out);
-      unchanged = !outcome.long_span_fitted && settings.cc_flag == 0;
-      least_need = outcome.least_need;
-    }
+    reduction_pass(table, settings, shortcuts, out);
     table.nodes = count_nodes(table);
     if (table.nodes <= settings.node_limit) break;
     table.maxerr = static_cast<double>(table.maxerr) + 1.0;
