@@ -25,8 +25,10 @@ struct NumberReader {
 };
 
 void derive_third_corner(Corners& c) {
-  bool x_rises = c.xtl<c.xbr, x_falls = c.xtl> c.xbr;
-  bool y_falls = c.ytl > c.ybr, y_rises = c.ytl < c.ybr;
+  bool x_rises = c.xbr > c.xtl;
+  bool x_falls = c.xbr < c.xtl;
+  bool y_rises = c.ybr > c.ytl;
+  bool y_falls = c.ybr < c.ytl;
   if ((x_rises && y_falls) || (x_falls && y_rises)) {
     c.xbl = c.xtl;
     c.ybl = c.ybr;
