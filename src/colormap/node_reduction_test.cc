@@ -166,11 +166,11 @@ TEST(MakeColormap, DiagnosticRunsGiveTheSameMap) {
 }
 
 TEST(MakeColormap, NodeLimitSetting) {
-  ColorTable palette = noisy_table(3, 30.0f);
+  ColorTable palette = noisy_table(3, 28.0f);
   Reduction at_20 = reduce(palette);
   ASSERT_EQ(at_20.settings.pov_colormap_name, "");  // needs more than 20
 
-  for (int16_t limit : {64, 128, 256}) {
+  for (int16_t limit : {32, 64, 256}) {
     Settings s;
     s.node_limit = limit;
     Reduction r = reduce(palette, s);
