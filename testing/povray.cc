@@ -1,42 +1,12 @@
 #include "povray.h"
 
-#include <fcntl.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
-#include <fstream>
 #include <sstream>
 #include <vector>
 
 #include "sandbox.h"
-
-namespace {
-
-// Runs `args` in `dir` with all output going to `log_path`; the status.
-int run_in(const std::string& dir, std::vector<std::string> args,
-           const std::string& log_path) {
-  std::vector<char*> argv;
-  for (std::string& a : args) argv.push_back(a.data());
-  argv.push_back(nullptr);
-  pid_t pid = fork();
-  if (pid == 0) {
-    int in = open("/dev/null", O_RDONLY);
-    int log = open(log_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    if (in < 0 || log < 0 || chdir(dir.c_str()) != 0) _exit(126);
-    dup2(in, 0);
-    dup2(log, 1);
-    dup2(log, 2);
-    alarm(60);  // a hang fails the test instead of the whole suite
-    execv(argv[0], argv.data());
-    _exit(127);
-  }
-  int status = 0;
-  waitpid(pid, &status, 0);
-  return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-}
-
-}  // namespace
 
 std::string find_povray() {
   const char* path = std::getenv("PATH");
@@ -55,11 +25,11 @@ RenderResult render_scene(const std::string& povray, const std::string& dir,
   std::string log_path = dir + "/" + scene + ".log";
   RenderResult render;
   render.status =
-      run_in(dir,
-             {povray, "-D", "-A", "+FP", "File_Gamma=1.0",
-              "+W" + std::to_string(width), "+H" + std::to_string(height),
-              "+I" + scene, "+O" + output},
-             log_path);
+      run_process(dir,
+                  {povray, "-D", "-A", "+FP", "File_Gamma=1.0",
+                   "+W" + std::to_string(width), "+H" + std::to_string(height),
+                   "+I" + scene, "+O" + output},
+                  current_environment(), log_path, log_path);
   render.log = read_file(log_path);
   render.picture = parse_ppm(read_file(dir + "/" + output));
   return render;

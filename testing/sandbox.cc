@@ -80,24 +80,22 @@ std::vector<std::string> Sandbox::files() const {
   return names;
 }
 
-RunResult Sandbox::run(const std::vector<std::string>& args,
-                       const std::map<std::string, std::string>& env) const {
-  std::string out_path = root_ + "/stdout", err_path = root_ + "/stderr";
-  std::vector<std::string> env_strings = environment_with(env);
-  std::vector<std::string> arg_strings = {VINTAREX_BINARY};
-  arg_strings.insert(arg_strings.end(), args.begin(), args.end());
+int run_process(const std::string& dir, std::vector<std::string> args,
+                std::vector<std::string> env, const std::string& out_path,
+                const std::string& err_path) {
   std::vector<char*> argv, envp;
-  for (std::string& a : arg_strings) argv.push_back(a.data());
+  for (std::string& a : args) argv.push_back(a.data());
   argv.push_back(nullptr);
-  for (std::string& e : env_strings) envp.push_back(e.data());
+  for (std::string& e : env) envp.push_back(e.data());
   envp.push_back(nullptr);
-
   pid_t pid = fork();
   if (pid == 0) {
     int in = open("/dev/null", O_RDONLY);
     int out = open(out_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    int err = open(err_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    if (in < 0 || out < 0 || err < 0 || chdir(dir_.c_str()) != 0) _exit(126);
+    int err = err_path == out_path
+                  ? out
+                  : open(err_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    if (in < 0 || out < 0 || err < 0 || chdir(dir.c_str()) != 0) _exit(126);
     dup2(in, 0);
     dup2(out, 1);
     dup2(err, 2);
@@ -105,11 +103,25 @@ RunResult Sandbox::run(const std::vector<std::string>& args,
     execve(argv[0], argv.data(), envp.data());
     _exit(127);
   }
-  RunResult result;
   int status = 0;
   waitpid(pid, &status, 0);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+std::vector<std::string> current_environment() {
+  std::vector<std::string> env;
+  for (char** p = environ; *p != nullptr; ++p) env.push_back(*p);
+  return env;
+}
+
+RunResult Sandbox::run(const std::vector<std::string>& args,
+                       const std::map<std::string, std::string>& env) const {
+  std::string out_path = root_ + "/stdout", err_path = root_ + "/stderr";
+  std::vector<std::string> arg_strings = {VINTAREX_BINARY};
+  arg_strings.insert(arg_strings.end(), args.begin(), args.end());
+  RunResult result;
   result.status =
-      WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+      run_process(dir_, arg_strings, environment_with(env), out_path, err_path);
   result.out = read_file(out_path);
   result.err = read_file(err_path);
   return result;

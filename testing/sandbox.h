@@ -45,6 +45,17 @@ class Sandbox {
   std::string dir_;
 };
 
+/// Runs `args` (the program's path first) in `dir` with standard input
+/// empty and standard output and error going to the files named (they may be
+/// the same), under the environment `env` ("KEY=value" entries); a hang ends
+/// after 60 seconds. Returns the exit status, or 128 + the signal.
+int run_process(const std::string& dir, std::vector<std::string> args,
+                std::vector<std::string> env, const std::string& out_path,
+                const std::string& err_path);
+
+/// The environment of this process as "KEY=value" entries.
+std::vector<std::string> current_environment();
+
 /// The content of the file at `path`; empty when it cannot be read.
 std::string read_file(const std::string& path);
 
