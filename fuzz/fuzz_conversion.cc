@@ -3,17 +3,13 @@
 // entry "vtx01" is converted. Whatever include text comes out must have
 // balanced braces, only finite numbers, and no colour map beyond the node
 // limit.
-#include <cstdio>
 #include <sstream>
 #include <string>
 
+#include "conversion/conversion.h"
 #include "fractint/entry_reader.h"
-#include "output/include_file.h"
-#include "run/record.h"
-#include "run/run.h"
-#include "settings/paths.h"
 #include "settings/settings_check.h"
-#include "settings/text_file.h"
+#include "settings/settings_reader.h"
 
 namespace {
 
@@ -41,36 +37,32 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::string input(reinterpret_cast<const char*>(data), size);
   size_t cut = input.find('\n');
   if (cut == std::string::npos) return 0;
-  Record r;
+  Arguments args = {"vintarex"};
   std::istringstream items(input.substr(0, cut));
-  r.commandlineparms = {"vintarex"};
-  for (std::string item; items >> item;) r.commandlineparms.push_back(item);
-  r.out = std::fopen("/dev/null", "w");
-  r.date_time_string = "Thu Nov 21 15:09:26 1991\n";
-  Settings& s = r.settings;
-  get_commandline_parameters(s, r.commandlineparms);
+  for (std::string item; items >> item;) args.push_back(item);
+  Settings s;
+  get_commandline_parameters(s, args);
   // Names are fixed so that the checks below see only what was computed;
-  // palette files are looked for where there are none.
+  // palette files are never found.
   s.parameter_name = "vtx01";
   s.parameter_filename = "vtx.par";
   s.texture_include_filename.clear();
   s.pov_texture_name.clear();
   s.pov_colormap_name.clear();
   s.colormap_filename.clear();
-  s.fractint_path = "/nonexistent-vintarex-fuzz";
   s.width = s.magnification = 0;
-  fill_derived_defaults(s);
-  get_paths(s);
-  int status = check_settings(s, r.out);
-  std::string text = from_dos_text(input.substr(cut + 1));
-  if (status == 0 &&
-      extract_entry(text, s.parameter_name, &r.entry.parameter_text) ==
-          kEntryFound &&
-      convert_parameter_text(r) == 0) {
-    std::string non_finite;
-    std::string include = include_text(r, &non_finite);
-    if (non_finite.empty()) check_include_text(include, s.node_limit);
+  if (check_settings(s)) return 0;
+  std::optional<std::string> entry =
+      extract_entry(from_dos_text(input.substr(cut + 1)), s.parameter_name);
+  if (!entry) return 0;
+  auto no_files = [](const std::string&) -> std::optional<std::string> {
+    return std::nullopt;
+  };
+  ConversionReport report =
+      convert(s, derive_output_names(s), ParameterEntry{*entry}, no_files,
+              "Thu Nov 21 15:09:26 1991\n");
+  if (report.result.ok()) {
+    check_include_text(report.result.value().text, s.node_limit);
   }
-  std::fclose(r.out);
   return 0;
 }

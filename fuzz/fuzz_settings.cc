@@ -1,8 +1,8 @@
 // Fuzzes the settings readers: the input up to the first NUL is a settings
 // file, the rest a list of NUL-separated command-line arguments.
-#include <cstdio>
 #include <string>
 
+#include "settings/output_names.h"
 #include "settings/paths.h"
 #include "settings/settings_check.h"
 #include "settings/settings_reader.h"
@@ -19,14 +19,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                                              : next - cut - 1));
     cut = next;
   }
-  Settings settings;
-  get_ini_filename(settings, args);
-  apply_settings_text(settings, file);
-  get_commandline_parameters(settings, args);
-  fill_derived_defaults(settings);
-  std::FILE* out = std::fopen("/dev/null", "w");
-  check_settings(settings, out);
-  std::fclose(out);
-  get_paths(settings);
+  // Every settings file holds the input's file part.
+  Messages messages;
+  Settings settings = read_settings(
+      args,
+      [&](const std::string&) -> std::optional<std::string> { return file; },
+      messages);
+  check_settings(settings);
+  OutputNames names = derive_output_names(settings);
+  parameter_file(settings);
+  output_file(settings, names.texture_include_filename);
   return 0;
 }

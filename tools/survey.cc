@@ -1,95 +1,120 @@
 // Converts every entry of the parameter files named on the command line in
-// memory and prints one tab-separated line per entry: name, exit status,
-// corners, iteration limit, colour source, node count and error bound.
+// memory and prints one tab-separated line per entry: file, name, exit
+// status, corners, iteration limit, colour source, node count, error bound
+// and the first message. Arguments of the form key=value are settings for
+// every entry; a .map file is shown as a manual view in its palette.
 // For trying the converter on collections of real files.
 #include <cstdio>
-#include <cstdlib>
 #include <string>
 
-#include "colormap/color_table_loader.h"
-#include "colormap/node_reduction.h"
-#include "fractint/entry_fields.h"
+#include "base/text_file.h"
+#include "conversion/conversion.h"
+#include "fractint/entry_items.h"
 #include "fractint/entry_reader.h"
-#include "output/include_file.h"
-#include "placement/manual_view.h"
-#include "placement/transformation.h"
-#include "run/record.h"
-#include "run/run.h"
-#include "settings/paths.h"
+#include "run/exit_status.h"
+#include "settings/settings_check.h"
 #include "settings/settings_reader.h"
-#include "settings/text_file.h"
 
 namespace {
 
-// Names of the lines that look like entry starts: a first word followed by
-// a blank or '{' on a line holding '{'.
-std::vector<std::string> entry_names(const std::string& text) {
-  std::vector<std::string> names;
-  for (const std::string& line : split_lines(text)) {
-    if (line.empty() || line[0] == ' ' || line[0] == ';' ||
-        line.find('{') == std::string::npos) {
-      continue;
-    }
-    names.push_back(line.substr(0, line.find_first_of(" {\t")));
-  }
-  return names;
+const char* source_name(const ColorSource& source) {
+  if (std::holds_alternative<PaletteFile>(source)) return "palette file";
+  if (std::holds_alternative<EncodedColors>(source)) return "encoded";
+  return "default";
 }
 
-int convert(Record& r) {
-  if (get_parameter(r.settings, r.entry, r.out) != 0) return 1;
-  int status = convert_parameter_text(r);
-  if (status != 0) return status;
-  std::string non_finite;
-  include_text(r, &non_finite);
-  return non_finite.empty() ? 0 : 5;
+// The first message that says more than the reduction's progress.
+std::string first_message(const Messages& messages) {
+  for (const std::string& message : messages) {
+    for (const std::string& line : split_lines(message)) {
+      if (line != "\n" && line.find("Decoding") == std::string::npos) {
+        return line.substr(0, line.find('\n'));
+      }
+    }
+  }
+  return "";
+}
+
+void report(const std::string& path, const std::string& name,
+            const std::string& entry_text, int status,
+            const ConversionReport* converted, const Messages& messages) {
+  std::string corners = "-";
+  if (std::optional<Corners> c = get_corners(entry_text)) {
+    char text[200];
+    std::snprintf(text, sizeof text, "%.17g %.17g %.17g %.17g %.17g %.17g",
+                  c->xtl, c->ytl, c->xbr, c->ybr, c->xbl, c->ybl);
+    corners = text;
+  }
+  std::string facts = "-\t-\t-\t-";
+  if (converted != nullptr && converted->result.ok()) {
+    const IncludeFile& file = converted->result.value().file;
+    char text[200];
+    std::snprintf(text, sizeof text, "%d\t%s\t%zu\t%g", file.maxiter,
+                  source_name(file.colors), file.color_map.nodes.size(),
+                  static_cast<double>(file.color_map.maxerr));
+    facts = text;
+  }
+  std::printf("%s\t%s\t%d\t%s\t%s\t%s\n", path.c_str(), name.c_str(), status,
+              corners.c_str(), facts.c_str(), first_message(messages).c_str());
+}
+
+void survey(const std::string& path, const std::string& name, Settings settings,
+            const std::string& text) {
+  size_t slash = path.rfind('/');
+  settings.fractint_path = path.substr(0, slash);
+  std::string filename = path.substr(slash + 1);
+  View view = ParameterEntry{};
+  std::string entry_text;
+  if (name.empty()) {
+    // A palette file alone, shown as a manual view in it.
+    settings.colormap_filename = filename;
+    if (settings.width == 0 && settings.magnification == 0) settings.width = 1;
+    view = ManualView{settings.xcenter, settings.ycenter, settings.width,
+                      settings.magnification};
+  } else {
+    settings.parameter_filename = filename;
+    settings.parameter_name = name;
+    std::optional<std::string> body = extract_entry(text, name);
+    if (!body) {
+      report(path, name, "", exit_status(Failure::kInputMissing), nullptr, {});
+      return;
+    }
+    entry_text = *body;
+    view = ParameterEntry{entry_text};
+  }
+  if (std::optional<Error> refused = check_settings(settings)) {
+    report(path, name, entry_text, exit_status(refused->failure), nullptr,
+           {refused->message});
+    return;
+  }
+  ConversionReport converted =
+      convert(settings, derive_output_names(settings), view, read_dos_text, "");
+  Messages messages = converted.messages;
+  int status = 0;
+  if (!converted.result.ok()) {
+    messages.push_back(converted.result.error().message);
+    status = exit_status(converted.result.error().failure);
+  }
+  report(path, name, entry_text, status, &converted, messages);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  Arguments extra(argv, argv + argc);
+  Settings settings;
+  Arguments args(argv, argv + argc);
+  get_commandline_parameters(settings, args);
   for (int k = 1; k < argc; ++k) {
     std::string path = argv[k];
     if (path.find('=') == 2) continue;  // a setting for every entry
     std::optional<std::string> text = read_dos_text(path);
     if (!text) continue;
-    bool palette = path.size() > 4 && path.substr(path.size() - 4) == ".map";
-    std::vector<std::string> names =
-        palette ? std::vector<std::string>{"palette"} : entry_names(*text);
-    for (const std::string& name : names) {
-      Record r;
-      char* messages = nullptr;
-      size_t size = 0;
-      r.out = open_memstream(&messages, &size);
-      size_t slash = path.rfind('/');
-      r.settings.fractint_path = path.substr(0, slash);
-      r.settings.parameter_filename = path.substr(slash + 1);
-      r.settings.parameter_name = name;
-      if (palette) {
-        // A manual view shows the palette file alone.
-        r.settings.width = 1;
-        r.settings.colormap_filename = path.substr(slash + 1);
-      }
-      get_commandline_parameters(r.settings, extra);
-      fill_derived_defaults(r.settings);
-      get_paths(r.settings);
-      int status = palette ? do_width_mag_transformation(r) : convert(r);
-      std::fclose(r.out);
-      std::string first_message;
-      for (const std::string& line : split_lines(messages)) {
-        if (line != "\n" && line.find("Decoding") == std::string::npos) {
-          first_message = line.substr(0, line.find('\n'));
-          break;
-        }
-      }
-      std::free(messages);
-      const Corners& c = r.entry.corners;
-      std::printf(
-          "%s\t%s\t%d\t%.17g %.17g %.17g %.17g %.17g "
-          "%.17g\t%d\t%d\t%d\t%g\t%s\n",
-          path.c_str(), name.c_str(), status, c.xtl, c.ytl, c.xbr, c.ybr, c.xbl,
-          c.ybl, r.settings.maxiter, r.colormap_filename_ret, r.colors.nodes,
-          static_cast<double>(r.colors.maxerr), first_message.c_str());
+    if (path.size() > 4 && path.substr(path.size() - 4) == ".map") {
+      survey(path, "", settings, *text);
+      continue;
+    }
+    for (const std::string& name : list_entries(*text)) {
+      survey(path, name, settings, *text);
     }
   }
   return 0;

@@ -3,11 +3,11 @@
 #ifndef VINTAREX_COLORMAP_DEFAULT_PALETTE_H_
 #define VINTAREX_COLORMAP_DEFAULT_PALETTE_H_
 
-#include "colormap/color_table.h"
+#include "colormap/palette.h"
 
-/// Fills rows 0 to 255 with the VGA default palette in Fractint's units (0 to
-/// 252): 16 EGA colours, a 16-step grey ramp, 216 colours of 24 hues at three
-/// intensities and three saturations, and 8 black.
-void load_default_palette(ColorTable& table);
+/// The VGA default palette in Fractint's units (0 to 252): 16 EGA colours, a
+/// 16-step grey ramp, 216 colours of 24 hues at three intensities and three
+/// saturations, and 8 black.
+Palette default_palette();
 
 #endif  // VINTAREX_COLORMAP_DEFAULT_PALETTE_H_

@@ -4,17 +4,16 @@
 
 namespace {
 
-// A row's colour in the VGA's 6-bit units.
-std::array<float, 3> vga(const ColorTable& t, int row) {
-  return {t.color[row][kRed] / 4, t.color[row][kGreen] / 4,
-          t.color[row][kBlue] / 4};
+// A colour in the VGA's 6-bit units.
+std::array<float, 3> vga(const Palette& palette, int index) {
+  const Rgb& c = palette[index];
+  return {c.red / 4, c.green / 4, c.blue / 4};
 }
 
 }  // namespace
 
 TEST(DefaultPalette, MatchesTheVgaPalette) {
-  ColorTable t;
-  load_default_palette(t);
+  Palette t = default_palette();
   using C = std::array<float, 3>;
   struct Case {
     int row;

@@ -2,185 +2,231 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <optional>
 #include <vector>
+
+#include "base/float32.h"
 
 // Every float value here is computed in double and rounded to float only
 // when it is stored: the rounding of the slopes decides spans whose worst
-// error lies at the bound, so plain float arithmetic would give other maps.
+// error lies at the bound, so plain float arithmetic would give other maps,
+// and so would slopes and errors left in double.
 
 namespace {
 
-// The slopes of the three channels along the span from `first` to `last`.
-void span_slopes(const float* first, const float* last, float interval,
-                 float* slope) {
-  for (int k = kRed; k <= kBlue; ++k) {
-    slope[k] = (static_cast<double>(last[k]) - static_cast<double>(first[k])) /
-               static_cast<double>(interval);
-  }
+// The largest error bound the reduction tries.
+constexpr float kLargestBound = 20.0f;
+
+// What a pass has made of a row.
+enum class Mark : unsigned char {
+  kOpen,     // not decided yet
+  kNode,     // ends a fitted span, and so a node of the map
+  kDropped,  // inside a fitted span: left out of the map for good
+};
+
+using Marks = std::array<Mark, 257>;
+
+std::string format(const char* format, double value) {
+  char text[64];
+  std::snprintf(text, sizeof text, format, value);
+  return text;
 }
 
-// The error of `row` in channel k against the line from `first`, `steps`
-// rows on.
-inline float row_error(const float* row, const float* first, float steps,
-                       const float* slope, int k) {
-  return std::fabs(
-      static_cast<double>(row[k]) -
-      (static_cast<double>(first[k]) +
-       static_cast<double>(steps) * static_cast<double>(slope[k])));
+// The change per row of one channel along a span.
+inline float channel_slope(float first, float last, float interval) {
+  return to_float32((static_cast<double>(last) - static_cast<double>(first)) /
+                    static_cast<double>(interval));
+}
+
+// How far one channel of a row lies off the line from `first` with `slope`,
+// `steps` rows on.
+inline float channel_error(float value, float first, float steps, float slope) {
+  return to_float32(
+      std::fabs(static_cast<double>(value) -
+                (static_cast<double>(first) +
+                 static_cast<double>(steps) * static_cast<double>(slope))));
+}
+
+// Kept out of line, as is trace_span: a reduction runs the span test some
+// million times, and almost never with a trace.
+[[gnu::noinline]] void trace_row(std::string& trace, int size,
+                                 const float (&err)[3]) {
+  char text[96];
+  std::snprintf(text, sizeof text, "\n%i    %-7.7g, %-7.7g, %-7.7g", size,
+                static_cast<double>(err[0]), static_cast<double>(err[1]),
+                static_cast<double>(err[2]));
+  trace += text;
+}
+
+[[gnu::noinline]] void trace_span(std::string& trace, int start, int end) {
+  trace += "\ntest interval start=" + format("%g", start) +
+           " , end=" + format("%g", end) + "\n";
+}
+
+// The span test itself, inlined into the reduction's passes.
+inline SpanTest test_span(const MapRows& rows, int start, int end, float maxerr,
+                          std::string* trace, int first_row) {
+  if (trace != nullptr) trace_span(*trace, start, end);
+  const Rgb& first = rows[start];
+  const Rgb& last = rows[end];
+  float interval = static_cast<double>(end) - static_cast<double>(start);
+  const Rgb slope{channel_slope(first.red, last.red, interval),
+                  channel_slope(first.green, last.green, interval),
+                  channel_slope(first.blue, last.blue, interval)};
+  for (int l = first_row != 0 ? first_row : start + 1; l < end; ++l) {
+    float steps = static_cast<double>(l) - static_cast<double>(start);
+    const Rgb& row = rows[l];
+    const float err[3] = {
+        channel_error(row.red, first.red, steps, slope.red),
+        channel_error(row.green, first.green, steps, slope.green),
+        channel_error(row.blue, first.blue, steps, slope.blue)};
+    if (trace != nullptr) trace_row(*trace, end - start, err);
+    if (err[0] > maxerr || err[1] > maxerr || err[2] > maxerr) {
+      // The bound this row needs, for the shortcuts of later passes.
+      float need = -INFINITY;
+      for (float e : err) need = e > need ? e : need;
+      return SpanTest{false, l, need};
+    }
+  }
+  return SpanTest{true, 0, 0.0f};
 }
 
 }  // namespace
 
-int test_interval(const ColorTable& table, float start, float end, float maxerr,
-                  int size, int cc_flag, std::FILE* out) {
-  if (cc_flag != 0) {
-    std::fprintf(out, "\ntest interval start=%g , end=%g\n",
-                 static_cast<double>(start), static_cast<double>(end));
-  }
-  const float* first = table.color[static_cast<int>(start)];
-  float interval = static_cast<double>(end) - static_cast<double>(start);
-  float slope[4];
-  span_slopes(first, table.color[static_cast<int>(end)], interval, slope);
-  for (float l = static_cast<double>(start) + 1.0;
-       l <= static_cast<double>(end) - 1.0; l = static_cast<double>(l) + 1.0) {
-    float steps = static_cast<double>(l) - static_cast<double>(start);
-    float err[4];
-    for (int k = kRed; k <= kBlue; ++k) {
-      err[k] =
-          row_error(table.color[static_cast<int>(l)], first, steps, slope, k);
-    }
-    if (cc_flag != 0) {
-      std::fprintf(out, "\n%i    %-7.7g, %-7.7g, %-7.7g", size,
-                   static_cast<double>(err[kRed]),
-                   static_cast<double>(err[kGreen]),
-                   static_cast<double>(err[kBlue]));
-    }
-    if (err[kRed] > maxerr || err[kGreen] > maxerr || err[kBlue] > maxerr) {
-      return 0;
-    }
-  }
-  return 1;
+MapRows map_rows(const Palette& palette) {
+  MapRows rows{};
+  for (int row = 1; row <= 255; ++row) rows[row] = palette[row];
+  rows[256] = palette[1];
+  return rows;
+}
+
+SpanTest test_interval(const MapRows& rows, int start, int end, float maxerr,
+                       std::string* trace, int first_row) {
+  return test_span(rows, start, end, maxerr, trace, first_row);
 }
 
 namespace {
 
-// What the tests of one span have shown so far: the rows before `resume`
-// fit a bound already tried, and row `resume` needs a bound of at least
-// `need`. Bounds only grow, so a later test starts where the last one failed.
-struct SpanMemo {
-  int16_t resume = 0;
-  float need = 0.0f;
-};
-
-// The span test without diagnostic lines, remembering where it failed.
-int test_interval_quietly(const ColorTable& table, int start, int end,
-                          float maxerr, SpanMemo& memo) {
-  if (memo.resume != 0 && memo.need > maxerr) return 0;
-  const float* first = table.color[start];
-  float interval = static_cast<double>(end) - static_cast<double>(start);
-  float slope[4];
-  span_slopes(first, table.color[end], interval, slope);
-  for (int l = memo.resume != 0 ? memo.resume : start + 1; l < end; ++l) {
-    float steps = static_cast<double>(l) - static_cast<double>(start);
-    float worst = -INFINITY;
-    for (int k = kRed; k <= kBlue; ++k) {
-      float err = row_error(table.color[l], first, steps, slope, k);
-      if (err > worst) worst = err;
-    }
-    if (worst > maxerr) {
-      memo.resume = static_cast<int16_t>(l);
-      memo.need = worst;
-      return 0;
-    }
-  }
-  return 1;
-}
-
-// What the quiet tests of one reduction have shown: each span's memo, and
-// for each size the least need of the spans of that size that failed when
-// the size was last tried (-infinity: not tried yet).
+// What the quiet span tests of one reduction have shown: for each span the
+// row it last failed at and the bound that row needs (rows before it fit a
+// bound already tried, and bounds only grow, so a later test starts there),
+// and for each size the least need of the spans of that size that failed
+// when the size was last tried (-infinity: not tried yet).
 struct Shortcuts {
-  std::vector<SpanMemo> memos = std::vector<SpanMemo>(256 * 257);
+  struct Memo {
+    int resume = 0;
+    float need = 0.0f;
+  };
+  std::vector<Memo> memos = std::vector<Memo>(256 * 257);
   std::vector<float> size_need = std::vector<float>(256, -INFINITY);
 };
 
-// One pass at the current bound: fits spans from the longest down, never
-// ending a span on a row dropped before.
-//
-// Without diagnostic lines a size is passed over when every span of it
-// failed last time needing more than the current bound. That changes
-// nothing: the spans that can be tested now were all tested then (dropped
-// rows stay dropped), those that failed fail again, and those that fitted
-// have node ends and dropped inner rows, so fitting them again sets the
-// marks they already have.
-void reduction_pass(ColorTable& table, const Settings& settings,
-                    Shortcuts& shortcuts, std::FILE* out) {
-  float(&color)[258][4] = table.color;
-  bool quiet = settings.cc_flag == 0;
-  for (int size = std::min<int>(settings.top, 255); size >= 1; --size) {
-    if (quiet && shortcuts.size_need[size] > table.maxerr) continue;
-    float least_need = INFINITY;
-    for (int i = 1; i <= 256 - size; ++i) {
-      if (color[i][kMark] == kDropped || color[i + size][kMark] == kDropped) {
-        continue;
-      }
-      SpanMemo& memo = shortcuts.memos[size * 257 + i];
-      int fits =
-          quiet ? test_interval_quietly(table, i, i + size, table.maxerr, memo)
-                : test_interval(table, static_cast<float>(i),
-                                static_cast<float>(i + size), table.maxerr,
-                                size, settings.cc_flag, out);
-      if (fits != 1) {
-        least_need = std::min(least_need, memo.need);
-        continue;
-      }
-      if (!quiet) std::fprintf(out, "\n successful nodes! at size=%i\n", size);
-      color[i][kMark] = kNode;
-      color[i + size][kMark] = kNode;
-      for (int row = i + 1; row < i + size; ++row) color[row][kMark] = kDropped;
-      i = i + size - 1;
-    }
-    shortcuts.size_need[size] = least_need;
+// Tests a span, skipping what earlier tests have shown.
+SpanTest test_remembered(const MapRows& rows, int start, int end, float maxerr,
+                         Shortcuts::Memo& memo) {
+  if (memo.resume != 0 && memo.need > maxerr) {
+    return SpanTest{false, memo.resume, memo.need};
   }
-  color[1][kMark] = kNode;
-  color[256][kMark] = kNode;
+  SpanTest test = test_span(rows, start, end, maxerr, nullptr, memo.resume);
+  if (!test.fits) memo = {test.failed_row, test.need};
+  return test;
 }
 
-int16_t count_nodes(const ColorTable& table) {
-  int16_t nodes = 0;
+// One pass at the bound `maxerr`: fits spans from the longest down, never
+// ending a span on a row dropped before.
+//
+// With shortcuts a size is passed over when every span of it failed last
+// time needing more than the current bound. That changes nothing: the spans
+// that can be tested now were all tested then (dropped rows stay dropped),
+// those that failed fail again, and those that fitted have node ends and
+// dropped inner rows, so fitting them again sets the marks they already
+// have. Without them every span is tested in full, as a trace shows it.
+void reduction_pass(const MapRows& rows, int top, float maxerr, Marks& marks,
+                    Shortcuts* shortcuts, std::string* trace) {
+  for (int size = std::min(top, 255); size >= 1; --size) {
+    if (shortcuts != nullptr && shortcuts->size_need[size] > maxerr) continue;
+    float least_need = INFINITY;
+    for (int i = 1; i <= 256 - size; ++i) {
+      if (marks[i] == Mark::kDropped || marks[i + size] == Mark::kDropped) {
+        continue;
+      }
+      SpanTest test = shortcuts != nullptr
+                          ? test_remembered(rows, i, i + size, maxerr,
+                                            shortcuts->memos[size * 257 + i])
+                          : test_span(rows, i, i + size, maxerr, trace, 0);
+      if (!test.fits) {
+        least_need = std::min(least_need, test.need);
+        continue;
+      }
+      if (trace != nullptr) {
+        *trace += "\n successful nodes! at size=" + std::to_string(size) + "\n";
+      }
+      marks[i] = Mark::kNode;
+      marks[i + size] = Mark::kNode;
+      std::fill(marks.begin() + i + 1, marks.begin() + i + size,
+                Mark::kDropped);
+      i = i + size - 1;
+    }
+    if (shortcuts != nullptr) shortcuts->size_need[size] = least_need;
+  }
+  marks[1] = Mark::kNode;
+  marks[256] = Mark::kNode;
+}
+
+std::vector<ColorMapNode> nodes_of(const MapRows& rows, const Marks& marks) {
+  std::vector<ColorMapNode> nodes;
   for (int row = 1; row <= 256; ++row) {
-    if (table.color[row][kMark] == kNode) ++nodes;
+    if (marks[row] != Mark::kNode) continue;
+    float position = static_cast<double>(row - 1) / 255.0;
+    nodes.push_back(ColorMapNode{position, rows[row]});
   }
   return nodes;
 }
 
+int node_count(const ColorMap& map) {
+  return static_cast<int>(map.nodes.size());
+}
+
 }  // namespace
 
-int make_colormap(ColorTable& table, Settings& settings, std::FILE* out) {
-  std::fprintf(out, "\nDecoding Fractint color map.");
-  table.maxerr = settings.maxerrmin;
-  Shortcuts shortcuts;
-  while (!(table.maxerr > settings.maxerrmax)) {
-    if (settings.cc_flag != 0) {
-      std::fprintf(out, "\n calculating for maxerr=%g\n",
-                   static_cast<double>(table.maxerr));
+ColorMap make_colormap(const Palette& palette, const Settings& settings,
+                       Messages& messages, SpanTests tests) {
+  const MapRows rows = map_rows(palette);
+  std::string progress = "\nDecoding Fractint color map.";
+  std::string* trace = settings.cc_flag ? &progress : nullptr;
+  Marks marks;
+  marks.fill(Mark::kOpen);
+  // The trace shows every span test, so it takes no shortcuts.
+  std::optional<Shortcuts> shortcuts;
+  if (tests == SpanTests::kShortcut && trace == nullptr) shortcuts.emplace();
+  ColorMap map;
+  map.maxerr = settings.maxerrmin;
+  while (!(map.maxerr > kLargestBound)) {
+    if (trace != nullptr) {
+      progress +=
+          "\n calculating for maxerr=" + format("%g", map.maxerr) + "\n";
     }
-    std::fprintf(out, ".");
-    reduction_pass(table, settings, shortcuts, out);
-    table.nodes = count_nodes(table);
-    if (table.nodes <= settings.node_limit) break;
-    table.maxerr = static_cast<double>(table.maxerr) + 1.0;
+    progress += ".";
+    reduction_pass(rows, settings.top, map.maxerr, marks,
+                   shortcuts ? &*shortcuts : nullptr, trace);
+    map.nodes = nodes_of(rows, marks);
+    if (node_count(map) <= settings.node_limit) break;
+    map.maxerr = to_float32(static_cast<double>(map.maxerr) + 1.0);
   }
-  if (table.nodes > settings.node_limit) {
-    std::fprintf(out, "\nToo many nodes for POV-Ray. Try another color map.\n");
+  messages.push_back(progress);
+  if (node_count(map) > settings.node_limit) {
+    map.fits = false;
+    std::string too_many =
+        "\nToo many nodes for POV-Ray. Try another color map.\n";
     if (settings.node_limit == kDefaultNodeLimit) {
-      std::fprintf(out,
-                   "POV-Ray 3.5 and later take colour maps of up to 256 "
-                   "nodes: try nd=64, or nd=256 for the exact palette.\n");
+      too_many +=
+          "POV-Ray 3.5 and later take colour maps of up to 256 nodes: try "
+          "nd=64, or nd=256 for the exact palette.\n";
     }
-    settings.pov_colormap_name.clear();
+    messages.push_back(too_many);
   }
-  std::fprintf(out, "\nMaximum error used in color map conversion = %g\n",
-               static_cast<double>(table.maxerr));
-  return 0;
+  messages.push_back("\nMaximum error used in color map conversion = " +
+                     format("%g", map.maxerr) + "\n");
+  return map;
 }

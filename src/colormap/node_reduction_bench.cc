@@ -1,35 +1,31 @@
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
-
 #include "colormap/node_reduction.h"
-#include "palettes.h"
+#include "colormap/test_palettes.h"
 
 namespace {
 
-void reduce(benchmark::State& state, const ColorTable& palette) {
+void reduce(benchmark::State& state, const Palette& palette) {
   Settings settings;
-  std::FILE* sink = std::fopen("/dev/null", "w");
   for (auto _ : state) {
-    ColorTable table = palette;
-    make_colormap(table, settings, sink);
-    benchmark::DoNotOptimize(table.nodes);
+    Messages messages;
+    ColorMap map = make_colormap(palette, settings, messages);
+    benchmark::DoNotOptimize(map.nodes.data());
   }
-  std::fclose(sink);
 }
 
 void BM_SmoothPaletteOnePass(benchmark::State& state) {
-  reduce(state, tent_table());
+  reduce(state, tent_palette());
 }
 void BM_TwoPasses(benchmark::State& state) {
-  reduce(state, raised_tent_table());
+  reduce(state, raised_tent_palette());
 }
 void BM_AllPassesFail(benchmark::State& state) {
-  reduce(state, striped_table());
+  reduce(state, striped_palette());
 }
 
 void BM_NoisyPaletteFails(benchmark::State& state) {
-  reduce(state, noisy_table(7, 60.0f));
+  reduce(state, noisy_palette(7, 60.0f));
 }
 
 }  // namespace

@@ -3,9 +3,9 @@
 #include <cmath>
 #include <cstdlib>
 
-namespace {
+#include "base/angles.h"
 
-const double kPi = 4.0 * std::atan(1.0);
+namespace {
 
 // Height over width of Fractint's screen.
 constexpr double kAspect = 0.75;

@@ -3,7 +3,7 @@
 #ifndef VINTAREX_FRACTINT_CENTER_MAG_H_
 #define VINTAREX_FRACTINT_CENTER_MAG_H_
 
-#include "fractint/entry.h"
+#include "fractint/corners.h"
 
 /// The fields of a center-mag= item: Xctr/Yctr/Mag[/Xmagfactor/Rotation/Skew].
 struct CenterMag {

@@ -1,26 +1,22 @@
 #include "fractint/entry_reader.h"
 
-#include <optional>
-
-#include "settings/text_file.h"
-
 namespace {
 
-// The text of a line up to its first space, '/', '\' or ';'; a line without
-// any of them keeps its line feed and so never equals a name.
-std::string first_word(const std::string& line) {
-  size_t cut = line.find_first_of(" /\\;");
-  return cut == std::string::npos ? line : line.substr(0, cut);
+// Where a line's first word ends: at its first space, '/', '\' or ';'. A
+// line without any of them has no first word that can equal a name.
+size_t first_word_end(const std::string& line) {
+  return line.find_first_of(" /\\;");
 }
 
-// Reads the body from `pos` up to and including the first stored '}'.
-EntryResult copy_body(const std::string& text, size_t pos, std::string* body) {
-  body->clear();
+// Reads the body from `pos` up to and including the first stored '}';
+// nothing when the text ends inside a comment or a line join.
+std::optional<std::string> copy_body(const std::string& text, size_t pos) {
+  std::string body;
   while (pos < text.size()) {
     char c = text[pos++];
     if (c == ';') {
       size_t end = text.find('\n', pos);
-      if (end == std::string::npos) return kEntryNotFound;
+      if (end == std::string::npos) return std::nullopt;
       pos = end;  // the line feed is stored by the next round
       continue;
     }
@@ -28,50 +24,76 @@ EntryResult copy_body(const std::string& text, size_t pos, std::string* body) {
       // Drop the backslash, then any line feed and blanks after it; the
       // first character that survives is stored as it is.
       for (;;) {
-        if (pos >= text.size()) return kEntryNotFound;
+        if (pos >= text.size()) return std::nullopt;
         c = text[pos++];
         if (c == '\n') {
-          if (pos >= text.size()) return kEntryNotFound;
+          if (pos >= text.size()) return std::nullopt;
           c = text[pos++];
         }
         if (c != ' ') break;
       }
     }
-    body->push_back(c);
+    body.push_back(c);
     if (c == '}') break;
   }
-  return kEntryFound;
+  return body;
+}
+
+// Calls `visit(line, next)` for each line that ends in a line feed, with
+// the line feed and the position after it; stops when `visit` returns true. A
+// last line without a line feed is the read that meets the end of the file: it
+// is not visited.
+template <typename Visit>
+void for_each_line(const std::string& text, Visit visit) {
+  size_t pos = 0;
+  for (;;) {
+    size_t end = text.find('\n', pos);
+    if (end == std::string::npos) return;
+    std::string line = text.substr(pos, end + 1 - pos);
+    pos = end + 1;
+    if (visit(line, pos)) return;
+  }
 }
 
 }  // namespace
 
-EntryResult extract_entry(const std::string& text, const std::string& name,
-                          std::string* body) {
-  size_t pos = 0;
-  for (;;) {
-    size_t end = text.find('\n', pos);
-    // A last line without a line feed is the read that meets the end of the
-    // file: it is not compared.
-    if (end == std::string::npos) return kEntryNotFound;
-    std::string line = text.substr(pos, end + 1 - pos);
-    pos = end + 1;
-    if (first_word(line) == name) return copy_body(text, pos, body);
-  }
+std::optional<std::string> extract_entry(const std::string& text,
+                                         const std::string& name) {
+  std::optional<std::string> body;
+  for_each_line(text, [&](const std::string& line, size_t next) {
+    size_t cut = first_word_end(line);
+    if (cut != name.size() || line.compare(0, cut, name) != 0) return false;
+    body = copy_body(text, next);
+    return true;
+  });
+  return body;
 }
 
-int get_parameter(const Settings& settings, Entry& entry, std::FILE* out) {
-  std::optional<std::string> text = read_dos_text(settings.parameter_file);
+Result<std::string> read_entry(const std::string& path, const std::string& name,
+                               const FileReader& read_file) {
+  std::optional<std::string> text = read_file(path);
   if (!text) {
-    std::fprintf(out, "\n\nThere was an error in opening %s\n\n",
-                 settings.parameter_file.c_str());
-    return kEntryFileNotOpened;
+    return Error{Failure::kInputMissing,
+                 "\n\nThere was an error in opening " + path + "\n\n"};
   }
-  EntryResult result =
-      extract_entry(*text, settings.parameter_name, &entry.parameter_text);
-  if (result != kEntryFound) {
-    std::fprintf(out, "\n\nThe parameter %s was not found in the file %s\n\n",
-                 settings.parameter_name.c_str(),
-                 settings.parameter_file.c_str());
+  std::optional<std::string> body = extract_entry(*text, name);
+  if (!body) {
+    return Error{Failure::kInputMissing, "\n\nThe parameter " + name +
+                                             " was not found in the file " +
+                                             path + "\n\n"};
   }
-  return result;
+  return *body;
+}
+
+std::vector<std::string> list_entries(const std::string& text) {
+  std::vector<std::string> names;
+  for_each_line(text, [&](const std::string& line, size_t) {
+    size_t cut = first_word_end(line);
+    if (cut != 0 && cut != std::string::npos &&
+        line.find('{', cut) != std::string::npos) {
+      names.push_back(line.substr(0, cut));
+    }
+    return false;
+  });
+  return names;
 }

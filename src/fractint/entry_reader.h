@@ -3,25 +3,26 @@
 #ifndef VINTAREX_FRACTINT_ENTRY_READER_H_
 #define VINTAREX_FRACTINT_ENTRY_READER_H_
 
-#include <cstdio>
+#include <optional>
 #include <string>
+#include <vector>
 
-#include "fractint/entry.h"
-#include "settings/settings.h"
+#include "base/error.h"
+#include "base/text_file.h"
 
-/// Result of reading an entry from text.
-enum EntryResult : int {
-  kEntryFound = 0,
-  kEntryFileNotOpened = 1,
-  kEntryNotFound = 2,  // also: the file ends inside a comment or a join
-};
+/// The body of the entry `name` in parameter-file `text`, up to and
+/// including its closing '}'; nothing when no line's first word is `name`,
+/// or when the text ends inside a comment or a line join of the body.
+std::optional<std::string> extract_entry(const std::string& text,
+                                         const std::string& name);
 
-/// Extracts the entry `name` from parameter-file `text` into `body`.
-EntryResult extract_entry(const std::string& text, const std::string& name,
-                          std::string* body);
+/// The body of the entry `name` of the parameter file at `path`, or the
+/// error that reports a file that cannot be read or an entry not in it.
+Result<std::string> read_entry(const std::string& path, const std::string& name,
+                               const FileReader& read_file);
 
-/// Reads `parameter_file`, extracts the entry `parameter_name` into
-/// `parameter_text`, and prints the message of a failure to `out`.
-int get_parameter(const Settings& settings, Entry& entry, std::FILE* out);
+/// The names of the entries of parameter-file `text`, in file order: the
+/// first words of the lines on which a '{' follows the first word.
+std::vector<std::string> list_entries(const std::string& text);
 
 #endif  // VINTAREX_FRACTINT_ENTRY_READER_H_

@@ -56,14 +56,14 @@ FractalType read_fractal_type(const std::string& text) {
   return type;
 }
 
-void get_fractal_type(const std::string& parameter_text, FractalType& type,
-                      std::FILE* out) {
-  type = read_fractal_type(parameter_text);
+FractalType get_fractal_type(const std::string& parameter_text,
+                             Messages& messages) {
+  FractalType type = read_fractal_type(parameter_text);
   if (type.pattern == Pattern::kOther) {
-    std::fprintf(out,
-                 "\nThe fractal type %s has no POV-Ray pattern: the texture "
-                 "shows the Mandelbrot set in this view, not the entry's "
-                 "fractal.\n",
-                 type.name.c_str());
+    messages.push_back("\nThe fractal type " + type.name +
+                       " has no POV-Ray pattern: the texture shows the "
+                       "Mandelbrot set in this view, not the entry's "
+                       "fractal.\n");
   }
+  return type;
 }

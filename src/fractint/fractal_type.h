@@ -2,8 +2,9 @@
 #ifndef VINTAREX_FRACTINT_FRACTAL_TYPE_H_
 #define VINTAREX_FRACTINT_FRACTAL_TYPE_H_
 
-#include <cstdio>
 #include <string>
+
+#include "base/messages.h"
 
 /// The pattern family of an entry's type=.
 enum class Pattern {
@@ -24,9 +25,9 @@ struct FractalType {
 /// Reads type= and params= from the entry text.
 FractalType read_fractal_type(const std::string& parameter_text);
 
-/// Reads the entry's fractal type into `type`, warning on `out` when POV-Ray
+/// Reads the entry's fractal type, warning in `messages` when POV-Ray
 /// cannot draw it.
-void get_fractal_type(const std::string& parameter_text, FractalType& type,
-                      std::FILE* out);
+FractalType get_fractal_type(const std::string& parameter_text,
+                             Messages& messages);
 
 #endif  // VINTAREX_FRACTINT_FRACTAL_TYPE_H_

@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "captured_output.h"
-
 TEST(ReadFractalType, NamesThePatternThatDrawsIt) {
   struct Case {
     const char* text;
@@ -34,13 +32,13 @@ TEST(ReadFractalType, NamesThePatternThatDrawsIt) {
 }
 
 TEST(GetFractalType, WarnsWhenTheTextureShowsAnotherFractal) {
-  FractalType t;
-  CapturedOutput out;
-  get_fractal_type("type=julia params=1/2", t, out.file());
-  EXPECT_EQ(out.text(), "");
-  get_fractal_type("type=lyapunov", t, out.file());
-  EXPECT_EQ(
-      out.text(),
-      "\nThe fractal type lyapunov has no POV-Ray pattern: the texture "
-      "shows the Mandelbrot set in this view, not the entry's fractal.\n");
+  Messages messages;
+  EXPECT_EQ(get_fractal_type("type=julia params=1/2", messages).pattern,
+            Pattern::kJulia);
+  EXPECT_EQ(messages, Messages{});
+  EXPECT_EQ(get_fractal_type("type=lyapunov", messages).name, "lyapunov");
+  EXPECT_EQ(messages,
+            Messages{"\nThe fractal type lyapunov has no POV-Ray pattern: the "
+                     "texture shows the Mandelbrot set in this view, not the "
+                     "entry's fractal.\n"});
 }

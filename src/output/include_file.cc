@@ -1,8 +1,8 @@
 #include "output/include_file.h"
 
 #include <cmath>
-#include <cstdio>
 
+#include "base/version.h"
 #include "output/number_format.h"
 #include "output/safe_file.h"
 
@@ -10,7 +10,7 @@ namespace {
 
 // Formats numbers and remembers the first one that is not finite.
 struct Numbers {
-  std::string* non_finite;
+  std::string non_finite;
 
   std::string d(const char* name, double value) {
     note(name, std::isfinite(value));
@@ -21,31 +21,33 @@ struct Numbers {
     return float_to_string(value);
   }
   void note(const char* name, bool finite) {
-    if (!finite && non_finite->empty()) *non_finite = name;
+    if (!finite && non_finite.empty()) non_finite = name;
   }
 };
 
-// A colour map is written when it has a name and at least one node: POV-Ray
-// refuses a color_map without entries, which is what a reduction that ran
-// no pass (a starting bound above the largest) would give.
-bool writes_colormap(const Record& r) {
-  if (r.settings.pov_colormap_name.empty()) return false;
-  for (int i = 1; i <= 256; ++i) {
-    if (r.colors.color[i][kMark] == kNode) return true;
-  }
-  return false;
+// A colour map is written when the reduction found one within the node
+// limit that has at least one node: POV-Ray refuses a color_map without
+// entries, which is what a reduction that ran no pass (a starting bound
+// above the largest) would give.
+bool writes_colormap(const IncludeFile& file) {
+  return !file.colormap_name.empty() && file.color_map.fits &&
+         !file.color_map.nodes.empty();
 }
 
-std::string colormap_block(const ColorTable& table, Numbers& numbers) {
+// The colour-map name the header shows: none when no map fitted.
+std::string shown_colormap_name(const IncludeFile& file) {
+  return file.color_map.fits ? file.colormap_name : "";
+}
+
+std::string colormap_block(const ColorMap& map, Numbers& numbers) {
   std::string text = "     color_map {";
-  for (int i = 1; i <= 256; ++i) {
-    const float* row = table.color[i];
-    if (row[kMark] != kNode) continue;
-    float position = static_cast<double>(i - 1) / 255.0;
-    float red = static_cast<double>(row[kRed]) / 252.0;
-    float green = static_cast<double>(row[kGreen]) / 252.0;
-    float blue = static_cast<double>(row[kBlue]) / 252.0;
-    text += "\n          [ " + numbers.f("a colour-map position", position);
+  for (const ColorMapNode& node : map.nodes) {
+    // Fractint's channels run to 252, POV-Ray's to 1.
+    float red = static_cast<double>(node.color.red) / 252.0;
+    float green = static_cast<double>(node.color.green) / 252.0;
+    float blue = static_cast<double>(node.color.blue) / 252.0;
+    text +=
+        "\n          [ " + numbers.f("a colour-map position", node.position);
     text += " color rgbf < " + numbers.f("a palette colour", red) + ", " +
             numbers.f("a palette colour", green) + ", " +
             numbers.f("a palette colour", blue) + ", 0 > ]";
@@ -69,62 +71,72 @@ std::string pattern(const FractalType& type, int32_t maxiter,
   return text;
 }
 
-std::string header(const Record& r, Numbers& numbers) {
-  const Settings& s = r.settings;
-  std::string text =
-      "//\n//      This Mandelbrot texture include file was created by\n"
-      "//      Vintarex v0.5\n"
-      "//\n"
-      "//      File name \"" +
-      s.texture_include_filename + "\"\n//\n" + "//      Texture name \"" +
-      s.pov_texture_name + "\"";
-  if (s.ce_flag == 0) {
-    text += "  Color Map name \"" + s.pov_colormap_name + "\"\n";
-  } else {
-    text += "\n";
-  }
-  if (!is_manual_view(s)) {
-    text += "//      converted from parameter \"" + s.parameter_name +
-            "\" in \"" + s.parameter_filename + "\"\n";
-    const FractalType& type = r.entry.type;
+std::string origin(const IncludeFile& file, const Settings& s,
+                   Numbers& numbers) {
+  if (!file.manual_view) {
+    std::string text = "//      converted from parameter \"" +
+                       s.parameter_name + "\" in \"" + s.parameter_filename +
+                       "\"\n";
+    const FractalType& type = file.type;
     if (type.pattern == Pattern::kJulia) {
       text += "//      Fractal type " + type.name + ", c = <" +
               numbers.d("the Julia parameter", type.julia_re);
       text += ", " + numbers.d("the Julia parameter", type.julia_im) + ">\n";
     }
+    return text;
+  }
+  const ManualView& view = *file.manual_view;
+  std::string text = "//      Converted from the manual input parameters:\n";
+  text += "//      xc=" + numbers.d("xc", view.xcenter);
+  text += " , yc=" + numbers.d("yc", view.ycenter) + " , ";
+  if (view.width != 0 && view.magnification == 0) {
+    text += "width=" + numbers.d("wi", view.width);
   } else {
-    text += "//      Converted from the manual input parameters:\n";
-    text += "//      xc=" + numbers.d("xc", s.xcenter);
-    text += " , yc=" + numbers.d("yc", s.ycenter) + " , ";
-    if (s.width != 0 && s.magnification == 0) {
-      text += "width=" + numbers.d("wi", s.width);
-    } else {
-      text += "magnification=" + numbers.d("mg", s.magnification);
-    }
-    text += "\n";
+    text += "magnification=" + numbers.d("mg", view.magnification);
   }
-  std::string maxerr = numbers.f("the maximum error", r.colors.maxerr);
-  if (r.colormap_filename_ret == kEncodedColors) {
-    text += "//      Color Map converted from parameter data\n";
-    text += "//      Maximum error in conversion = " + maxerr + "\n";
-  }
-  if (r.colormap_filename_ret == kDefaultPalette) {
-    text += "//      Color Map: Fractint's default palette\n";
-    text += "//      Maximum error in conversion = " + maxerr + "\n";
-  }
-  if (!s.colormap_filename.empty()) {
-    text +=
-        "//      Color Map converted from \"" + s.colormap_filename + "\"\n";
-    text += "//      Maximum error in conversion = " + maxerr + "\n";
-  }
-  return text + "//\n//      updated: " + r.date_time_string + "//\n";
+  return text + "\n";
 }
 
-std::string pigment(const Record& r, Numbers& numbers) {
-  const Settings& s = r.settings;
-  const Placement& p = r.placement;
-  // Formatted one by one, so that the first value that is not finite is the
-  // one named.
+std::string colour_origin(const IncludeFile& file, Numbers& numbers) {
+  std::string maxerr = numbers.f("the maximum error", file.color_map.maxerr);
+  std::string text;
+  if (std::holds_alternative<EncodedColors>(file.colors)) {
+    text = "//      Color Map converted from parameter data\n";
+  } else if (std::holds_alternative<DefaultPalette>(file.colors)) {
+    text = "//      Color Map: Fractint's default palette\n";
+  } else {
+    text = "//      Color Map converted from \"" +
+           std::get<PaletteFile>(file.colors).filename + "\"\n";
+  }
+  return text + "//      Maximum error in conversion = " + maxerr + "\n";
+}
+
+std::string header(const IncludeFile& file, const Settings& s,
+                   Numbers& numbers) {
+  std::string text =
+      "//\n//      This Mandelbrot texture include file was created by\n"
+      "//      Vintarex v" +
+      std::string(kVersion) +
+      "\n"
+      "//\n"
+      "//      File name \"" +
+      file.names.texture_include_filename + "\"\n//\n" +
+      "//      Texture name \"" + file.names.pov_texture_name + "\"";
+  if (!s.ce_flag) {
+    text += "  Color Map name \"" + shown_colormap_name(file) + "\"\n";
+  } else {
+    text += "\n";
+  }
+  text += origin(file, s, numbers);
+  text += colour_origin(file, numbers);
+  return text + "//\n//      updated: " + file.start_time + "//\n";
+}
+
+std::string pigment(const IncludeFile& file, const Settings& s,
+                    Numbers& numbers) {
+  const Placement& p = file.placement;
+  // Every number is formatted, and so checked, before the text is put
+  // together, in the order of the original's buffers.
   const std::string xtranslate_string =
       numbers.d("the x translation", p.xtranslate);
   const std::string ytranslate_string =
@@ -142,17 +154,17 @@ std::string pigment(const Record& r, Numbers& numbers) {
       numbers.d("ff", s.frequency_factor);
 
   const std::string indent(15, ' ');
-  std::string text = "\n#declare " + s.pov_texture_name +
+  std::string text = "\n#declare " + file.names.pov_texture_name +
                      " =\n     pigment { " +
-                     pattern(r.entry.type, s.maxiter, numbers) + " frequency " +
+                     pattern(file.type, file.maxiter, numbers) + " frequency " +
                      frequency_string;
   if (s.frequency_factor != 1.0f) text += "*" + frequency_factor_string;
   text += " phase " + phase_string + "\n";
-  if (writes_colormap(r)) {
-    if (s.ce_flag != 0) {
-      text += colormap_block(r.colors, numbers);
+  if (writes_colormap(file)) {
+    if (s.ce_flag) {
+      text += colormap_block(file.color_map, numbers);
     } else {
-      text += indent + "color_map { " + s.pov_colormap_name + " }\n";
+      text += indent + "color_map { " + file.colormap_name + " }\n";
     }
   }
   text += indent + "translate < " + xtranslate_string + ", " +
@@ -173,47 +185,42 @@ std::string pigment(const Record& r, Numbers& numbers) {
 
 }  // namespace
 
-std::string write_colormap(const ColorTable& table) {
-  std::string ignored;
-  Numbers numbers{&ignored};
-  return colormap_block(table, numbers);
+std::string write_colormap(const ColorMap& map) {
+  Numbers numbers;
+  return colormap_block(map, numbers);
 }
 
-std::string include_text(const Record& r, std::string* non_finite) {
-  non_finite->clear();
-  Numbers numbers{non_finite};
+Result<std::string> include_text(const IncludeFile& file,
+                                 const Settings& settings) {
+  Numbers numbers;
   std::string text;
-  if (r.settings.ih_flag != 0) text += header(r, numbers);
-  if (r.settings.ce_flag == 0 && writes_colormap(r)) {
-    text += "\n#declare " + r.settings.pov_colormap_name + " =\n" +
-            colormap_block(r.colors, numbers);
+  if (settings.ih_flag) text += header(file, settings, numbers);
+  if (!settings.ce_flag && writes_colormap(file)) {
+    text += "\n#declare " + file.colormap_name + " =\n" +
+            colormap_block(file.color_map, numbers);
   }
-  return text + pigment(r, numbers);
+  text += pigment(file, settings, numbers);
+  if (!numbers.non_finite.empty()) {
+    return Error{Failure::kUnusableValue,
+                 "\nThe include file " + file.path + " was not written: " +
+                     numbers.non_finite + " is not a finite number\n"};
+  }
+  return text;
 }
 
-int write_include_file(const Record& r) {
-  const Settings& s = r.settings;
-  std::string non_finite;
-  std::string text = include_text(r, &non_finite);
-  if (!non_finite.empty()) {
-    std::fprintf(r.out,
-                 "\nThe include file %s was not written: %s is not a finite "
-                 "number\n",
-                 s.texture_file.c_str(), non_finite.c_str());
-    return kOutputNotFinite;
-  }
-  WriteResult result = s.ti_mode == "a" ? append_file(s.texture_file, text)
-                                        : replace_file(s.texture_file, text);
+std::optional<Error> write_include_file(const std::string& path,
+                                        const std::string& text, bool append) {
+  WriteResult result =
+      append ? append_file(path, text) : replace_file(path, text);
   if (result == WriteResult::kOpenFailed) {
-    std::fprintf(
-        r.out, "\nThere was an error opening the include file %s for output\n",
-        s.texture_file.c_str());
-    return kOutputFailed;
+    return Error{Failure::kOutputFailed,
+                 "\nThere was an error opening the include file " + path +
+                     " for output\n"};
   }
   if (result == WriteResult::kWriteFailed) {
-    std::fprintf(r.out, "\nThere was an error writing the include file %s\n",
-                 s.texture_file.c_str());
-    return kOutputFailed;
+    return Error{
+        Failure::kOutputFailed,
+        "\nThere was an error writing the include file " + path + "\n"};
   }
-  return kOutputWritten;
+  return std::nullopt;
 }

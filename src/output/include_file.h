@@ -1,30 +1,46 @@
 // The texture include file: a comment header, an optional colour-map
-// declaration and the pigment on POV-Ray's mandel pattern.
+// declaration and the pigment on POV-Ray's mandel or julia pattern.
 #ifndef VINTAREX_OUTPUT_INCLUDE_FILE_H_
 #define VINTAREX_OUTPUT_INCLUDE_FILE_H_
 
+#include <cstdint>
+#include <optional>
 #include <string>
 
-#include "colormap/color_table.h"
-#include "run/record.h"
+#include "base/error.h"
+#include "colormap/color_map.h"
+#include "fractint/color_source.h"
+#include "fractint/fractal_type.h"
+#include "placement/manual_view.h"
+#include "placement/placement.h"
+#include "settings/output_names.h"
+#include "settings/settings.h"
 
-/// Exit statuses of writing an output file.
-enum OutputStatus : int {
-  kOutputWritten = 0,
-  kOutputFailed = 4,     // cannot be opened, written or closed
-  kOutputNotFinite = 5,  // a value to be written is nan or infinite
+/// What one include file declares and tells of its origin.
+struct IncludeFile {
+  std::string path;  // where the file is written, named in messages
+  OutputNames names;
+  std::string colormap_name;
+  std::optional<ManualView> manual_view;  // none: the entry `pn` of `pf`
+  FractalType type;
+  ColorSource colors;
+  ColorMap color_map;
+  Placement placement;
+  int32_t maxiter = 0;     // the iteration limit in force
+  std::string start_time;  // the "updated:" text, ending in a line feed
 };
 
-/// The colour-map block: one line for each row from 1 to 256 marked as a
-/// node.
-std::string write_colormap(const ColorTable& table);
+/// The colour-map block: one line for each node.
+std::string write_colormap(const ColorMap& map);
 
-/// The whole text of the include file. When a number in it is not finite,
-/// `non_finite` receives the name of the first such value.
-std::string include_text(const Record& r, std::string* non_finite);
+/// The whole text of the include file, or the error that names the first
+/// number in it that is not finite.
+Result<std::string> include_text(const IncludeFile& file,
+                                 const Settings& settings);
 
-/// Writes (or appends to) `texture_file`; returns an OutputStatus and
-/// prints the message of a failure.
-int write_include_file(const Record& r);
+/// Replaces the file at `path` with `text`, or appends `text` to it; a
+/// failure leaves the file as it was and is reported in the error.
+std::optional<Error> write_include_file(const std::string& path,
+                                        const std::string& text, bool append);
 
 #endif  // VINTAREX_OUTPUT_INCLUDE_FILE_H_

@@ -3,15 +3,21 @@
 #ifndef VINTAREX_OUTPUT_REDECLARATION_FILE_H_
 #define VINTAREX_OUTPUT_REDECLARATION_FILE_H_
 
-#include <cstdio>
+#include <optional>
 #include <string>
 
-#include "settings/settings.h"
+#include "base/error.h"
+#include "settings/output_names.h"
 
-/// The text of vintarex.inc.
-std::string redeclaration_text(const Settings& settings);
+/// The file name of the re-declaration file.
+constexpr const char* kVintarexIncFilename = "vintarex.inc";
 
-/// Replaces `vintarex_inc_file`; returns 0, or 4 with a message on failure.
-int write_vintarex_inc_file(const Settings& settings, std::FILE* out);
+/// The text of vintarex.inc for the include file and pigment of `names`.
+std::string redeclaration_text(const OutputNames& names);
+
+/// Replaces the file at `path` with `text`; a failure leaves it as it was
+/// and is reported in the error.
+std::optional<Error> write_vintarex_inc_file(const std::string& path,
+                                             const std::string& text);
 
 #endif  // VINTAREX_OUTPUT_REDECLARATION_FILE_H_

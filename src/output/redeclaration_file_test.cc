@@ -2,19 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "captured_output.h"
 #include "sandbox.h"
 
 TEST(RedeclarationFile, IncludesTheFileAndRedeclaresThePigment) {
-  Sandbox box;
-  box.write("vintarex.inc", "an older, longer text that must go away\n");
-  Settings s;
-  s.texture_include_filename = "vtx01.inc";
-  s.pov_texture_name = "vtx01";
-  s.vintarex_inc_file = box.dir() + "/vintarex.inc";
-  CapturedOutput out;
-  EXPECT_EQ(write_vintarex_inc_file(s, out.file()), 0);
-  EXPECT_EQ(box.read("vintarex.inc"),
+  EXPECT_EQ(redeclaration_text({"vtx01.inc", "vtx01"}),
             "//\n"
             "//          vintarex.inc\n"
             "//\n"
@@ -27,14 +18,17 @@ TEST(RedeclarationFile, IncludesTheFileAndRedeclaresThePigment) {
             "#include \"vtx01.inc\"\n"
             "\n"
             "#declare vintarex = pigment { vtx01 }\n");
-  EXPECT_EQ(out.text(), "");
 }
 
-TEST(RedeclarationFile, ReportsAnUnwritableDirectory) {
-  Settings s;
-  s.vintarex_inc_file = "/nonexistent/vintarex.inc";
-  CapturedOutput out;
-  EXPECT_EQ(write_vintarex_inc_file(s, out.file()), 4);
-  EXPECT_EQ(out.text(),
+TEST(RedeclarationFile, ReplacesTheFileOrReportsTheFailure) {
+  Sandbox box;
+  box.write("vintarex.inc", "an older, longer text that must go away\n");
+  EXPECT_FALSE(write_vintarex_inc_file(box.dir() + "/vintarex.inc", "new\n"));
+  EXPECT_EQ(box.read("vintarex.inc"), "new\n");
+  std::optional<Error> error =
+      write_vintarex_inc_file("/nonexistent/vintarex.inc", "new\n");
+  ASSERT_TRUE(error);
+  EXPECT_EQ(error->failure, Failure::kOutputFailed);
+  EXPECT_EQ(error->message,
             "\nThere was an error opening the vintarex.inc for output\n");
 }

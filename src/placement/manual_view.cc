@@ -1,25 +1,25 @@
 #include "placement/manual_view.h"
 
-#include "colormap/color_table_loader.h"
-#include "colormap/node_reduction.h"
-#include "fractint/entry_fields.h"
+std::optional<ManualView> manual_view(const Settings& settings) {
+  if (!is_manual_view(settings)) return std::nullopt;
+  return ManualView{settings.xcenter, settings.ycenter, settings.width,
+                    settings.magnification};
+}
 
-int do_width_mag_transformation(Record& r) {
-  Settings& s = r.settings;
-  Placement& p = r.placement;
-  p.xtranslate = -s.xcenter;
-  p.ytranslate = -s.ycenter;
-  p.xscale = s.width != 0 ? s.xwindow / s.width : s.xwindow * s.magnification;
+int32_t manual_view_maxiter(const Settings& settings) {
+  return settings.maxiter != 0 ? settings.maxiter : 32640;
+}
+
+Placement do_width_mag_transformation(const ManualView& view, float xwindow,
+                                      int32_t maxiter) {
+  Placement p;
+  p.xtranslate = -view.xcenter;
+  p.ytranslate = -view.ycenter;
+  p.xscale =
+      view.width != 0 ? xwindow / view.width : xwindow * view.magnification;
   p.yscale = p.xscale;
-
-  r.colormap_filename_ret = get_colormap_filename(s, r.entry, r.out);
-  int colormap_ret =
-      get_colormap(r.colormap_filename_ret, r.entry, r.colors, r.out);
-  if (colormap_ret != kColormapLoaded) return colormap_ret;
-  make_colormap(r.colors, s, r.out);
-
-  if (s.maxiter == 0) s.maxiter = 32640;
-  p.frequency = static_cast<double>(s.maxiter) / s.maxcolors;
+  // Unlike a view from corners, the limit is not counted one up.
+  p.frequency = static_cast<double>(maxiter) / kMaxColors;
   p.xscale_unskew = 1;
-  return 0;
+  return p;
 }

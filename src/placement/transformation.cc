@@ -1,24 +1,16 @@
 #include "placement/transformation.h"
 
 #include <cmath>
-#include <cstdint>
+
+#include "base/angles.h"
 
 namespace {
-
-const double kPi = 4.0 * std::atan(1.0);
-const double kRadToDeg = 45.0 / std::atan(1.0);
 
 void rotate(double& x, double& y, double theta) {
   double x0 = x * std::cos(theta) - y * std::sin(theta);
   double y0 = x * std::sin(theta) + y * std::cos(theta);
   x = x0;
   y = y0;
-}
-
-void print_arctangent_error(std::FILE* out) {
-  std::fprintf(out,
-               "\nThere was an error in determining the arctangent\n"
-               "dy = dx = 0\n");
 }
 
 }  // namespace
@@ -36,13 +28,14 @@ std::optional<double> arctan(double x2, double y2, double x1, double y1) {
   return theta;
 }
 
-int calculate_transformation(Corners& c, const Settings& settings, Placement& p,
-                             std::FILE* out) {
+Result<Placement> calculate_transformation(Corners c, const Settings& settings,
+                                           int32_t maxiter) {
+  Placement p;
   // The 32-bit sum of the C original; computed wide so that it cannot
   // overflow, then wrapped as the 32-bit sum would be.
   int32_t iterations = static_cast<int32_t>(
-      static_cast<uint32_t>(static_cast<int64_t>(settings.maxiter) + 1));
-  p.frequency = static_cast<double>(iterations) / settings.maxcolors;
+      static_cast<uint32_t>(static_cast<int64_t>(maxiter) + 1));
+  p.frequency = static_cast<double>(iterations) / kMaxColors;
 
   // A view whose top-left corner lies right of its bottom edge would land
   // upside down; its y scale is negated at the end.
@@ -88,8 +81,9 @@ int calculate_transformation(Corners& c, const Settings& settings, Placement& p,
 
   std::optional<double> bottom = arctan(c.xbr, c.ybr, c.xbl, c.ybl);
   if (!bottom) {
-    print_arctangent_error(out);
-    return kEdgeDirectionUnknown;
+    return Error{Failure::kNoEdgeDirection,
+                 "\nThere was an error in determining the arctangent\n"
+                 "dy = dx = 0\n"};
   }
   p.ztheta = -*bottom * kRadToDeg;
 
@@ -97,10 +91,10 @@ int calculate_transformation(Corners& c, const Settings& settings, Placement& p,
                         (c.ybr - c.ybl) * (c.ybr - c.ybl));
   double dy = std::sqrt((c.xtl - c.xbl) * (c.xtl - c.xbl) +
                         (c.ytl - c.ybl) * (c.ytl - c.ybl));
-  if (dx == 0 || dy == 0) return kLeftEdgeEmpty;
+  if (dx == 0 || dy == 0) return Error{Failure::kNoLeftEdge, ""};
   p.xscale = settings.xwindow / dx;
   p.yscale = settings.ywindow / dy;
   if (mirrored) p.yscale = -p.yscale;
   p.ztheta_unskew = ztheta_unskew * kRadToDeg;
-  return kPlaced;
+  return p;
 }

@@ -3,27 +3,24 @@
 #ifndef VINTAREX_PLACEMENT_TRANSFORMATION_H_
 #define VINTAREX_PLACEMENT_TRANSFORMATION_H_
 
-#include <cstdio>
+#include <cstdint>
 #include <optional>
 
-#include "fractint/entry.h"
+#include "base/error.h"
+#include "fractint/corners.h"
 #include "placement/placement.h"
 #include "settings/settings.h"
-
-/// Results of computing a placement.
-enum PlacementResult : int {
-  kPlaced = 0,
-  kEdgeDirectionUnknown = 2,  // the bottom edge's corners coincide
-  kLeftEdgeEmpty = 10,        // the left edge has length 0
-};
 
 /// The direction in radians, from -pi/2 up to 3pi/2, of the vector from
 /// (x1, y1) to (x2, y2); nothing when the two points coincide.
 std::optional<double> arctan(double x2, double y2, double x1, double y1);
 
-/// Computes the placement and frequency from the corners, which are left
-/// transformed. Prints the arctangent message on kEdgeDirectionUnknown.
-int calculate_transformation(Corners& corners, const Settings& settings,
-                             Placement& placement, std::FILE* out);
+/// The placement that takes the view onto the window of `xw` by `yw`, and
+/// the frequency for `maxiter`; or the error of a view whose bottom edge
+/// (with the arctangent message) or left edge (without a message) has
+/// length 0.
+Result<Placement> calculate_transformation(Corners corners,
+                                           const Settings& settings,
+                                           int32_t maxiter);
 
 #endif  // VINTAREX_PLACEMENT_TRANSFORMATION_H_

@@ -4,11 +4,9 @@
 
 #include <cmath>
 
-#include "captured_output.h"
+#include "base/angles.h"
 
 namespace {
-
-const double kPi = 4.0 * std::atan(1.0);
 
 struct Point {
   double x, y;
@@ -29,20 +27,14 @@ Point apply(const Placement& p, Point q) {
   return {q.x * p.xscale, q.y * p.yscale};
 }
 
-struct Placed {
-  int result;
-  Placement placement;
-  std::string messages;
-};
-
-Placed place(Corners corners, Settings settings = {}) {
-  if (settings.maxiter == 0) settings.maxiter = 150;
-  Placed r;
-  CapturedOutput out;
-  r.result =
-      calculate_transformation(corners, settings, r.placement, out.file());
-  r.messages = out.text();
-  return r;
+// The placement of `corners` with 150 iterations; fails the test when the
+// view cannot be placed.
+Placement place(const Corners& corners, const Settings& settings = {},
+                int32_t maxiter = 150) {
+  Result<Placement> placed =
+      calculate_transformation(corners, settings, maxiter);
+  EXPECT_TRUE(placed.ok()) << placed.error().message;
+  return placed.ok() ? placed.value() : Placement{};
 }
 
 // The view's corners land on the window's corners: bottom-left at
@@ -77,9 +69,7 @@ TEST(Arctan, CoversMinusHalfPiToThreeHalvesPi) {
 
 TEST(CalculateTransformation, AxisAlignedView) {
   Corners c{-2, 1.5, 1, -1.5, -2, -1.5};
-  Placed r = place(c);
-  EXPECT_EQ(r.result, kPlaced);
-  const Placement& p = r.placement;
+  Placement p = place(c);
   EXPECT_EQ(p.frequency, 151.0 / 255);
   EXPECT_EQ(p.xtranslate, 0.5);
   EXPECT_EQ(p.ytranslate, 0.0);
@@ -95,8 +85,7 @@ TEST(CalculateTransformation, AxisAlignedView) {
 
 TEST(CalculateTransformation, SkewedView) {
   Corners c{-0.2, 0.9, 1.3, 0.1, -0.7, -0.3};
-  Placed r = place(c);
-  const Placement& p = r.placement;
+  Placement p = place(c);
   EXPECT_NEAR(p.xtranslate, -0.55, 1e-15);
   EXPECT_NEAR(p.ytranslate, -0.5, 1e-15);
   EXPECT_NEAR(p.ztheta_unskew, -39.345034, 1e-6);
@@ -139,33 +128,30 @@ TEST(CalculateTransformation, EveryViewLandsOnTheWindow) {
     Settings s;
     s.xwindow = c.xw;
     s.ywindow = c.yw;
-    Placed r = place(c.corners, s);
-    ASSERT_EQ(r.result, kPlaced) << c.why;
-    expect_on_window(c.corners, r.placement, c.xw, c.yw, c.why, c.tolerance);
+    expect_on_window(c.corners, place(c.corners, s), c.xw, c.yw, c.why,
+                     c.tolerance);
   }
 }
 
 TEST(CalculateTransformation, UsualViewsKeepPositiveScales) {
-  Placed r = place({-0.2, 0.9, 1.3, 0.1, -0.7, -0.3});
-  EXPECT_GT(r.placement.yscale, 0);
-  r = place({-2, -1.5, 1, 1.5, -2, 1.5});
-  EXPECT_LT(r.placement.yscale, 0);
+  EXPECT_GT(place({-0.2, 0.9, 1.3, 0.1, -0.7, -0.3}).yscale, 0);
+  EXPECT_LT(place({-2, -1.5, 1, 1.5, -2, 1.5}).yscale, 0);
 }
 
 TEST(CalculateTransformation, DegenerateViewsEndTheRun) {
-  Placed r = place({});
-  EXPECT_EQ(r.result, kEdgeDirectionUnknown);
+  Result<Placement> r = calculate_transformation({}, Settings{}, 150);
+  ASSERT_FALSE(r.ok());
+  EXPECT_EQ(r.error().failure, Failure::kNoEdgeDirection);
   EXPECT_EQ(
-      r.messages,
+      r.error().message,
       "\nThere was an error in determining the arctangent\ndy = dx = 0\n");
-  r = place({-2, -1.5, 1, -1.5, -2, -1.5});
-  EXPECT_EQ(r.result, kLeftEdgeEmpty);
-  EXPECT_EQ(r.messages, "");
+  r = calculate_transformation({-2, -1.5, 1, -1.5, -2, -1.5}, Settings{}, 150);
+  ASSERT_FALSE(r.ok());
+  EXPECT_EQ(r.error().failure, Failure::kNoLeftEdge);
+  EXPECT_EQ(r.error().message, "");
 }
 
 TEST(CalculateTransformation, FrequencyUsesAWrapped32BitSum) {
-  Settings s;
-  s.maxiter = 2147483647;
-  Placed r = place({-2, 1.5, 1, -1.5, -2, -1.5}, s);
-  EXPECT_EQ(r.placement.frequency, -2147483648.0 / 255);
+  Placement p = place({-2, 1.5, 1, -1.5, -2, -1.5}, Settings{}, 2147483647);
+  EXPECT_EQ(p.frequency, -2147483648.0 / 255);
 }

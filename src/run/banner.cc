@@ -1,6 +1,6 @@
 #include "run/banner.h"
 
-#include <string>
+#include "base/version.h"
 
 namespace {
 
@@ -21,17 +21,17 @@ std::string centred(const std::string& text) {
 
 }  // namespace
 
-void print_about(std::FILE* out) {
+std::string banner_text() {
   const std::string margin = "\n" + std::string(10, ' ');
   const std::string empty = margin + "║" + std::string(kInterior, ' ') + "║";
   std::string banner = "\n" + margin + "╔" + repeat("═", kInterior) + "╗";
   banner += empty;
-  banner += margin + "║" + centred("-=> Vintarex v0.5 <=-") + "║";
+  banner += margin + "║" +
+            centred("-=> Vintarex v" + std::string(kVersion) + " <=-") + "║";
   banner += empty;
   banner += margin + "╠" + repeat("═", kInterior) + "╣";
   banner += empty;
   banner += margin + "║" + centred("-=> by the Vintarex team <=-") + "║";
   banner += empty;
-  banner += margin + "╚" + repeat("═", kInterior) + "╝\n\n";
-  std::fputs(banner.c_str(), out);
+  return banner + margin + "╚" + repeat("═", kInterior) + "╝\n\n";
 }

@@ -2,9 +2,9 @@
 #ifndef VINTAREX_RUN_BANNER_H_
 #define VINTAREX_RUN_BANNER_H_
 
-#include <cstdio>
+#include <string>
 
-/// Prints the program's name and credit in a double-line box.
-void print_about(std::FILE* out);
+/// The program's name, version and credit in a double-line box.
+std::string banner_text();
 
 #endif  // VINTAREX_RUN_BANNER_H_

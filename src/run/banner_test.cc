@@ -2,11 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "captured_output.h"
-
 TEST(Banner, IsANineLineBoxWithTheTitleCentred) {
-  CapturedOutput out;
-  print_about(out.file());
   const std::string margin(10, ' ');
   const std::string bar = [] {
     std::string s;
@@ -20,5 +16,5 @@ TEST(Banner, IsANineLineBoxWithTheTitleCentred) {
       "║" + empty + "\n" + margin + "╠" + bar + "╣" + empty + "\n" + margin +
       "║" + std::string(8, ' ') + "-=> by the Vintarex team <=-" +
       std::string(8, ' ') + "║" + empty + "\n" + margin + "╚" + bar + "╝\n\n";
-  EXPECT_EQ(out.text(), expected);
+  EXPECT_EQ(banner_text(), expected);
 }

@@ -13,12 +13,12 @@
 #include <string>
 #include <vector>
 
+#include "base/text_file.h"
 #include "fractint/entry_reader.h"
 #include "fractint/fractal_type.h"
 #include "povray.h"
 #include "reference_picture.h"
 #include "sandbox.h"
-#include "settings/text_file.h"
 
 namespace {
 
@@ -288,10 +288,11 @@ TEST_F(Render, RealEntriesLandOnTheWindow) {
   std::vector<ViewCase> views;
   for (const Entry& e : entries) {
     std::string path = source_path("../shared/corpus/par/") + e.file;
-    std::string body;
     std::optional<std::string> text = read_dos_text(path);
     if (!text) GTEST_SKIP() << current_test_name() << " skipped: no " << path;
-    ASSERT_EQ(extract_entry(*text, e.name, &body), kEntryFound) << e.name;
+    std::optional<std::string> entry = extract_entry(*text, e.name);
+    ASSERT_TRUE(entry) << e.name;
+    std::string body = *entry;
     body.pop_back();  // the closing brace; the sandbox adds its own
     texts.push_back(body);
   }

@@ -1,73 +1,84 @@
 #include "run/run.h"
 
-#include "colormap/color_table_loader.h"
-#include "colormap/node_reduction.h"
-#include "fractint/entry_fields.h"
+#include "conversion/conversion.h"
 #include "fractint/entry_reader.h"
 #include "output/include_file.h"
 #include "output/redeclaration_file.h"
-#include "placement/manual_view.h"
-#include "placement/transformation.h"
 #include "run/banner.h"
 #include "run/display.h"
+#include "run/exit_status.h"
 #include "run/usage.h"
 #include "settings/paths.h"
 #include "settings/settings_check.h"
 
 namespace {
 
-// Reads the entry and its palette and places the view; returns the exit
-// status of the first stage that cannot go on, or 0.
-int convert_entry(Record& r) {
-  if (get_parameter(r.settings, r.entry, r.out) != kEntryFound) {
-    return kExitInputMissing;
+void print(const Messages& messages, std::FILE* out) {
+  for (const std::string& message : messages) {
+    std::fwrite(message.data(), 1, message.size(), out);
   }
-  return convert_parameter_text(r);
+}
+
+int fail(const Error& error, std::FILE* out) {
+  print({error.message}, out);
+  std::fflush(out);
+  return exit_status(error.failure);
+}
+
+// The view the settings ask for: a manual view, or the entry `pn` of the
+// parameter file.
+Result<View> read_view(const Settings& settings) {
+  if (std::optional<ManualView> manual = manual_view(settings)) {
+    return View{*manual};
+  }
+  Result<std::string> entry = read_entry(
+      parameter_file(settings), settings.parameter_name, read_dos_text);
+  if (!entry.ok()) return entry.error();
+  return View{ParameterEntry{std::move(entry.value())}};
+}
+
+// Writes the include file and, when `wt` is on, vintarex.inc.
+std::optional<Error> write_files(const Settings& settings,
+                                 const Conversion& conversion) {
+  if (auto error = write_include_file(conversion.file.path, conversion.text,
+                                      settings.ta_flag)) {
+    return error;
+  }
+  if (!settings.wt_flag) return std::nullopt;
+  return write_vintarex_inc_file(output_file(settings, kVintarexIncFilename),
+                                 redeclaration_text(conversion.file.names));
 }
 
 }  // namespace
 
-int convert_parameter_text(Record& r) {
-  Settings& s = r.settings;
-  get_corners(s, r.entry, r.out);
-  get_maxiter(s, r.entry);
-  get_fractal_type(r.entry.parameter_text, r.entry.type, r.out);
-  r.colormap_filename_ret = get_colormap_filename(s, r.entry, r.out);
-  int colormap_ret =
-      get_colormap(r.colormap_filename_ret, r.entry, r.colors, r.out);
-  if (colormap_ret != kColormapLoaded) return colormap_ret;
-  make_colormap(r.colors, s, r.out);
-  return calculate_transformation(r.entry.corners, s, r.placement, r.out);
-}
-
-int run(Record& r) {
-  Settings& s = r.settings;
-  if (asks_for_help(r.commandlineparms)) {
-    print_usage(r.out);
+int run(const Arguments& args, const std::string& start_time, std::FILE* out) {
+  if (asks_for_help(args)) {
+    std::fputs(usage_text().c_str(), out);
     return kExitOk;
   }
-  if (asks_for_version(r.commandlineparms)) {
-    print_version(r.out);
+  if (asks_for_version(args)) {
+    std::fputs(version_text().c_str(), out);
     return kExitOk;
   }
-  get_ini_filename(s, r.commandlineparms);
-  get_initialization_parameters(s, r.commandlineparms, r.out);
-  if (int refused = check_settings(s, r.out)) {
-    std::fflush(r.out);
-    return refused;
+  Messages messages;
+  const Settings settings = read_settings(args, read_dos_text, messages);
+  print(messages, out);
+  if (std::optional<Error> refused = check_settings(settings)) {
+    return fail(*refused, out);
   }
-  if (s.ab_flag != 0) print_about(r.out);
-  get_paths(s);
+  if (settings.ab_flag) std::fputs(banner_text().c_str(), out);
 
-  int status =
-      is_manual_view(s) ? do_width_mag_transformation(r) : convert_entry(r);
-  if (status == kExitOk) status = write_include_file(r);
-  if (status == kExitOk && s.wt_flag != 0) {
-    status = write_vintarex_inc_file(s, r.out);
+  Result<View> view = read_view(settings);
+  if (!view.ok()) return fail(view.error(), out);
+  ConversionReport report = convert(settings, derive_output_names(settings),
+                                    view.value(), read_dos_text, start_time);
+  print(report.messages, out);
+  if (!report.result.ok()) return fail(report.result.error(), out);
+  const Conversion& conversion = report.result.value();
+  if (std::optional<Error> error = write_files(settings, conversion)) {
+    return fail(*error, out);
   }
-  if (status == kExitOk && s.do_flag != 0) {
-    type_include_file(s.texture_file, r.out);
-  }
-  std::fflush(r.out);
-  return status;
+  if (settings.do_flag) type_include_file(conversion.file.path, out);
+  std::fflush(out);
+  return kExitOk;
 }

@@ -1,27 +1,16 @@
-// The run sequence: the one place that fixes the order of the work.
+// The command: reads the settings, converts the view, writes the files and
+// shows the result.
 #ifndef VINTAREX_RUN_RUN_H_
 #define VINTAREX_RUN_RUN_H_
 
-#include "run/record.h"
+#include <cstdio>
+#include <string>
 
-/// Exit statuses of a run.
-enum ExitStatus : int {
-  kExitOk = 0,
-  kExitInputMissing = 1,     // parameter file, entry or palette file
-  kExitNoEdgeDirection = 2,  // bottom edge of length 0, or no corners
-  kExitBadColorCharacter = 3,
-  kExitOutputFailed = 4,
-  kExitUnusableValue = 5,  // a setting refused, or a number not finite
-  kExitNoLeftEdge = 10,
-};
+#include "settings/settings_reader.h"
 
-/// Takes the view, palette and placement out of the entry text in
-/// `r.entry.parameter_text`; returns the exit status of the first stage that
-/// cannot go on, or 0.
-int convert_parameter_text(Record& r);
-
-/// Runs the conversion on a record that holds the command-line arguments and
-/// the start time; returns the exit status.
-int run(Record& r);
+/// Runs the command with `args` (the program's name first), dating the
+/// include file `start_time`; everything it prints goes to `out`. Returns
+/// the exit status.
+int run(const Arguments& args, const std::string& start_time, std::FILE* out);
 
 #endif  // VINTAREX_RUN_RUN_H_

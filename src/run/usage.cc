@@ -1,7 +1,9 @@
 #include "run/usage.h"
 
+#include <cstdio>
 #include <variant>
 
+#include "base/version.h"
 #include "settings/key_table.h"
 
 namespace {
@@ -23,6 +25,9 @@ std::string default_text(const SettingKey& row) {
     std::string operator()(std::string Settings::*field) const {
       const std::string& value = defaults.*field;
       return value.empty() ? "\"\"" : value;
+    }
+    std::string operator()(bool Settings::*field) const {
+      return number(defaults.*field);
     }
     std::string operator()(int16_t Settings::*field) const {
       return number(defaults.*field);
@@ -52,6 +57,14 @@ std::string default_text(const SettingKey& row) {
   return std::visit(Text{row.reading}, row.field);
 }
 
+// One row of the settings table: key, default and meaning.
+std::string setting_row(const SettingKey& row) {
+  char text[160];
+  std::snprintf(text, sizeof text, "%s   %-9s %s\n", row.key,
+                default_text(row).c_str(), row.meaning);
+  return text;
+}
+
 }  // namespace
 
 bool asks_for_help(const Arguments& args) {
@@ -64,8 +77,8 @@ bool asks_for_version(const Arguments& args) {
   return has_argument(args, kNames);
 }
 
-void print_usage(std::FILE* out) {
-  std::fputs(
+std::string usage_text() {
+  std::string text =
       "Usage: vintarex [key=value ...]\n"
       "\n"
       "Converts a Fractint view (an entry of a parameter file, or a centre\n"
@@ -77,27 +90,22 @@ void print_usage(std::FILE* out) {
       "file named by in=FILE on the command line, then from the command line;\n"
       "later ones win. A value ends at the first blank.\n"
       "\n"
-      "key  default   meaning\n",
-      out);
-  for (const SettingKey& row : key_table()) {
-    std::fprintf(out, "%s   %-9s %s\n", row.key, default_text(row).c_str(),
-                 row.meaning);
-  }
-  std::fputs(
-      "in   \"\"        second settings file (command line only)\n"
-      "\n"
-      "Exit status:\n"
-      "  0   the include file was written\n"
-      "  1   the parameter file, the entry or the palette file cannot be "
-      "read\n"
-      "  2   the view has no corners, or its bottom edge has length 0\n"
-      "  3   the encoded colours cannot be decoded\n"
-      "  4   an output file cannot be written\n"
-      "  5   a setting is refused, or a number to write is not finite\n"
-      "  10  the view's left edge has length 0\n",
-      out);
+      "key  default   meaning\n";
+  for (const SettingKey& row : key_table()) text += setting_row(row);
+  return text +
+         "in   \"\"        second settings file (command line only)\n"
+         "\n"
+         "Exit status:\n"
+         "  0   the include file was written\n"
+         "  1   the parameter file, the entry or the palette file cannot be "
+         "read\n"
+         "  2   the view has no corners, or its bottom edge has length 0\n"
+         "  3   the encoded colours cannot be decoded\n"
+         "  4   an output file cannot be written\n"
+         "  5   a setting is refused, or a number to write is not finite\n"
+         "  10  the view's left edge has length 0\n";
 }
 
-void print_version(std::FILE* out) {
-  std::fprintf(out, "vintarex %s\n", kVersion);
+std::string version_text() {
+  return "vintarex " + std::string(kVersion) + "\n";
 }

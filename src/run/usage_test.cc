@@ -2,14 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include "captured_output.h"
 #include "sandbox.h"
 #include "settings/key_table.h"
 
 TEST(Usage, ListsEverySettingWithItsDefault) {
-  CapturedOutput out;
-  print_usage(out.file());
-  std::string text = out.text();
+  std::string text = usage_text();
   for (const SettingKey& row : key_table()) {
     EXPECT_NE(text.find("\n" + std::string(row.key) + "   "), std::string::npos)
         << row.key;

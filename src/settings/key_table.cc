@@ -28,6 +28,10 @@ struct Store {
       settings.*field = value;
     }
   }
+  void operator()(bool Settings::*field) const {
+    // A flag read as a number keeps the 16 bits of the original's field.
+    settings.*field = integer_value<int16_t>() != 0;
+  }
   void operator()(int16_t Settings::*field) const {
     settings.*field = integer_value<int16_t>();
   }

@@ -15,14 +15,15 @@
 enum class Reading {
   kText,          // copied unchanged
   kName,          // copied; "none" or "0" in any case makes it empty
-  kOnUnlessNo,    // 0 when the value starts with n, N or 0, else 1
-  kOffUnlessYes,  // 1 when the value starts with y, Y or 1, else 0
-  kInteger,       // decimal integer as atol reads it, kept in the field's width
+  kOnUnlessNo,    // off when the value starts with n, N or 0, else on
+  kOffUnlessYes,  // on when the value starts with y, Y or 1, else off
+  kInteger,       // decimal integer as atol reads it, kept in the field's
+                  // width; a flag read so is on when that is not 0
   kReal,          // decimal number as strtod reads it
 };
 
 using SettingField =
-    std::variant<std::string Settings::*, int16_t Settings::*,
+    std::variant<std::string Settings::*, bool Settings::*, int16_t Settings::*,
                  int32_t Settings::*, float Settings::*, double Settings::*>;
 
 /// One row of the key table.

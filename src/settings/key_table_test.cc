@@ -5,6 +5,21 @@
 #include <functional>
 #include <set>
 
+namespace {
+
+// Whether every field the key table names holds its default.
+bool holds_defaults(const Settings& s) {
+  static const Settings defaults;
+  for (const SettingKey& row : key_table()) {
+    bool same = std::visit(
+        [&](auto field) { return s.*field == defaults.*field; }, row.field);
+    if (!same) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
 TEST(ParseItem, TakesKeyAndValueUpToABlankOrLineFeed) {
   struct Case {
     const char* text;
@@ -51,18 +66,18 @@ TEST(SetParameters, ReadsEachKindOfValue) {
        [](const Settings& s) { return s.texture_include_filename.empty(); }},
       {"ti", "00",
        [](const Settings& s) { return s.texture_include_filename == "00"; }},
-      {"ce", "no", [](const Settings& s) { return s.ce_flag == 0; }},
-      {"ce", "N", [](const Settings& s) { return s.ce_flag == 0; }},
-      {"ce", "0", [](const Settings& s) { return s.ce_flag == 0; }},
-      {"ce", "off", [](const Settings& s) { return s.ce_flag == 1; }},
-      {"ce", "false", [](const Settings& s) { return s.ce_flag == 1; }},
-      {"ce", "", [](const Settings& s) { return s.ce_flag == 1; }},
-      {"ta", "Yes", [](const Settings& s) { return s.ta_flag == 1; }},
-      {"ta", "1", [](const Settings& s) { return s.ta_flag == 1; }},
-      {"ta", "true", [](const Settings& s) { return s.ta_flag == 0; }},
-      {"ta", "", [](const Settings& s) { return s.ta_flag == 0; }},
-      {"cc", "y", [](const Settings& s) { return s.cc_flag == 0; }},
-      {"cc", "1", [](const Settings& s) { return s.cc_flag == 1; }},
+      {"ce", "no", [](const Settings& s) { return !s.ce_flag; }},
+      {"ce", "N", [](const Settings& s) { return !s.ce_flag; }},
+      {"ce", "0", [](const Settings& s) { return !s.ce_flag; }},
+      {"ce", "off", [](const Settings& s) { return s.ce_flag; }},
+      {"ce", "false", [](const Settings& s) { return s.ce_flag; }},
+      {"ce", "", [](const Settings& s) { return s.ce_flag; }},
+      {"ta", "Yes", [](const Settings& s) { return s.ta_flag; }},
+      {"ta", "1", [](const Settings& s) { return s.ta_flag; }},
+      {"ta", "true", [](const Settings& s) { return !s.ta_flag; }},
+      {"ta", "", [](const Settings& s) { return !s.ta_flag; }},
+      {"cc", "y", [](const Settings& s) { return !s.cc_flag; }},
+      {"cc", "1", [](const Settings& s) { return s.cc_flag; }},
       {"mi", " -12abc", [](const Settings& s) { return s.maxiter == -12; }},
       {"tp", "70000", [](const Settings& s) { return s.top == 4464; }},
       {"ff", "0", [](const Settings& s) { return s.frequency_factor == 1.0f; }},
@@ -79,8 +94,9 @@ TEST(SetParameters, ReadsEachKindOfValue) {
       {"ph", "0.1", [](const Settings& s) { return s.phase == 0.1f; }},
       {"wi", "-2.5e1", [](const Settings& s) { return s.width == -25.0; }},
       {"xc", "1e-320", [](const Settings& s) { return s.xcenter == 1e-320; }},
-      {"zz", "1", [](const Settings& s) { return s.ab_flag == 1; }},
-      {"in", "x.ini", [](const Settings& s) { return s.ini_filename.empty(); }},
+      {"cc", "65536", [](const Settings& s) { return !s.cc_flag; }},
+      {"zz", "1", holds_defaults},
+      {"in", "x.ini", holds_defaults},
   };
   for (const Case& c : cases) {
     Settings settings;

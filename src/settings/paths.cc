@@ -6,11 +6,10 @@ std::string join_path(const std::string& directory, const std::string& name) {
   return directory + "/" + name;
 }
 
-void get_paths(Settings& settings) {
-  settings.parameter_file =
-      join_path(settings.fractint_path, settings.parameter_filename);
-  settings.texture_file =
-      join_path(settings.povray_path, settings.texture_include_filename);
-  settings.vintarex_inc_file =
-      join_path(settings.povray_path, settings.vintarex_inc_filename);
+std::string parameter_file(const Settings& settings) {
+  return join_path(settings.fractint_path, settings.parameter_filename);
+}
+
+std::string output_file(const Settings& settings, const std::string& filename) {
+  return join_path(settings.povray_path, filename);
 }

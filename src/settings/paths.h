@@ -10,7 +10,10 @@
 /// unless the directory is empty or already ends in '/'.
 std::string join_path(const std::string& directory, const std::string& name);
 
-/// Composes `parameter_file`, `texture_file` and `vintarex_inc_file`.
-void get_paths(Settings& settings);
+/// Where the parameter file is read: `pf` in the directory `fp`.
+std::string parameter_file(const Settings& settings);
+
+/// Where the output file `filename` is written: in the directory `pp`.
+std::string output_file(const Settings& settings, const std::string& filename);
 
 #endif  // VINTAREX_SETTINGS_PATHS_H_

@@ -10,13 +10,11 @@ TEST(JoinPath, AddsOneSeparatorWhenNeeded) {
   EXPECT_EQ(join_path("dir", ""), "dir/");
 }
 
-TEST(GetPaths, ComposesTheThreeFullPaths) {
+TEST(Paths, ParameterFileInFpOutputFilesInPp) {
   Settings s;
   s.fractint_path = "frac";
   s.povray_path = "pov/";
-  s.texture_include_filename = "vtx01.inc";
-  get_paths(s);
-  EXPECT_EQ(s.parameter_file, "frac/vtx.par");
-  EXPECT_EQ(s.texture_file, "pov/vtx01.inc");
-  EXPECT_EQ(s.vintarex_inc_file, "pov/vintarex.inc");
+  EXPECT_EQ(parameter_file(s), "frac/vtx.par");
+  EXPECT_EQ(output_file(s, "vtx01.inc"), "pov/vtx01.inc");
+  EXPECT_EQ(output_file(Settings{}, "vintarex.inc"), "vintarex.inc");
 }

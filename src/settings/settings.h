@@ -1,5 +1,5 @@
-// The settings store: every adjustable value with its default, and the file
-// names and paths derived from them.
+// The settings: every value a user can adjust, with its default. They are
+// read once at the start of a run and not changed afterwards.
 #ifndef VINTAREX_SETTINGS_SETTINGS_H_
 #define VINTAREX_SETTINGS_SETTINGS_H_
 
@@ -15,18 +15,18 @@ struct Settings {
   std::string povray_path;                     // pp
   std::string parameter_filename = "vtx.par";  // pf
   std::string parameter_name = "vtx01";        // pn
-  std::string texture_include_filename;        // ti
-  std::string pov_texture_name;                // tn
-  std::string colormap_filename;               // cf
-  std::string pov_colormap_name;               // cn
-  int16_t ta_flag = 0;                         // ta
-  int16_t ce_flag = 1;                         // ce
-  int16_t do_flag = 1;                         // do
-  int16_t ih_flag = 1;                         // ih
-  int16_t wt_flag = 1;                         // wt
-  int16_t ab_flag = 1;                         // ab
-  int16_t cc_flag = 0;                         // cc
-  int32_t maxiter = 0;                         // mi
+  std::string texture_include_filename;        // ti; empty: derived
+  std::string pov_texture_name;                // tn; empty: derived
+  std::string colormap_filename;               // cf; empty: none
+  std::string pov_colormap_name;               // cn; empty: derived
+  bool ta_flag = false;                        // ta: append to the file
+  bool ce_flag = true;                         // ce: map inside the pigment
+  bool do_flag = true;                         // do: show the include file
+  bool ih_flag = true;                         // ih: write the header
+  bool wt_flag = true;                         // wt: write vintarex.inc
+  bool ab_flag = true;                         // ab: print the banner
+  bool cc_flag = false;                        // cc: trace the reduction
+  int32_t maxiter = 0;                         // mi; 0: from the view
   int16_t top = 255;                           // tp
   int16_t node_limit = kDefaultNodeLimit;      // nd
   float frequency_factor = 1.0f;               // ff
@@ -38,21 +38,10 @@ struct Settings {
   double ycenter = 0.0;                        // yc
   double width = 0.0;                          // wi
   double magnification = 0.0;                  // mg
-  std::string ini_filename;                    // in (command line only)
-
-  // Fixed values without a key.
-  float maxerrmax = 20.0f;
-  int16_t maxcolors = 255;
-
-  // Derived after all sources have been read.
-  std::string ti_mode = "w";
-  std::string vintarex_inc_filename = "vintarex.inc";
-  std::string parameter_file;
-  std::string texture_file;
-  std::string vintarex_inc_file;
 };
 
-/// True when the view is given by centre and width or magnification.
+/// True when the view is given by centre and width or magnification rather
+/// than by a parameter entry.
 inline bool is_manual_view(const Settings& s) {
   return s.width != 0.0 || s.magnification != 0.0;
 }

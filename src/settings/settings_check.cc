@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "output/pov_identifier.h"
+#include "base/pov_identifier.h"
 #include "settings/key_table.h"
 
 namespace {
@@ -18,33 +18,38 @@ bool is_finite_field(const Settings& settings, const SettingKey& row) {
   return true;
 }
 
+Error refused(const std::string& message) {
+  return Error{Failure::kUnusableValue, message};
+}
+
+// Names derived from the entry name are made identifiers; only a name the
+// user set can fail.
+std::optional<Error> check_identifier(const char* key,
+                                      const std::string& name) {
+  if (name.empty() || is_pov_identifier(name)) return std::nullopt;
+  return refused("\nThe setting " + std::string(key) + "=" + name +
+                 " is not a POV-Ray identifier\n");
+}
+
 }  // namespace
 
-int check_settings(const Settings& settings, std::FILE* out) {
+std::optional<Error> check_settings(const Settings& settings) {
   for (const SettingKey& row : key_table()) {
     if (!is_finite_field(settings, row)) {
       // A bound of nan would also never end the colour-map reduction.
-      std::fprintf(out, "\nThe setting %s is not a finite number\n", row.key);
-      return kSettingRefused;
+      return refused("\nThe setting " + std::string(row.key) +
+                     " is not a finite number\n");
     }
   }
-  if (!is_pov_identifier(settings.pov_texture_name)) {
-    std::fprintf(out, "\nThe setting tn=%s is not a POV-Ray identifier\n",
-                 settings.pov_texture_name.c_str());
-    return kSettingRefused;
+  if (auto error = check_identifier("tn", settings.pov_texture_name)) {
+    return error;
   }
-  if (!settings.pov_colormap_name.empty() &&
-      !is_pov_identifier(settings.pov_colormap_name)) {
-    std::fprintf(out, "\nThe setting cn=%s is not a POV-Ray identifier\n",
-                 settings.pov_colormap_name.c_str());
-    return kSettingRefused;
+  if (auto error = check_identifier("cn", settings.pov_colormap_name)) {
+    return error;
   }
   if (settings.node_limit < 2 || settings.node_limit > 256) {
-    std::fprintf(out,
-                 "\nThe setting nd=%d is out of range: a colour map has 2 to "
-                 "256 nodes\n",
-                 settings.node_limit);
-    return kSettingRefused;
+    return refused("\nThe setting nd=" + std::to_string(settings.node_limit) +
+                   " is out of range: a colour map has 2 to 256 nodes\n");
   }
-  return 0;
+  return std::nullopt;
 }

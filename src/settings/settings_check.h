@@ -2,17 +2,15 @@
 #ifndef VINTAREX_SETTINGS_SETTINGS_CHECK_H_
 #define VINTAREX_SETTINGS_SETTINGS_CHECK_H_
 
-#include <cstdio>
+#include <optional>
 
+#include "base/error.h"
 #include "settings/settings.h"
 
-/// Status of a run that refuses a setting.
-constexpr int kSettingRefused = 5;
-
-/// 0 when every setting can be used; otherwise prints why the first one
-/// cannot (a real value that is not finite, a texture or colour-map name
-/// that is no POV-Ray identifier, a node limit outside 2 to 256) and returns
-/// kSettingRefused. The texture name must have been derived already.
-int check_settings(const Settings& settings, std::FILE* out);
+/// Nothing when every setting can be used; otherwise the error that names
+/// the first one that cannot: a real value that is not finite, a texture or
+/// colour-map name that is no POV-Ray identifier, a node limit outside 2 to
+/// 256.
+std::optional<Error> check_settings(const Settings& settings);
 
 #endif  // VINTAREX_SETTINGS_SETTINGS_CHECK_H_

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "captured_output.h"
 #include "settings/key_table.h"
 
 TEST(CheckSettings, RefusesValuesNoConversionCanUse) {
@@ -33,11 +32,11 @@ TEST(CheckSettings, RefusesValuesNoConversionCanUse) {
   };
   for (const Case& c : cases) {
     Settings s;
-    s.pov_texture_name = "vtx01";
     set_parameters(s, c.key, c.value);
-    CapturedOutput out;
-    int status = check_settings(s, out.file());
-    EXPECT_EQ(status, c.message ? kSettingRefused : 0) << c.key << c.value;
-    EXPECT_EQ(out.text(), c.message ? c.message : "") << c.key << c.value;
+    std::optional<Error> error = check_settings(s);
+    ASSERT_EQ(error.has_value(), c.message != nullptr) << c.key << c.value;
+    if (!error) continue;
+    EXPECT_EQ(error->failure, Failure::kUnusableValue);
+    EXPECT_EQ(error->message, c.message) << c.key << c.value;
   }
 }

@@ -1,34 +1,32 @@
-// Fills the settings from vintarex.ini, a second settings file and the
-// command line, then derives the defaults that depend on other settings.
+// Reads the settings from vintarex.ini, a second settings file and the
+// command line.
 #ifndef VINTAREX_SETTINGS_SETTINGS_READER_H_
 #define VINTAREX_SETTINGS_SETTINGS_READER_H_
 
-#include <cstdio>
 #include <string>
 #include <vector>
 
+#include "base/messages.h"
+#include "base/text_file.h"
 #include "settings/settings.h"
 
 /// Command-line arguments; entry 0 is the program name and is never read.
 using Arguments = std::vector<std::string>;
 
-/// Sets `ini_filename` from the first in= argument; returns 1 when there is
-/// one, else 0.
-int get_ini_filename(Settings& settings, const Arguments& args);
-
-/// Reads vintarex.ini, the in= file and the command line in that order, then
-/// fills the derived defaults. Messages go to `out`. Returns 0.
-int get_initialization_parameters(Settings& settings, const Arguments& args,
-                                  std::FILE* out);
-
-/// Applies every command-line argument that is a settings item, in order.
-int get_commandline_parameters(Settings& settings, const Arguments& args);
+/// The value of the first in= argument, naming the second settings file;
+/// empty when there is none.
+std::string get_ini_filename(const Arguments& args);
 
 /// Applies every item of settings-file text, line by line.
 void apply_settings_text(Settings& settings, const std::string& text);
 
-/// Fills the include-file name, texture name and open mode where the sources
-/// left them to be derived.
-void fill_derived_defaults(Settings& settings);
+/// Applies every command-line argument that is a settings item, in order.
+void get_commandline_parameters(Settings& settings, const Arguments& args);
+
+/// The settings: the defaults, then vintarex.ini, the file that in= names
+/// and the command line, each later source winning. A settings file that
+/// cannot be read is reported in `messages` and passed over.
+Settings read_settings(const Arguments& args, const FileReader& read_file,
+                       Messages& messages);
 
 #endif  // VINTAREX_SETTINGS_SETTINGS_READER_H_

@@ -1,6 +1,6 @@
 // Names that POV-Ray accepts as identifiers in #declare.
-#ifndef VINTAREX_OUTPUT_POV_IDENTIFIER_H_
-#define VINTAREX_OUTPUT_POV_IDENTIFIER_H_
+#ifndef VINTAREX_BASE_POV_IDENTIFIER_H_
+#define VINTAREX_BASE_POV_IDENTIFIER_H_
 
 #include <string>
 
@@ -15,4 +15,4 @@ bool is_pov_identifier(const std::string& name);
 /// goes in front when it does not begin with a letter or is a reserved word.
 std::string pov_identifier(const std::string& name, const char* prefix);
 
-#endif  // VINTAREX_OUTPUT_POV_IDENTIFIER_H_
+#endif  // VINTAREX_BASE_POV_IDENTIFIER_H_

@@ -1,4 +1,4 @@
-#include "output/pov_identifier.h"
+#include "base/pov_identifier.h"
 
 #include <algorithm>
 #include <cstring>

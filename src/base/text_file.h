@@ -1,11 +1,17 @@
 // Reading of the DOS text files the system takes in: settings, parameter and
 // palette files.
-#ifndef VINTAREX_SETTINGS_TEXT_FILE_H_
-#define VINTAREX_SETTINGS_TEXT_FILE_H_
+#ifndef VINTAREX_BASE_TEXT_FILE_H_
+#define VINTAREX_BASE_TEXT_FILE_H_
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
+
+/// Reads the text file at a path; nothing when it cannot be read. Stages
+/// that read files take one, so that they can be run on text in memory.
+using FileReader =
+    std::function<std::optional<std::string>(const std::string& path)>;
 
 /// Reads a whole file as DOS text: carriage returns are dropped and a Ctrl-Z
 /// ends the text. Returns nothing when the file cannot be opened or read
@@ -20,4 +26,4 @@ std::string from_dos_text(const std::string& bytes);
 /// line feed is kept as it is.
 std::vector<std::string> split_lines(const std::string& text);
 
-#endif  // VINTAREX_SETTINGS_TEXT_FILE_H_
+#endif  // VINTAREX_BASE_TEXT_FILE_H_

@@ -1,0 +1,42 @@
+// Errors as values: why a run cannot go on, and what the user is told.
+#ifndef VINTAREX_BASE_ERROR_H_
+#define VINTAREX_BASE_ERROR_H_
+
+#include <string>
+#include <utility>
+#include <variant>
+
+/// Why a run cannot go on. Each kind has an exit status of its own.
+enum class Failure {
+  kInputMissing,     // a parameter file, entry or palette file cannot be read
+  kNoEdgeDirection,  // the view has no corners, or a bottom edge of length 0
+  kBadColors,        // the encoded colours cannot be decoded
+  kOutputFailed,     // an output file cannot be written
+  kUnusableValue,    // a setting refused, or a number to write not finite
+  kNoLeftEdge,       // the view's left edge has length 0
+};
+
+/// A failure and the message that reports it, as it is printed; the message
+/// may be empty.
+struct Error {
+  Failure failure;
+  std::string message;
+};
+
+/// A value, or the error that kept a stage from producing it.
+template <typename T>
+class Result {
+ public:
+  Result(T value) : state_(std::move(value)) {}
+  Result(Error error) : state_(std::move(error)) {}
+
+  bool ok() const { return state_.index() == 0; }
+  const T& value() const { return std::get<0>(state_); }
+  T& value() { return std::get<0>(state_); }
+  const Error& error() const { return std::get<1>(state_); }
+
+ private:
+  std::variant<T, Error> state_;
+};
+
+#endif  // VINTAREX_BASE_ERROR_H_

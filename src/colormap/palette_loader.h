@@ -1,0 +1,30 @@
+// Loads a palette from a Fractint palette file or from an entry's encoded
+// colours.
+#ifndef VINTAREX_COLORMAP_PALETTE_LOADER_H_
+#define VINTAREX_COLORMAP_PALETTE_LOADER_H_
+
+#include <optional>
+#include <string>
+
+#include "base/error.h"
+#include "base/text_file.h"
+#include "colormap/palette.h"
+
+/// The value of one encoded colour character, 4 times its digit; nothing for
+/// a character outside the alphabet.
+std::optional<float> decode_color(char c);
+
+/// The palette that encoded colours (the text after "colors=") define, or
+/// the error that reports a character outside the alphabet, fewer than 256
+/// colours, or a run without a colour before it.
+Result<Palette> decode_colors(const std::string& text);
+
+/// The palette of palette-file text: one "red green blue" line per colour.
+Palette read_palette(const std::string& text);
+
+/// The palette of the palette file at `path`, or the error that reports a
+/// file that cannot be read.
+Result<Palette> load_palette_file(const std::string& path,
+                                  const FileReader& read_file);
+
+#endif  // VINTAREX_COLORMAP_PALETTE_LOADER_H_

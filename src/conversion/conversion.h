@@ -1,0 +1,55 @@
+// The conversion of one view into the text of an include file, stage by
+// stage: the entry's items, the palette, the colour map, the placement and
+// the include text. It reads palette files through the reader it is given
+// and writes no file.
+#ifndef VINTAREX_CONVERSION_CONVERSION_H_
+#define VINTAREX_CONVERSION_CONVERSION_H_
+
+#include <string>
+#include <variant>
+
+#include "base/error.h"
+#include "base/messages.h"
+#include "base/text_file.h"
+#include "colormap/palette.h"
+#include "fractint/color_source.h"
+#include "output/include_file.h"
+#include "placement/manual_view.h"
+#include "settings/output_names.h"
+#include "settings/settings.h"
+
+/// The body of a parameter entry, as read from its file.
+struct ParameterEntry {
+  std::string text;
+};
+
+/// The view to convert: a parameter entry, or a view given by its centre.
+using View = std::variant<ParameterEntry, ManualView>;
+
+/// A converted view: what the include file declares, and its text.
+struct Conversion {
+  IncludeFile file;
+  std::string text;
+};
+
+/// What a conversion gives: its messages in the order they arose, those
+/// before a failure included, and the converted view or the error that
+/// stopped the conversion.
+struct ConversionReport {
+  Messages messages;
+  Result<Conversion> result;
+};
+
+/// Converts `view` under `settings` (which have been checked) into an
+/// include file named by `names`; `start_time` is the text of its
+/// "updated:" line.
+ConversionReport convert(const Settings& settings, const OutputNames& names,
+                         const View& view, const FileReader& read_palette,
+                         const std::string& start_time);
+
+/// The palette that `source` names, or the error of a palette file that
+/// cannot be read or of encoded colours that cannot be decoded.
+Result<Palette> load_palette(const ColorSource& source,
+                             const FileReader& read_file);
+
+#endif  // VINTAREX_CONVERSION_CONVERSION_H_

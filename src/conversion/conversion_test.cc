@@ -1,0 +1,124 @@
+#include "conversion/conversion.h"
+
+#include <gtest/gtest.h>
+
+#include "fractint/entry_reader.h"
+#include "sandbox.h"
+
+namespace {
+
+const char kStartTime[] = "Thu Nov 21 15:09:26 1991\n";
+
+// A palette file of one grey, the only file the conversions can read.
+std::optional<std::string> read_grey(const std::string& path) {
+  if (path != "fr/grey.map") return std::nullopt;
+  std::string lines;
+  for (int k = 0; k < 256; ++k) lines += "8 8 8\n";
+  return lines;
+}
+
+ConversionReport convert_entry(const std::string& text,
+                               const Settings& settings = {}) {
+  return convert(settings, derive_output_names(settings), ParameterEntry{text},
+                 read_grey, kStartTime);
+}
+
+std::string joined(const Messages& messages) {
+  std::string text;
+  for (const std::string& message : messages) text += message;
+  return text;
+}
+
+}  // namespace
+
+TEST(Convert, AnEntryGivesTheTextTheCommandWrites) {
+  Settings s;
+  s.parameter_name = "plain";
+  std::optional<std::string> entry =
+      extract_entry(read_source_file("src/run/testdata/views.par"), "plain");
+  ASSERT_TRUE(entry);
+  ConversionReport report = convert_entry(*entry, s);
+  ASSERT_TRUE(report.result.ok()) << report.result.error().message;
+  const Conversion& c = report.result.value();
+  EXPECT_EQ(c.text, read_source_file("src/run/testdata/plain.inc"));
+  EXPECT_EQ(c.file.path, "plain.inc");
+  EXPECT_EQ(c.file.maxiter, 150);
+  EXPECT_EQ(joined(report.messages),
+            "\nDecoding Fractint color map.."
+            "\nMaximum error used in color map conversion = 2\n");
+}
+
+TEST(Convert, AManualViewIsPlacedAndColouredFromItsPaletteFile) {
+  Settings s;
+  s.fractint_path = "fr";
+  s.colormap_filename = "grey.map";
+  s.povray_path = "pov";
+  s.width = 2.5;
+  ConversionReport report =
+      convert(s, derive_output_names(s), ManualView{-0.75, 0.1, 2.5, 0},
+              read_grey, kStartTime);
+  ASSERT_TRUE(report.result.ok()) << report.result.error().message;
+  const IncludeFile& file = report.result.value().file;
+  EXPECT_EQ(file.path, "pov/vtx01.inc");
+  EXPECT_EQ(file.maxiter, 32640);
+  EXPECT_EQ(file.placement.xtranslate, 0.75);
+  EXPECT_EQ(file.colormap_name, "grey");
+  EXPECT_EQ(file.color_map.nodes.size(), 2u);
+  EXPECT_NE(report.result.value().text.find(
+                "//      xc=-0.75 , yc=0.1 , width=2.5\n"),
+            std::string::npos);
+}
+
+TEST(Convert, AFailingStageStopsTheConversionWithItsError) {
+  struct Case {
+    const char* entry;
+    Failure failure;
+    const char* messages;  // before the error's own
+    const char* error;
+  } cases[] = {
+      {"corners=-2/1/-1/1 colors=@blues", Failure::kInputMissing, "",
+       "\nThere was an error opening the color map file fr/blues.map\n"},
+      {"corners=-2/1/-1/1 colors=00", Failure::kBadColors, "",
+       "\nUnknown character in encoded color map.\n"},
+      {"corners=-2/1/-1.5/-1.5/-2/-1.5 colors=@grey", Failure::kNoLeftEdge,
+       "\nDecoding Fractint color map.."
+       "\nMaximum error used in color map conversion = 2\n",
+       ""},
+      // Without corners the palette is still reduced, and the placement
+      // fails for want of a bottom edge.
+      {"maxiter=9 colors=@grey", Failure::kNoEdgeDirection,
+       "\n\nThere was an error in finding the corners of vtx01"
+       "\nDecoding Fractint color map.."
+       "\nMaximum error used in color map conversion = 2\n",
+       "\nThere was an error in determining the arctangent\ndy = dx = 0\n"},
+      {"corners=-1e308/1e308/-1e308/1e308 colors=@grey",
+       Failure::kUnusableValue, nullptr,
+       "\nThe include file vtx01.inc was not written: the rotation is not a "
+       "finite number\n"},
+  };
+  for (const Case& c : cases) {
+    Settings s;
+    s.fractint_path = "fr";
+    ConversionReport report = convert_entry(c.entry, s);
+    ASSERT_FALSE(report.result.ok()) << c.entry;
+    EXPECT_EQ(report.result.error().failure, c.failure) << c.entry;
+    EXPECT_EQ(report.result.error().message, c.error) << c.entry;
+    if (c.messages) {
+      EXPECT_EQ(joined(report.messages), c.messages) << c.entry;
+    }
+  }
+}
+
+TEST(LoadPalette, ReadsTheSourceItNames) {
+  Result<Palette> file =
+      load_palette(PaletteFile{"grey", "fr/grey.map"}, read_grey);
+  ASSERT_TRUE(file.ok());
+  EXPECT_EQ(file.value()[255].red, 8.0f);
+  Result<Palette> encoded =
+      load_palette(EncodedColors{"zzz<254>000"}, read_grey);
+  ASSERT_TRUE(encoded.ok());
+  EXPECT_EQ(encoded.value()[0].red, 252.0f);
+  Result<Palette> vga = load_palette(DefaultPalette{}, read_grey);
+  ASSERT_TRUE(vga.ok());
+  EXPECT_EQ(vga.value()[1].blue, 168.0f);
+}

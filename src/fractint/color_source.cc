@@ -1,0 +1,67 @@
+#include "fractint/color_source.h"
+
+#include "base/pov_identifier.h"
+#include "settings/paths.h"
+
+namespace {
+
+PaletteFile palette_file(const Settings& settings,
+                         const std::string& filename) {
+  return PaletteFile{filename, join_path(settings.fractint_path, filename)};
+}
+
+// "c_" goes in front of a derived name that does not begin with a letter,
+// is a reserved word, or would clash with the texture's identifier.
+std::string with_colormap_prefix(const std::string& name,
+                                 const std::string& texture_name) {
+  std::string identifier = pov_identifier(name, "c_");
+  return identifier == texture_name ? "c_" + identifier : identifier;
+}
+
+}  // namespace
+
+ColorSource entry_color_source(const Settings& settings,
+                               const std::string& entry_text,
+                               Messages& messages) {
+  if (!settings.colormap_filename.empty()) {
+    return palette_file(settings, settings.colormap_filename);
+  }
+  size_t item = entry_text.find("colors=");
+  if (item == std::string::npos) {
+    messages.push_back("\nThere is no color map in " + settings.parameter_name +
+                       ": using Fractint's default palette.\n");
+    return DefaultPalette{};
+  }
+  size_t start = item + 7;
+  if (start >= entry_text.size() || entry_text[start] != '@') {
+    return EncodedColors{entry_text.substr(start)};
+  }
+  size_t end = entry_text.find_first_of(std::string(" \n}\0", 4), start + 1);
+  if (end == std::string::npos) end = entry_text.size();
+  std::string filename = entry_text.substr(start + 1, end - start - 1);
+  // Fractint reads "@royal" as royal.map.
+  if (filename.find('.') == std::string::npos) filename += ".map";
+  return palette_file(settings, filename);
+}
+
+ColorSource manual_color_source(const Settings& settings, Messages& messages) {
+  if (!settings.colormap_filename.empty()) {
+    return palette_file(settings, settings.colormap_filename);
+  }
+  messages.push_back(
+      "\nThere is no color map file given: using Fractint's default "
+      "palette.\n");
+  return DefaultPalette{};
+}
+
+std::string colormap_name(const Settings& settings,
+                          const std::string& texture_name,
+                          const ColorSource& source) {
+  if (!settings.pov_colormap_name.empty()) return settings.pov_colormap_name;
+  if (const auto* file = std::get_if<PaletteFile>(&source)) {
+    return with_colormap_prefix(
+        file->filename.substr(0, file->filename.find('.')), texture_name);
+  }
+  // Colours without a palette file of their own are named after the texture.
+  return with_colormap_prefix(texture_name, texture_name);
+}

@@ -1,0 +1,49 @@
+// Where a view's 256-colour palette comes from, and the name of the colour
+// map that follows it.
+#ifndef VINTAREX_FRACTINT_COLOR_SOURCE_H_
+#define VINTAREX_FRACTINT_COLOR_SOURCE_H_
+
+#include <string>
+#include <variant>
+
+#include "base/messages.h"
+#include "settings/settings.h"
+
+/// A Fractint palette file.
+struct PaletteFile {
+  std::string filename;  // as named: the `cf` setting, or colors=@NAME
+  std::string path;      // the file name in the directory `fp`
+};
+
+/// Colours encoded in the entry: the entry's text from the first character
+/// after "colors=" to its end.
+struct EncodedColors {
+  std::string text;
+};
+
+/// Fractint's own palette, for a view that names none.
+struct DefaultPalette {};
+
+/// The source of a view's palette.
+using ColorSource = std::variant<PaletteFile, EncodedColors, DefaultPalette>;
+
+/// The palette of a parameter entry: the palette file `cf` when it is set;
+/// else what colors= says: encoded colours, or @NAME for a palette file
+/// (NAME.map when NAME has no extension); else Fractint's default palette,
+/// which `messages` reports.
+ColorSource entry_color_source(const Settings& settings,
+                               const std::string& entry_text,
+                               Messages& messages);
+
+/// The palette of a manual view: the palette file `cf`, else Fractint's
+/// default palette, which `messages` reports.
+ColorSource manual_color_source(const Settings& settings, Messages& messages);
+
+/// The identifier of the colour map: `cn` when set; else derived from the
+/// palette file's name, or from the texture's identifier, and made a
+/// POV-Ray identifier that differs from `texture_name`.
+std::string colormap_name(const Settings& settings,
+                          const std::string& texture_name,
+                          const ColorSource& source);
+
+#endif  // VINTAREX_FRACTINT_COLOR_SOURCE_H_

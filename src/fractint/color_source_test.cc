@@ -1,0 +1,92 @@
+#include "fractint/color_source.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+Settings with(const char* cf, const char* cn, const char* fp) {
+  Settings s;
+  s.colormap_filename = cf;
+  s.pov_colormap_name = cn;
+  s.fractint_path = fp;
+  return s;
+}
+
+}  // namespace
+
+TEST(EntryColorSource, DecidesSourceNameAndPath) {
+  struct Case {
+    const char* text;
+    Settings settings;
+    const char* palette_filename;  // nullptr: no palette file
+    const char* palette_path;
+    const char* colormap_name;
+  } cases[] = {
+      {"colors=@default.map\n", with("", "", ""), "default.map", "default.map",
+       "c_default"},
+      {"colors=@default.map maxiter=9", with("", "", "fr"), "default.map",
+       "fr/default.map", "c_default"},
+      {"colors=@default.map}", with("", "", "fr/"), "default.map",
+       "fr/default.map", "c_default"},
+      {"colors=@2blue.map", with("", "", ""), "2blue.map", "2blue.map",
+       "c_2blue"},
+      {"colors=@green.map", with("", "", ""), "green.map", "green.map",
+       "c_green"},
+      {"colors=@id-blues.map", with("", "", ""), "id-blues.map", "id-blues.map",
+       "id_blues"},
+      {"colors=@vtx01.pal", with("", "", ""), "vtx01.pal", "vtx01.pal",
+       "c_vtx01"},
+      {"colors=@plain", with("", "", ""), "plain.map", "plain.map", "plain"},
+      {"colors=000", with("plain", "", ""), "plain", "plain", "plain"},
+      {"colors=000", with("blues.map", "", ""), "blues.map", "blues.map",
+       "blues"},
+      {"colors=@x.map", with("", "vtx01", ""), "x.map", "x.map", "vtx01"},
+      {"x=1 colors=000zzz", with("", "", ""), nullptr, "", "c_vtx01"},
+      {"colors=000", with("", "mine", ""), nullptr, "", "mine"},
+  };
+  for (const Case& c : cases) {
+    Messages messages;
+    ColorSource source = entry_color_source(c.settings, c.text, messages);
+    EXPECT_EQ(messages, Messages{}) << c.text;
+    const auto* file = std::get_if<PaletteFile>(&source);
+    ASSERT_EQ(file != nullptr, c.palette_filename != nullptr) << c.text;
+    if (file) {
+      EXPECT_EQ(file->filename, c.palette_filename) << c.text;
+      EXPECT_EQ(file->path, c.palette_path) << c.text;
+    }
+    EXPECT_EQ(colormap_name(c.settings, "vtx01", source), c.colormap_name)
+        << c.text;
+  }
+}
+
+TEST(EntryColorSource, EncodedColoursRunToTheEndOfTheEntry) {
+  Messages messages;
+  ColorSource source =
+      entry_color_source(Settings{}, "a=1 colors=000<3>zzz b=2\n}", messages);
+  ASSERT_TRUE(std::holds_alternative<EncodedColors>(source));
+  EXPECT_EQ(std::get<EncodedColors>(source).text, "000<3>zzz b=2\n}");
+}
+
+TEST(ColorSource, WithoutColoursFractintsDefaultPalette) {
+  Settings s;
+  s.parameter_name = "view";
+  Messages messages;
+  ColorSource source = entry_color_source(s, "maxiter=9", messages);
+  EXPECT_TRUE(std::holds_alternative<DefaultPalette>(source));
+  EXPECT_EQ(colormap_name(s, "t_3d", source), "c_t_3d");
+  source = manual_color_source(s, messages);
+  EXPECT_TRUE(std::holds_alternative<DefaultPalette>(source));
+  EXPECT_EQ(messages,
+            (Messages{"\nThere is no color map in view: using Fractint's "
+                      "default palette.\n",
+                      "\nThere is no color map file given: using Fractint's "
+                      "default palette.\n"}));
+
+  s.colormap_filename = "blues.map";
+  s.fractint_path = "fr";
+  messages.clear();
+  source = manual_color_source(s, messages);
+  ASSERT_TRUE(std::holds_alternative<PaletteFile>(source));
+  EXPECT_EQ(std::get<PaletteFile>(source).path, "fr/blues.map");
+  EXPECT_EQ(messages, Messages{});
+}

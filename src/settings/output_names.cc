@@ -1,0 +1,18 @@
+#include "settings/output_names.h"
+
+#include "base/pov_identifier.h"
+
+OutputNames derive_output_names(const Settings& settings) {
+  OutputNames names{settings.texture_include_filename,
+                    settings.pov_texture_name};
+  if (names.texture_include_filename.empty()) {
+    names.texture_include_filename =
+        settings.parameter_name.substr(0, 8) + ".inc";
+  }
+  if (names.pov_texture_name.empty()) {
+    // Entry names may hold characters, or be words, that POV-Ray does not
+    // take as an identifier.
+    names.pov_texture_name = pov_identifier(settings.parameter_name, "t_");
+  }
+  return names;
+}

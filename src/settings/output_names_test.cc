@@ -1,0 +1,30 @@
+#include "settings/output_names.h"
+
+#include <gtest/gtest.h>
+
+#include "settings/key_table.h"
+
+TEST(DeriveOutputNames, FromTheEntryNameUnlessSet) {
+  struct Case {
+    std::vector<std::pair<const char*, const char*>> items;
+    const char* include_name;
+    const char* texture_name;
+  } cases[] = {
+      {{}, "vtx01.inc", "vtx01"},
+      {{{"pn", "mandelbrot1"}}, "mandelbr.inc", "mandelbrot1"},
+      {{{"pn", "vtx0123"}}, "vtx0123.inc", "vtx0123"},
+      {{{"pn", "3dview"}}, "3dview.inc", "t_3dview"},
+      {{{"pn", ""}}, ".inc", "t_"},
+      {{{"pn", "3dview"}, {"tn", "3x"}, {"ti", "mine.inc"}}, "mine.inc", "3x"},
+      {{{"pn", "abc"}, {"tn", "none"}, {"ti", "None"}}, "abc.inc", "abc"},
+      {{{"pn", "Mandel-virus"}}, "Mandel-v.inc", "Mandel_virus"},
+      {{{"pn", "julia"}}, "julia.inc", "t_julia"},
+  };
+  for (const Case& c : cases) {
+    Settings s;
+    for (const auto& [key, value] : c.items) set_parameters(s, key, value);
+    OutputNames names = derive_output_names(s);
+    EXPECT_EQ(names.texture_include_filename, c.include_name);
+    EXPECT_EQ(names.pov_texture_name, c.texture_name);
+  }
+}
