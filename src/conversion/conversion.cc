@@ -40,6 +40,9 @@ Result<IncludeFile> describe_entry(const ParameterEntry& entry,
       items.corners.value_or(Corners{}), settings, file.maxiter);
   if (!placement.ok()) return placement.error();
   file.placement = placement.value();
+  if (file.type.pattern == Pattern::kJulia && file.type.exponent == 2) {
+    file.placement = for_julia_counts(file.placement, file.maxiter);
+  }
   return file;
 }
 

@@ -149,7 +149,10 @@ std::string pigment(const IncludeFile& file, const Settings& s,
       numbers.d("the unskew scale", p.xscale_unskew);
   const std::string yscale_string = numbers.d("the y scale", p.yscale);
   const std::string frequency_string = numbers.d("the frequency", p.frequency);
-  const std::string phase_string = numbers.d("ph", s.phase);
+  // A shift of the placement is added; none leaves the setting as written,
+  // a negative zero included.
+  const std::string phase_string = numbers.d(
+      "ph", p.phase == 0 ? s.phase : static_cast<double>(s.phase) + p.phase);
   const std::string frequency_factor_string =
       numbers.d("ff", s.frequency_factor);
 

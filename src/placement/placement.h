@@ -19,6 +19,7 @@ struct Placement {
   double xscale = 0.0;
   double yscale = 0.0;
   double frequency = 0.0;
+  double phase = 0.0;  // added to the phase setting
 };
 
 #endif  // VINTAREX_PLACEMENT_PLACEMENT_H_

@@ -98,3 +98,12 @@ Result<Placement> calculate_transformation(Corners c, const Settings& settings,
   p.ztheta_unskew = ztheta_unskew * kRadToDeg;
   return p;
 }
+
+Placement for_julia_counts(Placement placement, int32_t maxiter) {
+  // POV-Ray's value is count / maxiter * frequency + phase: count c (and 0)
+  // must land in row c, from (c - 1) / 255 up to c / 255.
+  double m = maxiter;
+  placement.frequency = (m - 0.5) / kMaxColors;
+  placement.phase = 1 / (4.0 * kMaxColors * m);
+  return placement;
+}

@@ -23,4 +23,12 @@ Result<Placement> calculate_transformation(Corners corners,
                                            const Settings& settings,
                                            int32_t maxiter);
 
+/// `placement` with the frequency and phase that give a Julia set's counts
+/// their own colours. POV-Ray's julia pattern counts a point one step lower
+/// than Fractint does, and a point escaping at its first step counts as
+/// Fractint's first: the slope stays half a step per `maxiter` below one row
+/// per count, so every count up to `maxiter` lands in its row, wrapping
+/// included.
+Placement for_julia_counts(Placement placement, int32_t maxiter);
+
 #endif  // VINTAREX_PLACEMENT_TRANSFORMATION_H_

@@ -155,3 +155,21 @@ TEST(CalculateTransformation, FrequencyUsesAWrapped32BitSum) {
   Placement p = place({-2, 1.5, 1, -1.5, -2, -1.5}, Settings{}, 2147483647);
   EXPECT_EQ(p.frequency, -2147483648.0 / 255);
 }
+
+TEST(ForJuliaCounts, EveryCountLandsInItsOwnRow) {
+  // The row POV-Ray shows for pattern count c, and Fractint's colour for
+  // the same point: count c (the first step's escape counts as 1), wrapped
+  // into 1..255.
+  for (int32_t maxiter : {2, 120, 1000, 40000}) {
+    Placement p = for_julia_counts(Placement{}, maxiter);
+    for (int32_t count : {0, 1, 2, 119, 254, 255, 256, 510, 511, maxiter - 1}) {
+      if (count < 0 || count >= maxiter) continue;
+      double value = std::fmod(
+          static_cast<double>(count) / maxiter * p.frequency + p.phase,
+          1.00001);
+      int row = static_cast<int>(std::floor(value * 255)) + 1;
+      int fractint = count == 0 ? 1 : (count - 1) % 255 + 1;
+      EXPECT_EQ(row, fractint) << maxiter << " " << count;
+    }
+  }
+}
