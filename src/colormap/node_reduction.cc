@@ -94,11 +94,20 @@ inline SpanTest test_span(const MapRows& rows, int start, int end, float maxerr,
 
 }  // namespace
 
-MapRows map_rows(const Palette& palette) {
+MapRows map_rows(const Palette& palette, MapLayout layout) {
   MapRows rows{};
+  if (layout == MapLayout::kIndexed) {
+    for (int row = 1; row <= 256; ++row) rows[row] = palette[row - 1];
+    return rows;
+  }
   for (int row = 1; row <= 255; ++row) rows[row] = palette[row];
   rows[256] = palette[1];
   return rows;
+}
+
+ReductionLimits reduction_limits(const Settings& settings) {
+  return ReductionLimits{settings.maxerrmin, settings.top, settings.node_limit,
+                         settings.cc_flag};
 }
 
 SpanTest test_interval(const MapRows& rows, int start, int end, float maxerr,
@@ -174,12 +183,19 @@ void reduction_pass(const MapRows& rows, int top, float maxerr, Marks& marks,
   marks[256] = Mark::kNode;
 }
 
-std::vector<ColorMapNode> nodes_of(const MapRows& rows, const Marks& marks) {
+float row_position(int row, MapLayout layout) {
+  if (layout == MapLayout::kIndexed) {
+    return static_cast<double>(row - 1) / 256.0 + 0.5 / 256.0;
+  }
+  return static_cast<double>(row - 1) / 255.0;
+}
+
+std::vector<ColorMapNode> nodes_of(const MapRows& rows, const Marks& marks,
+                                   MapLayout layout) {
   std::vector<ColorMapNode> nodes;
   for (int row = 1; row <= 256; ++row) {
     if (marks[row] != Mark::kNode) continue;
-    float position = static_cast<double>(row - 1) / 255.0;
-    nodes.push_back(ColorMapNode{position, rows[row]});
+    nodes.push_back(ColorMapNode{row_position(row, layout), rows[row]});
   }
   return nodes;
 }
@@ -192,34 +208,41 @@ int node_count(const ColorMap& map) {
 
 ColorMap make_colormap(const Palette& palette, const Settings& settings,
                        Messages& messages, SpanTests tests) {
-  const MapRows rows = map_rows(palette);
+  return make_colormap(palette, MapLayout::kRing, reduction_limits(settings),
+                       messages, tests);
+}
+
+ColorMap make_colormap(const Palette& palette, MapLayout layout,
+                       const ReductionLimits& limits, Messages& messages,
+                       SpanTests tests) {
+  const MapRows rows = map_rows(palette, layout);
   std::string progress = "\nDecoding Fractint color map.";
-  std::string* trace = settings.cc_flag ? &progress : nullptr;
+  std::string* trace = limits.trace ? &progress : nullptr;
   Marks marks;
   marks.fill(Mark::kOpen);
   // The trace shows every span test, so it takes no shortcuts.
   std::optional<Shortcuts> shortcuts;
   if (tests == SpanTests::kShortcut && trace == nullptr) shortcuts.emplace();
   ColorMap map;
-  map.maxerr = settings.maxerrmin;
+  map.maxerr = limits.first_bound;
   while (!(map.maxerr > kLargestBound)) {
     if (trace != nullptr) {
       progress +=
           "\n calculating for maxerr=" + format("%g", map.maxerr) + "\n";
     }
     progress += ".";
-    reduction_pass(rows, settings.top, map.maxerr, marks,
+    reduction_pass(rows, limits.top, map.maxerr, marks,
                    shortcuts ? &*shortcuts : nullptr, trace);
-    map.nodes = nodes_of(rows, marks);
-    if (node_count(map) <= settings.node_limit) break;
+    map.nodes = nodes_of(rows, marks, layout);
+    if (node_count(map) <= limits.node_limit) break;
     map.maxerr = to_float32(static_cast<double>(map.maxerr) + 1.0);
   }
   messages.push_back(progress);
-  if (node_count(map) > settings.node_limit) {
+  if (node_count(map) > limits.node_limit) {
     map.fits = false;
     std::string too_many =
         "\nToo many nodes for POV-Ray. Try another color map.\n";
-    if (settings.node_limit == kDefaultNodeLimit) {
+    if (limits.node_limit == kDefaultNodeLimit) {
       too_many +=
           "POV-Ray 3.5 and later take colour maps of up to 256 nodes: try "
           "nd=64, or nd=256 for the exact palette.\n";

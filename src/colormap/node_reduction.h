@@ -11,13 +11,34 @@
 #include "colormap/palette.h"
 #include "settings/settings.h"
 
-/// The colours a colour map runs through, by row: rows 1 to 255 hold
-/// palette colours 1 to 255 and row 256 holds colour 1 again, so that the
-/// map ends on the colour it starts with. Row 0 is not used.
+/// The colours a colour map runs through, by row 1 to 256; row 0 is not
+/// used.
 using MapRows = std::array<Rgb, 257>;
 
-/// The rows of `palette`.
-MapRows map_rows(const Palette& palette);
+/// How a colour map runs through the palette.
+enum class MapLayout {
+  // Colours 1 to 255 and colour 1 again (rows 1 to 256), row r at
+  // (r - 1) / 255: a pattern value that wraps round meets the colours in
+  // Fractint's cycle and ends where it starts.
+  kRing,
+  // Colours 0 to 255 (rows 1 to 256), colour i at (i + 0.5) / 256: a
+  // function that gives a colour index looks up exactly that colour.
+  kIndexed,
+};
+
+/// The rows of `palette` in `layout`.
+MapRows map_rows(const Palette& palette, MapLayout layout = MapLayout::kRing);
+
+/// Where a reduction starts and what it may give.
+struct ReductionLimits {
+  float first_bound = 2.0f;  // the error bound of the first pass
+  int top = 255;             // the longest span tried
+  int node_limit = kDefaultNodeLimit;
+  bool trace = false;  // report every span test
+};
+
+/// The limits the settings `mm`, `tp`, `nd` and `cc` give.
+ReductionLimits reduction_limits(const Settings& settings);
 
 /// How a span test ended.
 struct SpanTest {
@@ -40,9 +61,16 @@ enum class SpanTests {
   kInFull,    // test every span in full, as the `cc` trace shows them
 };
 
-/// The colour map of `palette` under the smallest bound, from `mm` up in
-/// steps of 1 to 20, that gives at most `nd` nodes; reports its progress in
-/// `messages`, with every span test, in full, when `cc` is on.
+/// The colour map of `palette` in `layout` under the smallest bound, from
+/// the first up in steps of 1 to 20, that gives at most the node limit;
+/// reports its progress in `messages`, with every span test, in full, when
+/// tracing.
+ColorMap make_colormap(const Palette& palette, MapLayout layout,
+                       const ReductionLimits& limits, Messages& messages,
+                       SpanTests tests = SpanTests::kShortcut);
+
+/// The colour map of `palette` in Fractint's cycle under the settings'
+/// limits.
 ColorMap make_colormap(const Palette& palette, const Settings& settings,
                        Messages& messages,
                        SpanTests tests = SpanTests::kShortcut);

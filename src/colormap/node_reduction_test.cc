@@ -45,6 +45,33 @@ TEST(MapRows, RunFromColour1BackToColour1) {
   EXPECT_EQ(rows[256].red, 1.0f);
 }
 
+TEST(MapRows, IndexedRunFromColour0ToColour255) {
+  Palette palette = grey_palette([](int c) { return static_cast<float>(c); });
+  MapRows rows = map_rows(palette, MapLayout::kIndexed);
+  EXPECT_EQ(rows[1].red, 0.0f);
+  EXPECT_EQ(rows[256].red, 255.0f);
+}
+
+TEST(MakeColormap, IndexedMapFromABoundOfZeroKeepsEveryColour) {
+  // A ramp with a step: the nodes stand where the slope changes, at the
+  // centre of each colour's 1/256 share of the map.
+  Palette palette =
+      grey_palette([](int c) { return c < 100 ? 2.0f * c : 40.0f; });
+  ReductionLimits exact;
+  exact.first_bound = 0;
+  exact.node_limit = 256;
+  Messages messages;
+  ColorMap map = make_colormap(palette, MapLayout::kIndexed, exact, messages);
+  ASSERT_EQ(map.nodes.size(), 4u);
+  EXPECT_EQ(map.nodes[0].position, 0.5f / 256);
+  EXPECT_EQ(map.nodes[1].position, 99.5f / 256);
+  EXPECT_EQ(map.nodes[1].color.red, 198.0f);
+  EXPECT_EQ(map.nodes[2].position, 100.5f / 256);
+  EXPECT_EQ(map.nodes[2].color.red, 40.0f);
+  EXPECT_EQ(map.nodes[3].position, 255.5f / 256);
+  EXPECT_EQ(map.maxerr, 0.0f);
+}
+
 TEST(TestInterval, SlopeIsRoundedToFloatBeforeUse) {
   // Row 13 lies exactly 2 off the line in exact arithmetic, but the slope
   // -22/6 held as a float puts it 2.0000002 off.

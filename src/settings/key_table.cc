@@ -92,6 +92,8 @@ const std::vector<SettingKey>& key_table() {
       {"ab", &S::ab_flag, R::kOnUnlessNo, 0, "print the banner"},
       {"cc", &S::cc_flag, R::kInteger, 0,
        "non-zero: print the colour-map reduction in detail"},
+      {"fc", &S::fc_flag, R::kOffUnlessYes, 0,
+       "y: Fractint's own colours, inside and logmap included"},
       {"mi", &S::maxiter, R::kInteger, 0,
        "iteration limit (0: from the entry; 32640 for a manual view)"},
       {"tp", &S::top, R::kInteger, 0,

@@ -112,5 +112,5 @@ TEST(KeyTable, KeysAreTwoLowerCaseLettersAndDistinct) {
     EXPECT_EQ(key.size(), 2u);
     EXPECT_TRUE(seen.insert(key).second) << key;
   }
-  EXPECT_EQ(seen.size(), 27u);
+  EXPECT_EQ(seen.size(), 28u);
 }

@@ -26,6 +26,7 @@ struct Settings {
   bool wt_flag = true;                         // wt: write vintarex.inc
   bool ab_flag = true;                         // ab: print the banner
   bool cc_flag = false;                        // cc: trace the reduction
+  bool fc_flag = false;                        // fc: Fractint's colours
   int32_t maxiter = 0;                         // mi; 0: from the view
   int16_t top = 255;                           // tp
   int16_t node_limit = kDefaultNodeLimit;      // nd
