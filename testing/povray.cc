@@ -1,22 +1,12 @@
 #include "povray.h"
 
-#include <unistd.h>
-
-#include <cstdlib>
 #include <sstream>
 #include <vector>
 
 #include "sandbox.h"
 
 std::string find_povray() {
-  const char* path = std::getenv("PATH");
-  std::istringstream dirs(path != nullptr ? path : "");
-  std::string dir;
-  while (std::getline(dirs, dir, ':')) {
-    std::string candidate = (dir.empty() ? "." : dir) + "/povray";
-    if (access(candidate.c_str(), X_OK) == 0) return candidate;
-  }
-  return "";
+  return find_program("povray");
 }
 
 namespace {
