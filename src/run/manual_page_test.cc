@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <regex>
 #include <set>
 #include <sstream>
 
@@ -66,17 +65,26 @@ TEST(ManualPage, TextCannotTurnIntoRoffRequests) {
   }
 }
 
+// The status of a row "| N | cause | message |" of the README's table; empty
+// for any other line.
+std::string status_of_row(const std::string& line) {
+  if (line.compare(0, 2, "| ") != 0) return "";
+  size_t end = line.find_first_not_of("0123456789", 2);
+  if (end == 2 || end == std::string::npos || line.compare(end, 2, " |") != 0) {
+    return "";
+  }
+  return line.substr(2, end - 2);
+}
+
 TEST(ManualPage, GivesEveryExitStatusOfTheReadme) {
   std::string page = read_file(kPage);
   std::istringstream readme(read_source_file("README.md"));
-  const std::regex status_row(R"(^\| (\d+) \|.*)");
   int statuses = 0;
   for (std::string line; std::getline(readme, line);) {
-    std::smatch m;
-    if (!std::regex_match(line, m, status_row)) continue;
+    std::string status = status_of_row(line);
+    if (status.empty()) continue;
     ++statuses;
-    EXPECT_NE(page.find(".TP\n.B " + m[1].str() + "\n"), std::string::npos)
-        << line;
+    EXPECT_NE(page.find(".TP\n.B " + status + "\n"), std::string::npos) << line;
   }
   EXPECT_GE(statuses, 7);
 }
