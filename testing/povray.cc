@@ -1,37 +1,50 @@
 #include "povray.h"
 
-#include <unistd.h>
-
-#include <cstdlib>
 #include <sstream>
 #include <vector>
 
 #include "sandbox.h"
 
 std::string find_povray() {
-  const char* path = std::getenv("PATH");
-  std::istringstream dirs(path != nullptr ? path : "");
-  std::string dir;
-  while (std::getline(dirs, dir, ':')) {
-    std::string candidate = (dir.empty() ? "." : dir) + "/povray";
-    if (access(candidate.c_str(), X_OK) == 0) return candidate;
-  }
-  return "";
+  return find_program("povray");
 }
 
-RenderResult render_scene(const std::string& povray, const std::string& dir,
-                          const std::string& scene, int width, int height) {
+namespace {
+
+// POV-Ray gives up when its worker threads are slow to start on a busy
+// machine; that says nothing about the scene, so such a run is tried again.
+bool failed_on_its_own(const RenderResult& render) {
+  return render.status != 0 &&
+         render.log.find("Timed out waiting for worker thread startup") !=
+             std::string::npos;
+}
+
+RenderResult render_once(const std::string& povray, const std::string& dir,
+                         const std::string& scene, int width, int height) {
   std::string output = scene + ".ppm";
   std::string log_path = dir + "/" + scene + ".log";
   RenderResult render;
+  // One worker thread: the renders are tiny, and the suite runs one povray
+  // per core.
   render.status =
       run_process(dir,
-                  {povray, "-D", "-A", "+FP", "File_Gamma=1.0",
+                  {povray, "-D", "-A", "+WT1", "+FP", "File_Gamma=1.0",
                    "+W" + std::to_string(width), "+H" + std::to_string(height),
                    "+I" + scene, "+O" + output},
                   current_environment(), log_path, log_path);
   render.log = read_file(log_path);
   render.picture = parse_ppm(read_file(dir + "/" + output));
+  return render;
+}
+
+}  // namespace
+
+RenderResult render_scene(const std::string& povray, const std::string& dir,
+                          const std::string& scene, int width, int height) {
+  RenderResult render = render_once(povray, dir, scene, width, height);
+  if (failed_on_its_own(render)) {
+    render = render_once(povray, dir, scene, width, height);
+  }
   return render;
 }
 

@@ -20,6 +20,8 @@ struct RenderResult {
 /// Renders the scene file `scene` of directory `dir`, working in `dir`, into
 /// a width x height picture without antialiasing and with colours written
 /// linearly (File_Gamma 1), so that a pixel holds the colour at its centre.
+/// A run that POV-Ray ends for a reason of its own (its worker threads did
+/// not start in time) is tried once more.
 RenderResult render_scene(const std::string& povray, const std::string& dir,
                           const std::string& scene, int width, int height);
 

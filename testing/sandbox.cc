@@ -127,6 +127,17 @@ RunResult Sandbox::run(const std::vector<std::string>& args,
   return result;
 }
 
+std::string find_program(const std::string& name) {
+  const char* path = std::getenv("PATH");
+  std::istringstream dirs(path != nullptr ? path : "");
+  std::string dir;
+  while (std::getline(dirs, dir, ':')) {
+    std::string candidate = (dir.empty() ? "." : dir) + "/" + name;
+    if (access(candidate.c_str(), X_OK) == 0) return candidate;
+  }
+  return "";
+}
+
 std::string source_path(const std::string& path) {
   return std::string(VINTAREX_SOURCE_DIR) + "/" + path;
 }

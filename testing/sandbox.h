@@ -59,6 +59,10 @@ std::vector<std::string> current_environment();
 /// The content of the file at `path`; empty when it cannot be read.
 std::string read_file(const std::string& path);
 
+/// The full path of the program `name` found on the PATH; empty when there is
+/// none.
+std::string find_program(const std::string& name);
+
 /// The full path of a file of the source tree, by its path from the root.
 std::string source_path(const std::string& path);
 

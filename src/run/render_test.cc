@@ -4,8 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <functional>
-#include <future>
 #include <map>
 #include <optional>
 #include <sstream>
@@ -16,6 +14,7 @@
 #include "base/text_file.h"
 #include "fractint/entry_reader.h"
 #include "fractint/fractal_type.h"
+#include "parallel.h"
 #include "povray.h"
 #include "reference_picture.h"
 #include "sandbox.h"
@@ -31,19 +30,6 @@ constexpr int kTolerance = 3;
 std::string current_test_name() {
   const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
   return std::string(info->test_suite_name()) + "." + info->name();
-}
-
-// Runs `task` on every item at once and returns the results in order: a
-// render is mostly povray waiting, so they overlap well.
-template <typename Item, typename Task>
-auto in_parallel(const std::vector<Item>& items, Task task) {
-  std::vector<std::future<decltype(task(items[0]))>> running;
-  for (const Item& item : items) {
-    running.push_back(std::async(std::launch::async, task, std::cref(item)));
-  }
-  std::vector<decltype(task(items[0]))> results;
-  for (auto& r : running) results.push_back(r.get());
-  return results;
 }
 
 // Finds povray, or skips the test by name when there is none.

@@ -8,17 +8,30 @@
 
 namespace {
 
-bool has_argument(const Arguments& args, const char* const* names) {
-  for (size_t k = 1; k < args.size(); ++k) {
-    for (const char* const* name = names; *name != nullptr; ++name) {
-      if (args[k] == *name) return true;
+// True when an argument is one of the names of `option` (its first name).
+bool asks_for(const Arguments& args, const std::string& option) {
+  for (const CommandOption& row : command_options()) {
+    if (row.names.front() != option) continue;
+    for (size_t k = 1; k < args.size(); ++k) {
+      for (const char* name : row.names) {
+        if (args[k] == name) return true;
+      }
     }
   }
   return false;
 }
 
-// The default of a setting as a user would type it.
-std::string default_text(const SettingKey& row) {
+// One row of the settings table: key, default and meaning.
+std::string setting_row(const SettingKey& row) {
+  char text[160];
+  std::snprintf(text, sizeof text, "%s   %-9s %s\n", row.key,
+                setting_default(row).c_str(), row.meaning);
+  return text;
+}
+
+}  // namespace
+
+std::string setting_default(const SettingKey& row) {
   static const Settings defaults;
   struct Text {
     Reading reading;
@@ -57,24 +70,21 @@ std::string default_text(const SettingKey& row) {
   return std::visit(Text{row.reading}, row.field);
 }
 
-// One row of the settings table: key, default and meaning.
-std::string setting_row(const SettingKey& row) {
-  char text[160];
-  std::snprintf(text, sizeof text, "%s   %-9s %s\n", row.key,
-                default_text(row).c_str(), row.meaning);
-  return text;
+const std::vector<CommandOption>& command_options() {
+  static const std::vector<CommandOption> options = {
+      {{"--help", "-h", "/?"},
+       "print the settings with their defaults, and the exit statuses"},
+      {{"--version"}, "print the program's name and version"},
+  };
+  return options;
 }
 
-}  // namespace
-
 bool asks_for_help(const Arguments& args) {
-  static const char* const kNames[] = {"--help", "-h", "/?", nullptr};
-  return has_argument(args, kNames);
+  return asks_for(args, "--help");
 }
 
 bool asks_for_version(const Arguments& args) {
-  static const char* const kNames[] = {"--version", nullptr};
-  return has_argument(args, kNames);
+  return asks_for(args, "--version");
 }
 
 std::string usage_text() {
