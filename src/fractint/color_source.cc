@@ -7,7 +7,7 @@ namespace {
 
 PaletteFile palette_file(const Settings& settings,
                          const std::string& filename) {
-  return PaletteFile{filename, join_path(settings.fractint_path, filename)};
+  return PaletteFile{filename, fractint_file(settings, filename)};
 }
 
 // "c_" goes in front of a derived name that does not begin with a letter,
@@ -39,8 +39,11 @@ ColorSource entry_color_source(const Settings& settings,
   size_t end = entry_text.find_first_of(std::string(" \n}\0", 4), start + 1);
   if (end == std::string::npos) end = entry_text.size();
   std::string filename = entry_text.substr(start + 1, end - start - 1);
-  // Fractint reads "@royal" as royal.map.
-  if (filename.find('.') == std::string::npos) filename += ".map";
+  // Fractint reads "@royal" as royal.map; a dot in a directory's name is no
+  // extension.
+  if (file_name_part(filename).find('.') == std::string::npos) {
+    filename += ".map";
+  }
   return palette_file(settings, filename);
 }
 
@@ -59,8 +62,9 @@ std::string colormap_name(const Settings& settings,
                           const ColorSource& source) {
   if (!settings.pov_colormap_name.empty()) return settings.pov_colormap_name;
   if (const auto* file = std::get_if<PaletteFile>(&source)) {
-    return with_colormap_prefix(
-        file->filename.substr(0, file->filename.find('.')), texture_name);
+    // Named after the file itself, not the directories on its way.
+    std::string name = file_name_part(file->filename);
+    return with_colormap_prefix(name.substr(0, name.find('.')), texture_name);
   }
   // Colours without a palette file of their own are named after the texture.
   return with_colormap_prefix(texture_name, texture_name);
