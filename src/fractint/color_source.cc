@@ -15,7 +15,11 @@ PaletteFile palette_file(const Settings& settings,
 std::string with_colormap_prefix(const std::string& name,
                                  const std::string& texture_name) {
   std::string identifier = pov_identifier(name, "c_");
-  return identifier == texture_name ? "c_" + identifier : identifier;
+  if (identifier != texture_name) return identifier;
+  identifier = pov_identifier("c_" + identifier, "c_");
+  // Cut to the longest identifier, "c_c_c..." can come back to itself.
+  if (identifier == texture_name) identifier.pop_back();
+  return identifier;
 }
 
 }  // namespace

@@ -69,6 +69,23 @@ TEST(EntryColorSource, DecidesSourceNameAndPath) {
   }
 }
 
+TEST(ColormapName, LongNamesAreCutAndStillDifferFromTheTexture) {
+  const std::string longest(255, 'v');
+  ColorSource encoded = EncodedColors{"000"};
+  EXPECT_EQ(colormap_name(Settings{}, longest, encoded),
+            "c_" + longest.substr(2));
+  std::string c_c(255, '_');
+  for (size_t k = 0; k < c_c.size(); k += 2) c_c[k] = 'c';
+  std::string name = colormap_name(Settings{}, c_c, encoded);
+  EXPECT_NE(name, c_c);
+  EXPECT_LE(name.size(), 255u);
+  Settings s;
+  s.colormap_filename = std::string(300, 'b') + ".map";
+  Messages messages;
+  ColorSource file = entry_color_source(s, "colors=000", messages);
+  EXPECT_EQ(colormap_name(s, "vtx01", file), std::string(255, 'b'));
+}
+
 TEST(EntryColorSource, EncodedColoursRunToTheEndOfTheEntry) {
   Messages messages;
   ColorSource source =

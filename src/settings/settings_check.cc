@@ -27,8 +27,13 @@ Error refused(const std::string& message) {
 std::optional<Error> check_identifier(const char* key,
                                       const std::string& name) {
   if (name.empty() || is_pov_identifier(name)) return std::nullopt;
+  std::string why = name.size() > kLongestPovIdentifier
+                        ? ": it has more than " +
+                              std::to_string(kLongestPovIdentifier) +
+                              " characters"
+                        : "";
   return refused("\nThe setting " + std::string(key) + "=" + name +
-                 " is not a POV-Ray identifier\n");
+                 " is not a POV-Ray identifier" + why + "\n");
 }
 
 }  // namespace

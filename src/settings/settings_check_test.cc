@@ -29,6 +29,7 @@ TEST(CheckSettings, RefusesValuesNoConversionCanUse) {
       {"tn", "julia", "\nThe setting tn=julia is not a POV-Ray identifier\n"},
       {"cn", "a.b", "\nThe setting cn=a.b is not a POV-Ray identifier\n"},
       {"cn", "Fire_2", nullptr},
+      {"tn", "steps", "\nThe setting tn=steps is not a POV-Ray identifier\n"},
   };
   for (const Case& c : cases) {
     Settings s;
@@ -39,4 +40,17 @@ TEST(CheckSettings, RefusesValuesNoConversionCanUse) {
     EXPECT_EQ(error->failure, Failure::kUnusableValue);
     EXPECT_EQ(error->message, c.message) << c.key << c.value;
   }
+}
+
+TEST(CheckSettings, RefusesIdentifiersPovRayFindsTooLong) {
+  Settings s;
+  s.pov_colormap_name = std::string(255, 'c');
+  EXPECT_FALSE(check_settings(s));
+  s.pov_colormap_name += "c";
+  std::optional<Error> error = check_settings(s);
+  ASSERT_TRUE(error);
+  EXPECT_EQ(error->failure, Failure::kUnusableValue);
+  EXPECT_EQ(error->message, "\nThe setting cn=" + s.pov_colormap_name +
+                                " is not a POV-Ray identifier: it has more "
+                                "than 255 characters\n");
 }
