@@ -152,6 +152,12 @@ TEST(Main, FailuresEndWithTheirStatusAndWriteNothing) {
        "\nThe setting nd=300 is out of range: a colour map has 2 to 256 "
        "nodes\n"},
       {{"mm=nan", "tp=5"}, 5, "\nThe setting mm is not a finite number\n"},
+      {{"nd=abc"}, 5, "\nThe setting nd=abc is not a whole number\n"},
+      {{"nd=65600"},
+       5,
+       "\nThe setting nd=65600 is out of range: a colour map has 2 to 256 "
+       "nodes\n"},
+      {{"tn=steps"}, 5, "\nThe setting tn=steps is not a POV-Ray identifier\n"},
       {{"pn=plain", "pp=nodir"},
        4,
        "\nDecoding Fractint color map.."
@@ -263,6 +269,23 @@ TEST(Main, SettingsFilesAndCommandLineCombine) {
             std::string::npos);
   EXPECT_NE(box.read("vintarex.inc").find("#include \"mine.inc\"\n"),
             std::string::npos);
+}
+
+TEST(Main, WarningsGoToStandardErrorAndTheRunGoesOn) {
+  Views plain_box, warned_box;
+  RunResult plain = convert(plain_box, {"pn=plain"});
+  RunResult warned =
+      convert(warned_box, {"pm=skewed", "pn=plain", "--bogus", "mi=abc"});
+  EXPECT_EQ(warned.status, 0);
+  EXPECT_EQ(warned.out, plain.out);
+  EXPECT_EQ(warned_box.read("plain.inc"), plain_box.read("plain.inc"));
+  EXPECT_EQ(warned.err,
+            "vintarex: warning: pm=skewed is ignored: pm is not a key; did you "
+            "mean pn=skewed?\n"
+            "vintarex: warning: --bogus is ignored: it is neither a setting "
+            "nor an option\n"
+            "vintarex: warning: mi=abc is not a whole number; using mi=0\n");
+  EXPECT_EQ(plain.err, "");
 }
 
 TEST(Main, WarnsAboutFractalTypesWithoutAPattern) {

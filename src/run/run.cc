@@ -51,7 +51,8 @@ std::optional<Error> write_files(const Settings& settings,
 
 }  // namespace
 
-int run(const Arguments& args, const std::string& start_time, std::FILE* out) {
+int run(const Arguments& args, const std::string& start_time, std::FILE* out,
+        std::FILE* err) {
   if (asks_for_help(args)) {
     std::fputs(usage_text().c_str(), out);
     return kExitOk;
@@ -60,9 +61,13 @@ int run(const Arguments& args, const std::string& start_time, std::FILE* out) {
     std::fputs(version_text().c_str(), out);
     return kExitOk;
   }
-  Messages messages;
-  const Settings settings = read_settings(args, read_dos_text, messages);
-  print(messages, out);
+  SettingsReport read = read_settings(args, read_dos_text);
+  print(read.messages, out);
+  std::fflush(out);  // in the order they arose, where both streams are one
+  print(read.warnings, err);
+  std::fflush(err);
+  if (!read.result.ok()) return fail(read.result.error(), out);
+  const Settings& settings = read.result.value();
   if (std::optional<Error> refused = check_settings(settings)) {
     return fail(*refused, out);
   }

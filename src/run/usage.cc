@@ -4,18 +4,10 @@
 #include <variant>
 
 #include "base/version.h"
+#include "settings/command_options.h"
 #include "settings/key_table.h"
 
 namespace {
-
-bool has_argument(const Arguments& args, const char* const* names) {
-  for (size_t k = 1; k < args.size(); ++k) {
-    for (const char* const* name = names; *name != nullptr; ++name) {
-      if (args[k] == *name) return true;
-    }
-  }
-  return false;
-}
 
 // The default of a setting as a user would type it.
 std::string default_text(const SettingKey& row) {
@@ -68,13 +60,11 @@ std::string setting_row(const SettingKey& row) {
 }  // namespace
 
 bool asks_for_help(const Arguments& args) {
-  static const char* const kNames[] = {"--help", "-h", "/?", nullptr};
-  return has_argument(args, kNames);
+  return has_option(args, Option::kHelp);
 }
 
 bool asks_for_version(const Arguments& args) {
-  static const char* const kNames[] = {"--version", nullptr};
-  return has_argument(args, kNames);
+  return has_option(args, Option::kVersion);
 }
 
 std::string usage_text() {

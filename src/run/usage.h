@@ -6,7 +6,8 @@
 
 #include "settings/settings_reader.h"
 
-/// True when an argument asks for help (--help, -h, /?).
+/// True when an argument asks for help (--help, -h, /?; the options are
+/// listed in settings/command_options.cc).
 bool asks_for_help(const Arguments& args);
 
 /// True when an argument asks for the version (--version).
