@@ -235,14 +235,21 @@ TEST(Main, OutputFailuresAreReported) {
 }
 
 TEST(Main, ARedeclarationFileThatCannotBeWrittenStopsTheRun) {
-  Views box;
-  box.write("vintarex.inc/blocker", "");
-  RunResult r = box.run({"pn=plain", "ab=n"});
-  EXPECT_EQ(r.status, 4);
-  EXPECT_NE(
-      r.out.find("\nThere was an error opening the vintarex.inc for output\n"),
-      std::string::npos);
-  EXPECT_EQ(r.out.find("#declare"), std::string::npos);  // nothing shown
+  for (const char* append : {"ta=n", "ta=y"}) {
+    Views box;
+    box.write("vintarex.inc/blocker", "");
+    box.write("plain.inc", "an earlier include file\n");
+    RunResult r = box.run({"pn=plain", "ab=n", append});
+    EXPECT_EQ(r.status, 4);
+    EXPECT_NE(r.out.find(
+                  "\nThere was an error opening the vintarex.inc for output\n"),
+              std::string::npos);
+    EXPECT_EQ(r.out.find("#declare"), std::string::npos);  // nothing shown
+    EXPECT_EQ(box.read("plain.inc"), "an earlier include file\n") << append;
+    EXPECT_EQ(box.files(),
+              (std::vector<std::string>{"fire.map", "plain.inc",
+                                        "vintarex.inc/blocker", "vtx.par"}));
+  }
 }
 
 TEST(Main, FlagsSwitchOffTheBannerAndTheLaterSteps) {
