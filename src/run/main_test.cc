@@ -295,6 +295,25 @@ TEST(Main, WarningsGoToStandardErrorAndTheRunGoesOn) {
   EXPECT_EQ(plain.err, "");
 }
 
+TEST(Main, AGluedEntryWithFewerColoursThanThePalette) {
+  // As Fractint saves a view with maxiter=150: 151 colours.
+  std::string colors;
+  for (int k = 0; k < 151; ++k) colors += "A1z";
+  Sandbox box;
+  box.write("vtx.par",
+            "short{ ; saved by Fractint\n"
+            "  corners=-2.5/1.5/-1.5/1.5 maxiter=150\n"
+            "  colors=" +
+                colors + "\n  }\n");
+  RunResult r = box.run({"pn=short", "ab=n", "do=n", "nd=256"});
+  EXPECT_EQ(r.status, 0) << r.out;
+  EXPECT_EQ(r.out.substr(0, r.out.find("\nDecoding")),
+            kNoIni +
+                "\nThe encoded colors define 151 colors: the others are those "
+                "of Fractint's default palette.\n");
+  EXPECT_TRUE(box.exists("short.inc"));
+}
+
 TEST(Main, WarnsAboutFractalTypesWithoutAPattern) {
   Views box;
   RunResult r = convert(box, {"pn=lambda"});
