@@ -1,8 +1,8 @@
 #include "povray_words.h"
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <set>
 
 #include "sandbox.h"
@@ -88,11 +88,11 @@ int first_parse_error_line(const std::string& povray, const std::string& dir,
       {povray, "-D", "-GS", "-GR", "-GD", "-F", "+W1", "+H1", "+I" + scene},
       current_environment(), log_path, log_path);
   if (status == 0) return 0;
-  std::smatch match;
+  // "File 'scene.pov' line 12: Parse Error: ..."
   std::string log = read_file(log_path);
-  if (std::regex_search(log, match,
-                        std::regex(" line ([0-9]+): Parse Error"))) {
-    return std::stoi(match[1]);
-  }
-  return -1;
+  size_t error = log.find(": Parse Error");
+  if (error == std::string::npos) return -1;
+  size_t line = log.rfind(" line ", error);
+  if (line == std::string::npos) return -1;
+  return std::atoi(log.c_str() + line + 6);
 }
