@@ -18,9 +18,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (data[2] % 2 == 0) {
     palette = read_palette(text);
   } else {
-    Result<Palette> decoded = decode_colors(text);
+    Result<DecodedColors> decoded = decode_colors(text);
     if (!decoded.ok()) return 0;
-    palette = decoded.value();
+    palette = decoded.value().palette;
   }
   Messages messages;
   ColorMap map = make_colormap(palette, settings, messages);

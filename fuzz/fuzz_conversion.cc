@@ -41,7 +41,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::istringstream items(input.substr(0, cut));
   for (std::string item; items >> item;) args.push_back(item);
   Settings s;
-  get_commandline_parameters(s, args);
+  Messages warnings;
+  if (get_commandline_parameters(s, args, warnings)) return 0;
   // Names are fixed so that the checks below see only what was computed;
   // palette files are never found.
   s.parameter_name = "vtx01";

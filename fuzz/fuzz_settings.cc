@@ -20,11 +20,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     cut = next;
   }
   // Every settings file holds the input's file part.
-  Messages messages;
-  Settings settings = read_settings(
+  SettingsReport read = read_settings(
       args,
-      [&](const std::string&) -> std::optional<std::string> { return file; },
-      messages);
+      [&](const std::string&) -> std::optional<std::string> { return file; });
+  if (!read.result.ok()) return 0;
+  const Settings& settings = read.result.value();
   check_settings(settings);
   OutputNames names = derive_output_names(settings);
   parameter_file(settings);

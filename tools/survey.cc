@@ -103,7 +103,16 @@ void survey(const std::string& path, const std::string& name, Settings settings,
 int main(int argc, char** argv) {
   Settings settings;
   Arguments args(argv, argv + argc);
-  get_commandline_parameters(settings, args);
+  Messages warnings;
+  std::optional<Error> refused =
+      get_commandline_parameters(settings, args, warnings);
+  for (const std::string& warning : warnings) {
+    std::fputs(warning.c_str(), stderr);
+  }
+  if (refused) {
+    std::fputs(refused->message.c_str(), stderr);
+    return exit_status(refused->failure);
+  }
   for (int k = 1; k < argc; ++k) {
     std::string path = argv[k];
     if (path.find('=') == 2) continue;  // a setting for every entry

@@ -2,9 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <future>
+
+#include "povray.h"
+#include "povray_words.h"
+#include "sandbox.h"
+
 TEST(PovIdentifier, KnowsTheReservedWords) {
-  for (const char* word : {"aa_level", "julia", "mandel", "green", "red", "x",
-                           "default", "color_map", "xyz", "yes"}) {
+  for (const char* word :
+       {"aa_level", "julia", "mandel", "green", "red", "x", "default",
+        "color_map", "xyz", "yes", "bmp", "exr", "hdr", "steps", "cosh"}) {
     EXPECT_TRUE(is_pov_keyword(word)) << word;
   }
   for (const char* word : {"vtx01", "Red", "grey", "fire", "", "zz"}) {
@@ -32,5 +39,49 @@ TEST(PovIdentifier, MakesNamesIdentifiers) {
     EXPECT_EQ(pov_identifier(c.name, "t_"), c.identifier) << c.name;
     EXPECT_EQ(is_pov_identifier(c.name), c.valid) << c.name;
     EXPECT_TRUE(is_pov_identifier(pov_identifier(c.name, "t_"))) << c.name;
+  }
+}
+
+TEST(PovIdentifier, NamesLongerThanPovRayTakesAreCut) {
+  const std::string longest(255, 'a');
+  EXPECT_TRUE(is_pov_identifier(longest));
+  EXPECT_FALSE(is_pov_identifier(longest + "a"));
+  EXPECT_EQ(pov_identifier(longest + "bc", "t_"), longest);
+  EXPECT_EQ(pov_identifier("3" + longest, "t_"), "t_3" + longest.substr(3));
+}
+
+// POV-Ray is asked: it must take every word of its own that the list does
+// not hold, and refuse the words the list gained from it and a name one
+// character too long. Skipped when povray is not installed.
+TEST(PovIdentifier, PovRayAgreesWithTheReservedWords) {
+  std::string povray = find_povray();
+  if (povray.empty()) GTEST_SKIP() << "povray is not on the PATH";
+  std::vector<std::string> identifiers;
+  for (const std::string& word : povray_words(povray)) {
+    if (is_pov_identifier(word)) identifiers.push_back(word);
+  }
+  ASSERT_GT(identifiers.size(), 10000u);  // the gathering found POV-Ray
+  identifiers.push_back(std::string(kLongestPovIdentifier, 'a'));
+  std::vector<std::string> refused = {"bmp", "exr", "hdr", "steps",
+                                      std::string(256, 'a')};
+
+  Sandbox box;
+  box.write("identifiers.pov", declaration_scene(identifiers));
+  std::vector<std::future<int>> runs;
+  runs.push_back(std::async(std::launch::async, [&] {
+    return first_parse_error_line(povray, box.dir(), "identifiers.pov");
+  }));
+  for (size_t k = 0; k < refused.size(); ++k) {
+    std::string scene = "refused" + std::to_string(k) + ".pov";
+    box.write(scene, declaration_scene({refused[k]}));
+    runs.push_back(std::async(std::launch::async, [&, scene] {
+      return first_parse_error_line(povray, box.dir(), scene);
+    }));
+  }
+  int line = runs[0].get();
+  EXPECT_EQ(line, 0) << (line > 0 ? identifiers[line - 1] : "no line")
+                     << " is refused by POV-Ray";
+  for (size_t k = 0; k < refused.size(); ++k) {
+    EXPECT_EQ(runs[k + 1].get(), 1) << refused[k].substr(0, 20);
   }
 }

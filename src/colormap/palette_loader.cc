@@ -3,6 +3,8 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "colormap/default_palette.h"
+
 namespace {
 
 // Decodes the three characters at `p` into `color`; fails on a character
@@ -36,6 +38,13 @@ void interpolate_run(Palette& palette, long p, long n, const Rgb& end) {
   }
 }
 
+// Whether the encoded colours end at `c`, where a colour would begin: the
+// item ends there. Fractint saves only the colours a view can use, so an
+// entry with a small iteration limit often holds fewer than 256.
+bool ends_colors(char c) {
+  return c == '\0' || c == ' ' || c == '\t' || c == '\n' || c == '}';
+}
+
 Error bad_colors() {
   return Error{Failure::kBadColors,
                "\nUnknown character in encoded color map.\n"};
@@ -50,11 +59,11 @@ std::optional<float> decode_color(char c) {
   return std::nullopt;
 }
 
-Result<Palette> decode_colors(const std::string& text) {
-  Palette palette{};
+Result<DecodedColors> decode_colors(const std::string& text) {
+  Palette palette = default_palette();
   const char* p = text.c_str();  // the colours end at a NUL, as in C
   long color = 0;                // the next palette colour to define
-  while (color <= 255) {
+  while (color <= 255 && !ends_colors(*p)) {
     if (*p == '<') {
       ++p;
       char* count_end;
@@ -73,7 +82,8 @@ Result<Palette> decode_colors(const std::string& text) {
     p += 3;
     ++color;
   }
-  return palette;
+  // A clipped run leaves `color` past 256.
+  return DecodedColors{palette, static_cast<int>(color < 256 ? color : 256)};
 }
 
 Palette read_palette(const std::string& text) {

@@ -14,10 +14,18 @@
 /// a character outside the alphabet.
 std::optional<float> decode_color(char c);
 
+/// The palette of an entry's encoded colours.
+struct DecodedColors {
+  Palette palette;  // the colours the text defines, then the default palette's
+  int count;        // how many colours the text defines, 0 to 256
+};
+
 /// The palette that encoded colours (the text after "colors=") define, or
-/// the error that reports a character outside the alphabet, fewer than 256
-/// colours, or a run without a colour before it.
-Result<Palette> decode_colors(const std::string& text);
+/// the error that reports a character outside the alphabet or a run without
+/// a colour before it. The colours end at the end of the text, a blank, a
+/// tab, a line feed or a '}' where a colour would begin; the colours after
+/// the last one defined are those of Fractint's default palette.
+Result<DecodedColors> decode_colors(const std::string& text);
 
 /// The palette of palette-file text: one "red green blue" line per colour.
 Palette read_palette(const std::string& text);

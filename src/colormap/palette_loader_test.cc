@@ -4,6 +4,8 @@
 
 #include <vector>
 
+#include "colormap/default_palette.h"
+
 namespace {
 
 // The grey values of colours `first` onwards, after checking that green and
@@ -25,9 +27,11 @@ std::string plain_colors(int count) {
 }
 
 Palette decoded(const std::string& text) {
-  Result<Palette> palette = decode_colors(text);
-  EXPECT_TRUE(palette.ok()) << text;
-  return palette.ok() ? palette.value() : Palette{};
+  Result<DecodedColors> colors = decode_colors(text);
+  EXPECT_TRUE(colors.ok()) << text;
+  if (!colors.ok()) return Palette{};
+  EXPECT_EQ(colors.value().count, 256) << text;
+  return colors.value().palette;
 }
 
 }  // namespace
@@ -75,16 +79,52 @@ TEST(DecodeColors, StopsAfterColour255) {
   EXPECT_EQ(palette[255].red, 40.0f);
 }
 
+TEST(DecodeColors, ShortColoursEndInTheDefaultPalette) {
+  struct Case {
+    std::string text;
+    int count;
+  } cases[] = {
+      {plain_colors(151) + "\n  }", 151},
+      {plain_colors(16) + " maxiter=9", 16},
+      {plain_colors(16) + "\tmaxiter=9", 16},
+      {plain_colors(16) + "}", 16},
+      {plain_colors(16), 16},
+      {plain_colors(16) + std::string(1, '\0') + plain_colors(256), 16},
+      {"000<30>zzz\n", 32},
+      {plain_colors(255), 255},
+      {"", 0},
+      {" A1z", 0},
+  };
+  const Palette vga = default_palette();
+  for (const Case& c : cases) {
+    Result<DecodedColors> colors = decode_colors(c.text);
+    ASSERT_TRUE(colors.ok()) << c.text;
+    EXPECT_EQ(colors.value().count, c.count) << c.text;
+    const Palette& palette = colors.value().palette;
+    if (c.count > 0) {
+      EXPECT_EQ(palette[c.count - 1].red, c.text[0] == 'A' ? 40.0f : 252.0f)
+          << c.text;
+    }
+    for (int k = c.count; k < 256; ++k) {
+      EXPECT_EQ(palette[k].red, vga[k].red) << c.text << " colour " << k;
+      EXPECT_EQ(palette[k].green, vga[k].green) << c.text << " colour " << k;
+      EXPECT_EQ(palette[k].blue, vga[k].blue) << c.text << " colour " << k;
+    }
+  }
+}
+
 TEST(DecodeColors, RefusesWhatCannotBeDecoded) {
   for (const std::string& text :
        {std::string("<3>zzz"), plain_colors(10) + "<-2>zzz",
         plain_colors(10) + "<", plain_colors(10) + "<5>z",
-        plain_colors(16) + " maxiter=9", plain_colors(16), std::string(""),
-        plain_colors(16) + std::string(1, '\0') + plain_colors(256)}) {
-    Result<Palette> palette = decode_colors(text);
-    ASSERT_FALSE(palette.ok()) << text;
-    EXPECT_EQ(palette.error().failure, Failure::kBadColors);
-    EXPECT_EQ(palette.error().message,
+        plain_colors(10) + "<5>", plain_colors(10) + "<5> zzz",
+        plain_colors(16) + "A1", plain_colors(16) + "A1 ",
+        plain_colors(16) + "A}", plain_colors(16) + "[[[",
+        plain_colors(16) + "A1\n" + plain_colors(256)}) {
+    Result<DecodedColors> colors = decode_colors(text);
+    ASSERT_FALSE(colors.ok()) << text;
+    EXPECT_EQ(colors.error().failure, Failure::kBadColors);
+    EXPECT_EQ(colors.error().message,
               "\nUnknown character in encoded color map.\n");
   }
 }

@@ -14,7 +14,7 @@ Result<ColorMap> colormap_of(const ColorSource& source,
                              const Settings& settings,
                              const FileReader& read_palette,
                              Messages& messages) {
-  Result<Palette> palette = load_palette(source, read_palette);
+  Result<Palette> palette = load_palette(source, read_palette, messages);
   if (!palette.ok()) return palette.error();
   return make_colormap(palette.value(), settings, messages);
 }
@@ -98,12 +98,21 @@ ConversionReport convert(const Settings& settings, const OutputNames& names,
 }
 
 Result<Palette> load_palette(const ColorSource& source,
-                             const FileReader& read_file) {
+                             const FileReader& read_file, Messages& messages) {
   if (const auto* file = std::get_if<PaletteFile>(&source)) {
     return load_palette_file(file->path, read_file);
   }
   if (const auto* encoded = std::get_if<EncodedColors>(&source)) {
-    return decode_colors(encoded->text);
+    Result<DecodedColors> decoded = decode_colors(encoded->text);
+    if (!decoded.ok()) return decoded.error();
+    int count = decoded.value().count;
+    if (count < 256) {
+      messages.push_back("\nThe encoded colors define " +
+                         std::to_string(count) +
+                         " colors: the others are those of Fractint's "
+                         "default palette.\n");
+    }
+    return decoded.value().palette;
   }
   return default_palette();
 }

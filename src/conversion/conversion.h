@@ -48,8 +48,9 @@ ConversionReport convert(const Settings& settings, const OutputNames& names,
                          const std::string& start_time);
 
 /// The palette that `source` names, or the error of a palette file that
-/// cannot be read or of encoded colours that cannot be decoded.
+/// cannot be read or of encoded colours that cannot be decoded. Encoded
+/// colours that define fewer than 256 are reported in `messages`.
 Result<Palette> load_palette(const ColorSource& source,
-                             const FileReader& read_file);
+                             const FileReader& read_file, Messages& messages);
 
 #endif  // VINTAREX_CONVERSION_CONVERSION_H_

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "colormap/default_palette.h"
 #include "fractint/entry_reader.h"
 #include "sandbox.h"
 
@@ -110,15 +111,26 @@ TEST(Convert, AFailingStageStopsTheConversionWithItsError) {
 }
 
 TEST(LoadPalette, ReadsTheSourceItNames) {
+  Messages messages;
   Result<Palette> file =
-      load_palette(PaletteFile{"grey", "fr/grey.map"}, read_grey);
+      load_palette(PaletteFile{"grey", "fr/grey.map"}, read_grey, messages);
   ASSERT_TRUE(file.ok());
   EXPECT_EQ(file.value()[255].red, 8.0f);
   Result<Palette> encoded =
-      load_palette(EncodedColors{"zzz<254>000"}, read_grey);
+      load_palette(EncodedColors{"zzz<254>000"}, read_grey, messages);
   ASSERT_TRUE(encoded.ok());
   EXPECT_EQ(encoded.value()[0].red, 252.0f);
-  Result<Palette> vga = load_palette(DefaultPalette{}, read_grey);
+  Result<Palette> vga = load_palette(DefaultPalette{}, read_grey, messages);
   ASSERT_TRUE(vga.ok());
   EXPECT_EQ(vga.value()[1].blue, 168.0f);
+  EXPECT_EQ(messages, Messages{});
+
+  Result<Palette> short_colors =
+      load_palette(EncodedColors{"zzz<149>000\n}"}, read_grey, messages);
+  ASSERT_TRUE(short_colors.ok());
+  EXPECT_EQ(short_colors.value()[150].red, 0.0f);
+  EXPECT_EQ(short_colors.value()[151].red, default_palette()[151].red);
+  EXPECT_EQ(messages,
+            Messages{"\nThe encoded colors define 151 colors: the others are "
+                     "those of Fractint's default palette.\n"});
 }

@@ -7,7 +7,7 @@ namespace {
 
 PaletteFile palette_file(const Settings& settings,
                          const std::string& filename) {
-  return PaletteFile{filename, join_path(settings.fractint_path, filename)};
+  return PaletteFile{filename, fractint_file(settings, filename)};
 }
 
 // "c_" goes in front of a derived name that does not begin with a letter,
@@ -15,7 +15,11 @@ PaletteFile palette_file(const Settings& settings,
 std::string with_colormap_prefix(const std::string& name,
                                  const std::string& texture_name) {
   std::string identifier = pov_identifier(name, "c_");
-  return identifier == texture_name ? "c_" + identifier : identifier;
+  if (identifier != texture_name) return identifier;
+  identifier = pov_identifier("c_" + identifier, "c_");
+  // Cut to the longest identifier, "c_c_c..." can come back to itself.
+  if (identifier == texture_name) identifier.pop_back();
+  return identifier;
 }
 
 }  // namespace
@@ -39,8 +43,11 @@ ColorSource entry_color_source(const Settings& settings,
   size_t end = entry_text.find_first_of(std::string(" \n}\0", 4), start + 1);
   if (end == std::string::npos) end = entry_text.size();
   std::string filename = entry_text.substr(start + 1, end - start - 1);
-  // Fractint reads "@royal" as royal.map.
-  if (filename.find('.') == std::string::npos) filename += ".map";
+  // Fractint reads "@royal" as royal.map; a dot in a directory's name is no
+  // extension.
+  if (file_name_part(filename).find('.') == std::string::npos) {
+    filename += ".map";
+  }
   return palette_file(settings, filename);
 }
 
@@ -59,8 +66,9 @@ std::string colormap_name(const Settings& settings,
                           const ColorSource& source) {
   if (!settings.pov_colormap_name.empty()) return settings.pov_colormap_name;
   if (const auto* file = std::get_if<PaletteFile>(&source)) {
-    return with_colormap_prefix(
-        file->filename.substr(0, file->filename.find('.')), texture_name);
+    // Named after the file itself, not the directories on its way.
+    std::string name = file_name_part(file->filename);
+    return with_colormap_prefix(name.substr(0, name.find('.')), texture_name);
   }
   // Colours without a palette file of their own are named after the texture.
   return with_colormap_prefix(texture_name, texture_name);

@@ -12,7 +12,7 @@
 /// A Fractint palette file.
 struct PaletteFile {
   std::string filename;  // as named: the `cf` setting, or colors=@NAME
-  std::string path;      // the file name in the directory `fp`
+  std::string path;      // where it is read: in `fp`, unless absolute
 };
 
 /// Colours encoded in the entry: the entry's text from the first character
@@ -29,8 +29,8 @@ using ColorSource = std::variant<PaletteFile, EncodedColors, DefaultPalette>;
 
 /// The palette of a parameter entry: the palette file `cf` when it is set;
 /// else what colors= says: encoded colours, or @NAME for a palette file
-/// (NAME.map when NAME has no extension); else Fractint's default palette,
-/// which `messages` reports.
+/// (NAME.map when the file's own name has no extension); else Fractint's
+/// default palette, which `messages` reports.
 ColorSource entry_color_source(const Settings& settings,
                                const std::string& entry_text,
                                Messages& messages);
@@ -40,8 +40,9 @@ ColorSource entry_color_source(const Settings& settings,
 ColorSource manual_color_source(const Settings& settings, Messages& messages);
 
 /// The identifier of the colour map: `cn` when set; else derived from the
-/// palette file's name, or from the texture's identifier, and made a
-/// POV-Ray identifier that differs from `texture_name`.
+/// palette file's own name (without directories and extension), or from the
+/// texture's identifier, and made a POV-Ray identifier that differs from
+/// `texture_name`.
 std::string colormap_name(const Settings& settings,
                           const std::string& texture_name,
                           const ColorSource& source);

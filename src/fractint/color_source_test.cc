@@ -41,6 +41,16 @@ TEST(EntryColorSource, DecidesSourceNameAndPath) {
       {"colors=000", with("blues.map", "", ""), "blues.map", "blues.map",
        "blues"},
       {"colors=@x.map", with("", "vtx01", ""), "x.map", "x.map", "vtx01"},
+      {"colors=@../maps/blues", with("", "", "fr"), "../maps/blues.map",
+       "fr/../maps/blues.map", "blues"},
+      {"colors=@d.x/blues", with("", "", ""), "d.x/blues.map", "d.x/blues.map",
+       "blues"},
+      {"colors=@/maps/blues", with("", "", "fr"), "/maps/blues.map",
+       "/maps/blues.map", "blues"},
+      {"colors=000", with("./maps/royal.map", "", ""), "./maps/royal.map",
+       "./maps/royal.map", "royal"},
+      {"colors=000", with("/home/me/maps/blues.map", "", "in"),
+       "/home/me/maps/blues.map", "/home/me/maps/blues.map", "blues"},
       {"x=1 colors=000zzz", with("", "", ""), nullptr, "", "c_vtx01"},
       {"colors=000", with("", "mine", ""), nullptr, "", "mine"},
   };
@@ -57,6 +67,23 @@ TEST(EntryColorSource, DecidesSourceNameAndPath) {
     EXPECT_EQ(colormap_name(c.settings, "vtx01", source), c.colormap_name)
         << c.text;
   }
+}
+
+TEST(ColormapName, LongNamesAreCutAndStillDifferFromTheTexture) {
+  const std::string longest(255, 'v');
+  ColorSource encoded = EncodedColors{"000"};
+  EXPECT_EQ(colormap_name(Settings{}, longest, encoded),
+            "c_" + longest.substr(2));
+  std::string c_c(255, '_');
+  for (size_t k = 0; k < c_c.size(); k += 2) c_c[k] = 'c';
+  std::string name = colormap_name(Settings{}, c_c, encoded);
+  EXPECT_NE(name, c_c);
+  EXPECT_LE(name.size(), 255u);
+  Settings s;
+  s.colormap_filename = std::string(300, 'b') + ".map";
+  Messages messages;
+  ColorSource file = entry_color_source(s, "colors=000", messages);
+  EXPECT_EQ(colormap_name(s, "vtx01", file), std::string(255, 'b'));
 }
 
 TEST(EntryColorSource, EncodedColoursRunToTheEndOfTheEntry) {

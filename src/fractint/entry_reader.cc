@@ -2,10 +2,12 @@
 
 namespace {
 
-// Where a line's first word ends: at its first space, '/', '\' or ';'. A
-// line without any of them has no first word that can equal a name.
+// Where a line's first word ends: at its first space, tab, '{', '/', '\' or
+// ';'. A line without any of them has no first word that can equal a name.
+// Entries written by hand often glue the '{' to the name or put a tab
+// before it.
 size_t first_word_end(const std::string& line) {
-  return line.find_first_of(" /\\;");
+  return line.find_first_of(" \t{/\\;");
 }
 
 // Reads the body from `pos` up to and including the first stored '}';

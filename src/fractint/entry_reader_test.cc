@@ -22,7 +22,11 @@ TEST(ExtractEntry, FollowsTheEntrySyntax) {
        "  corners=-2.5/1.5/-1.5/1.5 \n  colors=000<30>zzz<20>abc\n  }"},
       {"name cut at a slash", "vtx01/x\na}\n", "vtx01", true, "a}"},
       {"name cut at a semicolon", "vtx01;x\na}\n", "vtx01", true, "a}"},
-      {"name followed directly by a brace", "vtx01{\na}\n", "vtx01", false, ""},
+      {"name followed directly by a brace", "vtx01{\na}\n", "vtx01", true,
+       "a}"},
+      {"name followed by a tab", "vtx01\t{\na}\n", "vtx01", true, "a}"},
+      {"a longer name glued to its brace", "vtx012{\na}\n", "vtx01", false, ""},
+      {"tab-indented lines never match", "\tvtx01 {\na}\n", "vtx01", false, ""},
       {"name alone on its line", "vtx01\na}\n", "vtx01", false, ""},
       {"other letter case", "VTX01 {\na}\n", "vtx01", false, ""},
       {"indented lines never match", "  vtx01 {\na}\n", "vtx01", false, ""},
@@ -93,10 +97,14 @@ TEST(ListEntries, NamesTheLinesThatOpenAnEntry) {
                          "third;{\n"
                          "  indented {\n"
                          "glued{\n"
+                         "tabbed\t{ ; a comment\n"
                          "last {"),
-            (std::vector<std::string>{"first", "Second_2", "third"}));
-  for (const char* name : {"first", "Second_2", "third"}) {
-    EXPECT_TRUE(extract_entry("first {\n}\nSecond_2 {\n}\nthird;{\n}\n", name))
+            (std::vector<std::string>{"first", "Second_2", "third", "glued",
+                                      "tabbed"}));
+  for (const char* name : {"first", "Second_2", "third", "glued", "tabbed"}) {
+    EXPECT_TRUE(extract_entry(
+        "first {\n}\nSecond_2 {\n}\nthird;{\n}\nglued{\n}\ntabbed\t{\n}\n",
+        name))
         << name;
   }
 }

@@ -213,8 +213,12 @@ Result<std::string> include_text(const IncludeFile& file,
 
 std::optional<Error> write_include_file(const std::string& path,
                                         const std::string& text, bool append) {
-  WriteResult result =
-      append ? append_file(path, text) : replace_file(path, text);
+  return include_file_error(
+      path, append ? append_file(path, text) : replace_file(path, text));
+}
+
+std::optional<Error> include_file_error(const std::string& path,
+                                        WriteResult result) {
   if (result == WriteResult::kOpenFailed) {
     return Error{Failure::kOutputFailed,
                  "\nThere was an error opening the include file " + path +

@@ -15,7 +15,10 @@ std::string redeclaration_text(const OutputNames& names) {
 
 std::optional<Error> write_vintarex_inc_file(const std::string& path,
                                              const std::string& text) {
-  WriteResult result = replace_file(path, text);
+  return vintarex_inc_error(replace_file(path, text));
+}
+
+std::optional<Error> vintarex_inc_error(WriteResult result) {
   if (result == WriteResult::kOpenFailed) {
     return Error{Failure::kOutputFailed,
                  "\nThere was an error opening the vintarex.inc for output\n"};

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "base/error.h"
+#include "output/safe_file.h"
 #include "settings/output_names.h"
 
 /// The file name of the re-declaration file.
@@ -19,5 +20,9 @@ std::string redeclaration_text(const OutputNames& names);
 /// and is reported in the error.
 std::optional<Error> write_vintarex_inc_file(const std::string& path,
                                              const std::string& text);
+
+/// The error that reports `result` of writing vintarex.inc; nothing when it
+/// was written.
+std::optional<Error> vintarex_inc_error(WriteResult result);
 
 #endif  // VINTAREX_OUTPUT_REDECLARATION_FILE_H_

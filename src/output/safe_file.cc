@@ -29,48 +29,68 @@ mode_t creation_mode() {
   return 0666 & ~mask;
 }
 
-WriteResult write_directly(const std::string& path,
-                           const std::string& content) {
-  int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-  if (fd < 0) return WriteResult::kOpenFailed;
-  bool ok = write_all(fd, content);
-  if (::close(fd) != 0) ok = false;
-  return ok ? WriteResult::kWritten : WriteResult::kWriteFailed;
-}
-
 }  // namespace
 
-WriteResult replace_file(const std::string& path, const std::string& content) {
+StagedFile::StagedFile(const std::string& path, const std::string& content,
+                       WriteMode mode)
+    : path_(path), content_(content) {
   struct stat existing;
   bool exists = ::stat(path.c_str(), &existing) == 0;
-  if (exists && !S_ISREG(existing.st_mode)) {
-    return write_directly(path, content);
+  if (exists && S_ISDIR(existing.st_mode)) return;
+  bool regular = !exists || S_ISREG(existing.st_mode);
+  if (exists && (mode == WriteMode::kAppend || !regular)) {
+    // Opened now, so that a file that cannot be written fails here.
+    int flags = O_WRONLY | O_CLOEXEC |
+                (mode == WriteMode::kAppend ? O_APPEND : O_TRUNC);
+    fd_ = ::open(path.c_str(), flags);
+    if (fd_ < 0) return;
+    cut_back_ = regular;
+    size_ = existing.st_size;
+    staged_ = WriteResult::kWritten;
+    return;
   }
   std::string temp = path + ".XXXXXX";
   int fd = ::mkstemp(temp.data());
-  if (fd < 0) return WriteResult::kOpenFailed;
-  mode_t mode = exists ? (existing.st_mode & 07777) : creation_mode();
-  bool ok = write_all(fd, content) && ::fchmod(fd, mode) == 0;
+  if (fd < 0) return;
+  mode_t permissions = exists ? (existing.st_mode & 07777) : creation_mode();
+  bool ok = write_all(fd, content) && ::fchmod(fd, permissions) == 0;
   if (::close(fd) != 0) ok = false;
-  if (ok && ::rename(temp.c_str(), path.c_str()) == 0) {
-    return WriteResult::kWritten;
+  if (!ok) {
+    ::unlink(temp.c_str());
+    staged_ = WriteResult::kWriteFailed;
+    return;
   }
-  ::unlink(temp.c_str());
-  return WriteResult::kWriteFailed;
+  temp_ = temp;
+  staged_ = WriteResult::kWritten;
+}
+
+StagedFile::~StagedFile() {
+  if (fd_ >= 0) ::close(fd_);
+  if (!temp_.empty()) ::unlink(temp_.c_str());
+}
+
+WriteResult StagedFile::commit() {
+  if (staged_ != WriteResult::kWritten) return staged_;
+  if (fd_ >= 0) {
+    bool ok = write_all(fd_, content_);
+    if (!ok && cut_back_ && ::ftruncate(fd_, size_) != 0) {
+      // Nothing more can be done; the failure is reported all the same.
+    }
+    if (::close(fd_) != 0) ok = false;
+    fd_ = -1;
+    return ok ? WriteResult::kWritten : WriteResult::kWriteFailed;
+  }
+  if (::rename(temp_.c_str(), path_.c_str()) != 0) {
+    return WriteResult::kWriteFailed;  // the destructor removes the temp
+  }
+  temp_.clear();
+  return WriteResult::kWritten;
+}
+
+WriteResult replace_file(const std::string& path, const std::string& content) {
+  return StagedFile(path, content, WriteMode::kReplace).commit();
 }
 
 WriteResult append_file(const std::string& path, const std::string& content) {
-  int fd =
-      ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0666);
-  if (fd < 0) return WriteResult::kOpenFailed;
-  struct stat before;
-  bool regular = ::fstat(fd, &before) == 0 && S_ISREG(before.st_mode);
-  bool ok = write_all(fd, content);
-  if (!ok && regular) {
-    if (::ftruncate(fd, before.st_size) != 0) {
-      // Nothing more can be done; the failure is reported all the same.
-    }
-  }
-  if (::close(fd) != 0) ok = false;
-  return ok ? WriteResult::kWritten : WriteResult::kWriteFailed;
+  return StagedFile(path, content, WriteMode::kAppend).commit();
 }

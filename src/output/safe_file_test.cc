@@ -41,10 +41,58 @@ TEST(ReplaceFile, FailsWithoutTouchingTheTarget) {
   EXPECT_EQ(box.files(), std::vector<std::string>{"file"});
 }
 
+TEST(StagedFile, ChangesNothingUntilCommitted) {
+  Sandbox box;
+  box.write("a.inc", "old");
+  {
+    StagedFile staged(box.dir() + "/a.inc", "new", WriteMode::kReplace);
+    EXPECT_EQ(staged.staged(), WriteResult::kWritten);
+    EXPECT_EQ(box.read("a.inc"), "old");
+  }
+  EXPECT_EQ(box.files(), std::vector<std::string>{"a.inc"});  // temp gone
+  EXPECT_EQ(box.read("a.inc"), "old");
+  {
+    StagedFile staged(box.dir() + "/a.inc", "new", WriteMode::kReplace);
+    EXPECT_EQ(staged.commit(), WriteResult::kWritten);
+  }
+  EXPECT_EQ(box.read("a.inc"), "new");
+  EXPECT_EQ(box.files(), std::vector<std::string>{"a.inc"});
+}
+
+TEST(StagedFile, ADirectoryOrAMissingOneFailsWhenStaged) {
+  Sandbox box;
+  box.write("vintarex.inc/blocker", "");
+  for (const std::string& path :
+       {box.dir() + "/vintarex.inc", box.dir() + "/missing/vintarex.inc"}) {
+    StagedFile staged(path, "new", WriteMode::kReplace);
+    EXPECT_EQ(staged.staged(), WriteResult::kOpenFailed) << path;
+    EXPECT_EQ(staged.commit(), WriteResult::kOpenFailed) << path;
+  }
+  EXPECT_EQ(box.files(), std::vector<std::string>{"vintarex.inc/blocker"});
+}
+
+TEST(StagedFile, AnAppendChangesNothingUntilCommitted) {
+  Sandbox box;
+  box.write("a.inc", "one\n");
+  {
+    StagedFile staged(box.dir() + "/a.inc", "two\n", WriteMode::kAppend);
+    EXPECT_EQ(staged.staged(), WriteResult::kWritten);
+  }
+  EXPECT_EQ(box.read("a.inc"), "one\n");
+  StagedFile staged(box.dir() + "/a.inc", "two\n", WriteMode::kAppend);
+  EXPECT_EQ(staged.commit(), WriteResult::kWritten);
+  EXPECT_EQ(box.read("a.inc"), "one\ntwo\n");
+  EXPECT_EQ(box.files(), std::vector<std::string>{"a.inc"});
+}
+
 TEST(SafeFile, AFullDeviceIsAWriteFailure) {
   if (access("/dev/full", W_OK) != 0) GTEST_SKIP() << "no /dev/full";
   EXPECT_EQ(replace_file("/dev/full", "text"), WriteResult::kWriteFailed);
   EXPECT_EQ(append_file("/dev/full", "text"), WriteResult::kWriteFailed);
+  // A device opens when staged and fails when written.
+  StagedFile staged("/dev/full", "text", WriteMode::kAppend);
+  EXPECT_EQ(staged.staged(), WriteResult::kWritten);
+  EXPECT_EQ(staged.commit(), WriteResult::kWriteFailed);
 }
 
 TEST(AppendFile, CreatesOrExtends) {

@@ -8,5 +8,5 @@
 
 int main(int argc, char** argv) {
   return run(Arguments(argv, argv + argc),
-             start_time_text(std::getenv("SOURCE_DATE_EPOCH")), stdout);
+             start_time_text(std::getenv("SOURCE_DATE_EPOCH")), stdout, stderr);
 }

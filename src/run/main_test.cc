@@ -152,6 +152,12 @@ TEST(Main, FailuresEndWithTheirStatusAndWriteNothing) {
        "\nThe setting nd=300 is out of range: a colour map has 2 to 256 "
        "nodes\n"},
       {{"mm=nan", "tp=5"}, 5, "\nThe setting mm is not a finite number\n"},
+      {{"nd=abc"}, 5, "\nThe setting nd=abc is not a whole number\n"},
+      {{"nd=65600"},
+       5,
+       "\nThe setting nd=65600 is out of range: a colour map has 2 to 256 "
+       "nodes\n"},
+      {{"tn=steps"}, 5, "\nThe setting tn=steps is not a POV-Ray identifier\n"},
       {{"pn=plain", "pp=nodir"},
        4,
        "\nDecoding Fractint color map.."
@@ -229,14 +235,21 @@ TEST(Main, OutputFailuresAreReported) {
 }
 
 TEST(Main, ARedeclarationFileThatCannotBeWrittenStopsTheRun) {
-  Views box;
-  box.write("vintarex.inc/blocker", "");
-  RunResult r = box.run({"pn=plain", "ab=n"});
-  EXPECT_EQ(r.status, 4);
-  EXPECT_NE(
-      r.out.find("\nThere was an error opening the vintarex.inc for output\n"),
-      std::string::npos);
-  EXPECT_EQ(r.out.find("#declare"), std::string::npos);  // nothing shown
+  for (const char* append : {"ta=n", "ta=y"}) {
+    Views box;
+    box.write("vintarex.inc/blocker", "");
+    box.write("plain.inc", "an earlier include file\n");
+    RunResult r = box.run({"pn=plain", "ab=n", append});
+    EXPECT_EQ(r.status, 4);
+    EXPECT_NE(r.out.find(
+                  "\nThere was an error opening the vintarex.inc for output\n"),
+              std::string::npos);
+    EXPECT_EQ(r.out.find("#declare"), std::string::npos);  // nothing shown
+    EXPECT_EQ(box.read("plain.inc"), "an earlier include file\n") << append;
+    EXPECT_EQ(box.files(),
+              (std::vector<std::string>{"fire.map", "plain.inc",
+                                        "vintarex.inc/blocker", "vtx.par"}));
+  }
 }
 
 TEST(Main, FlagsSwitchOffTheBannerAndTheLaterSteps) {
@@ -263,6 +276,42 @@ TEST(Main, SettingsFilesAndCommandLineCombine) {
             std::string::npos);
   EXPECT_NE(box.read("vintarex.inc").find("#include \"mine.inc\"\n"),
             std::string::npos);
+}
+
+TEST(Main, WarningsGoToStandardErrorAndTheRunGoesOn) {
+  Views plain_box, warned_box;
+  RunResult plain = convert(plain_box, {"pn=plain"});
+  RunResult warned =
+      convert(warned_box, {"pm=skewed", "pn=plain", "--bogus", "mi=abc"});
+  EXPECT_EQ(warned.status, 0);
+  EXPECT_EQ(warned.out, plain.out);
+  EXPECT_EQ(warned_box.read("plain.inc"), plain_box.read("plain.inc"));
+  EXPECT_EQ(warned.err,
+            "vintarex: warning: pm=skewed is ignored: pm is not a key; did you "
+            "mean pn=skewed?\n"
+            "vintarex: warning: --bogus is ignored: it is neither a setting "
+            "nor an option\n"
+            "vintarex: warning: mi=abc is not a whole number; using mi=0\n");
+  EXPECT_EQ(plain.err, "");
+}
+
+TEST(Main, AGluedEntryWithFewerColoursThanThePalette) {
+  // As Fractint saves a view with maxiter=150: 151 colours.
+  std::string colors;
+  for (int k = 0; k < 151; ++k) colors += "A1z";
+  Sandbox box;
+  box.write("vtx.par",
+            "short{ ; saved by Fractint\n"
+            "  corners=-2.5/1.5/-1.5/1.5 maxiter=150\n"
+            "  colors=" +
+                colors + "\n  }\n");
+  RunResult r = box.run({"pn=short", "ab=n", "do=n", "nd=256"});
+  EXPECT_EQ(r.status, 0) << r.out;
+  EXPECT_EQ(r.out.substr(0, r.out.find("\nDecoding")),
+            kNoIni +
+                "\nThe encoded colors define 151 colors: the others are those "
+                "of Fractint's default palette.\n");
+  EXPECT_TRUE(box.exists("short.inc"));
 }
 
 TEST(Main, WarnsAboutFractalTypesWithoutAPattern) {

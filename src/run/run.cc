@@ -37,21 +37,33 @@ Result<View> read_view(const Settings& settings) {
   return View{ParameterEntry{std::move(entry.value())}};
 }
 
-// Writes the include file and, when `wt` is on, vintarex.inc.
+// Writes the include file and, when `wt` is on, vintarex.inc, so that
+// either both are written or neither is changed: every step that can fail
+// for want of a directory, a permission or disk space is taken for both
+// before either file is changed.
 std::optional<Error> write_files(const Settings& settings,
                                  const Conversion& conversion) {
-  if (auto error = write_include_file(conversion.file.path, conversion.text,
-                                      settings.ta_flag)) {
-    return error;
+  const std::string& path = conversion.file.path;
+  StagedFile include(
+      path, conversion.text,
+      settings.ta_flag ? WriteMode::kAppend : WriteMode::kReplace);
+  if (auto error = include_file_error(path, include.staged())) return error;
+  std::optional<StagedFile> redeclaration;
+  if (settings.wt_flag) {
+    redeclaration.emplace(output_file(settings, kVintarexIncFilename),
+                          redeclaration_text(conversion.file.names),
+                          WriteMode::kReplace);
+    if (auto error = vintarex_inc_error(redeclaration->staged())) return error;
   }
-  if (!settings.wt_flag) return std::nullopt;
-  return write_vintarex_inc_file(output_file(settings, kVintarexIncFilename),
-                                 redeclaration_text(conversion.file.names));
+  if (auto error = include_file_error(path, include.commit())) return error;
+  if (!redeclaration) return std::nullopt;
+  return vintarex_inc_error(redeclaration->commit());
 }
 
 }  // namespace
 
-int run(const Arguments& args, const std::string& start_time, std::FILE* out) {
+int run(const Arguments& args, const std::string& start_time, std::FILE* out,
+        std::FILE* err) {
   if (asks_for_help(args)) {
     std::fputs(usage_text().c_str(), out);
     return kExitOk;
@@ -60,9 +72,13 @@ int run(const Arguments& args, const std::string& start_time, std::FILE* out) {
     std::fputs(version_text().c_str(), out);
     return kExitOk;
   }
-  Messages messages;
-  const Settings settings = read_settings(args, read_dos_text, messages);
-  print(messages, out);
+  SettingsReport read = read_settings(args, read_dos_text);
+  print(read.messages, out);
+  std::fflush(out);  // in the order they arose, where both streams are one
+  print(read.warnings, err);
+  std::fflush(err);
+  if (!read.result.ok()) return fail(read.result.error(), out);
+  const Settings& settings = read.result.value();
   if (std::optional<Error> refused = check_settings(settings)) {
     return fail(*refused, out);
   }

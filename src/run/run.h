@@ -9,8 +9,9 @@
 #include "settings/settings_reader.h"
 
 /// Runs the command with `args` (the program's name first), dating the
-/// include file `start_time`; everything it prints goes to `out`. Returns
-/// the exit status.
-int run(const Arguments& args, const std::string& start_time, std::FILE* out);
+/// include file `start_time`; warnings go to `err` and everything else it
+/// prints to `out`. Returns the exit status.
+int run(const Arguments& args, const std::string& start_time, std::FILE* out,
+        std::FILE* err);
 
 #endif  // VINTAREX_RUN_RUN_H_

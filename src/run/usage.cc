@@ -8,19 +8,6 @@
 
 namespace {
 
-// True when an argument is one of the names of `option` (its first name).
-bool asks_for(const Arguments& args, const std::string& option) {
-  for (const CommandOption& row : command_options()) {
-    if (row.names.front() != option) continue;
-    for (size_t k = 1; k < args.size(); ++k) {
-      for (const char* name : row.names) {
-        if (args[k] == name) return true;
-      }
-    }
-  }
-  return false;
-}
-
 // One row of the settings table: key, default and meaning.
 std::string setting_row(const SettingKey& row) {
   char text[160];
@@ -70,21 +57,12 @@ std::string setting_default(const SettingKey& row) {
   return std::visit(Text{row.reading}, row.field);
 }
 
-const std::vector<CommandOption>& command_options() {
-  static const std::vector<CommandOption> options = {
-      {{"--help", "-h", "/?"},
-       "print the settings with their defaults, and the exit statuses"},
-      {{"--version"}, "print the program's name and version"},
-  };
-  return options;
-}
-
 bool asks_for_help(const Arguments& args) {
-  return asks_for(args, "--help");
+  return has_option(args, Option::kHelp);
 }
 
 bool asks_for_version(const Arguments& args) {
-  return asks_for(args, "--version");
+  return has_option(args, Option::kVersion);
 }
 
 std::string usage_text() {

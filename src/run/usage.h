@@ -5,18 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "settings/command_options.h"
 #include "settings/key_table.h"
 #include "settings/settings_reader.h"
-
-/// An option of the command: the arguments that ask for it, the usual one
-/// first, and what it does.
-struct CommandOption {
-  std::vector<const char*> names;
-  const char* meaning;
-};
-
-/// Every option of the command; the manual page lists them all.
-const std::vector<CommandOption>& command_options();
 
 /// True when an argument asks for help (--help, -h, /?).
 bool asks_for_help(const Arguments& args);

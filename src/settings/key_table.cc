@@ -1,6 +1,9 @@
 #include "settings/key_table.h"
 
+#include <cerrno>
+#include <cstdio>
 #include <cstdlib>
+#include <limits>
 
 namespace {
 
@@ -8,56 +11,140 @@ bool is_name_clear(const std::string& value) {
   return key_equals(value, "none") || value == "0";
 }
 
-template <typename Int>
-Int read_integer(const std::string& value) {
-  // atol's reading; the result is kept in the field's width as the C
-  // conversion would keep it.
-  long long n = std::strtoll(value.c_str(), nullptr, 10);
-  return static_cast<Int>(static_cast<unsigned long long>(n));
+// What a flag's word says: on for a yes-like word, off for a no-like one,
+// nothing for any other value.
+std::optional<bool> flag_word(const std::string& value) {
+  for (const char* yes : {"y", "yes", "on", "true", "1"}) {
+    if (key_equals(value, yes)) return true;
+  }
+  for (const char* no : {"n", "no", "off", "false", "0"}) {
+    if (key_equals(value, no)) return false;
+  }
+  return std::nullopt;
 }
 
+// A real as a user would type it: the fewest digits that read back as it.
+template <typename Real>
+std::string real_text(Real value) {
+  char text[40];
+  for (int digits = 1; digits <= 17; ++digits) {
+    std::snprintf(text, sizeof text, "%.*g", digits,
+                  static_cast<double>(value));
+    if (static_cast<Real>(std::strtod(text, nullptr)) == value) break;
+  }
+  return text;
+}
+
+// Stores a value into the field of `row`, and says what was wrong with it.
 struct Store {
   Settings& settings;
   const SettingKey& row;
   const std::string& value;
 
-  void operator()(std::string Settings::*field) const {
+  std::optional<ValueProblem> operator()(std::string Settings::*field) const {
     if (row.reading == Reading::kName && is_name_clear(value)) {
       (settings.*field).clear();
     } else {
       settings.*field = value;
     }
+    return std::nullopt;
   }
-  void operator()(bool Settings::*field) const {
-    // A flag read as a number keeps the 16 bits of the original's field.
-    settings.*field = integer_value<int16_t>() != 0;
+  std::optional<ValueProblem> operator()(bool Settings::*field) const {
+    if (row.reading == Reading::kInteger) {
+      // A flag read as a number keeps the 16 bits of the original's field.
+      int16_t number = 0;
+      auto problem = store_integer(number);
+      if (!problem || problem->used) settings.*field = number != 0;
+      return problem;
+    }
+    std::optional<bool> word = flag_word(value);
+    bool on = word ? *word : first_letter_flag();
+    if (!word && row.refuses_bad_values)
+      return refused("is neither yes nor no");
+    settings.*field = on;
+    if (word) return std::nullopt;
+    return ValueProblem{"is neither yes nor no", on ? "y" : "n"};
   }
-  void operator()(int16_t Settings::*field) const {
-    settings.*field = integer_value<int16_t>();
+  std::optional<ValueProblem> operator()(int16_t Settings::*field) const {
+    return store_integer(settings.*field);
   }
-  void operator()(int32_t Settings::*field) const {
-    settings.*field = integer_value<int32_t>();
+  std::optional<ValueProblem> operator()(int32_t Settings::*field) const {
+    return store_integer(settings.*field);
   }
-  void operator()(float Settings::*field) const {
-    float f = static_cast<float>(std::strtod(value.c_str(), nullptr));
-    if (f == 0.0f && row.zero_replacement != 0.0f) f = row.zero_replacement;
-    settings.*field = f;
+  std::optional<ValueProblem> operator()(float Settings::*field) const {
+    return store_real(settings.*field);
   }
-  void operator()(double Settings::*field) const {
-    settings.*field = std::strtod(value.c_str(), nullptr);
+  std::optional<ValueProblem> operator()(double Settings::*field) const {
+    return store_real(settings.*field);
+  }
+
+  // A flag's value that is no flag word, read as the first letter says.
+  bool first_letter_flag() const {
+    char first = value.empty() ? '\0' : value[0];
+    if (row.reading == Reading::kOnUnlessNo) {
+      return !(first == 'n' || first == 'N' || first == '0');
+    }
+    return first == 'y' || first == 'Y' || first == '1';
+  }
+
+  // atol's reading, kept in the field's width as the C conversion would
+  // keep it; a value that is not a whole number in the range is reported.
+  template <typename Int>
+  std::optional<ValueProblem> store_integer(Int& field) const {
+    const char* text = value.c_str();
+    char* end;
+    errno = 0;
+    long long n = std::strtoll(text, &end, 10);
+    bool overflow = errno == ERANGE;
+    Int kept = static_cast<Int>(static_cast<unsigned long long>(n));
+    std::string why;
+    if (end == text || *end != '\0') {
+      why = "is not a whole number";
+    } else if (overflow || n < min<Int>() || n > max<Int>()) {
+      why = "is out of range: " + range_why<Int>();
+    }
+    if (!why.empty() && row.refuses_bad_values) return refused(why);
+    field = kept;
+    if (why.empty()) return std::nullopt;
+    return ValueProblem{why, std::to_string(kept)};
   }
 
   template <typename Int>
-  Int integer_value() const {
-    char first = value.empty() ? '\0' : value[0];
-    switch (row.reading) {
-      case Reading::kOnUnlessNo:
-        return (first == 'n' || first == 'N' || first == '0') ? 0 : 1;
-      case Reading::kOffUnlessYes:
-        return (first == 'y' || first == 'Y' || first == '1') ? 1 : 0;
-      default:
-        return read_integer<Int>(value);
+  long long min() const {
+    return row.range ? row.range->min : std::numeric_limits<Int>::min();
+  }
+  template <typename Int>
+  long long max() const {
+    return row.range ? row.range->max : std::numeric_limits<Int>::max();
+  }
+  template <typename Int>
+  std::string range_why() const {
+    if (row.range) return row.range->why;
+    return "it takes " + std::to_string(min<Int>()) + " to " +
+           std::to_string(max<Int>());
+  }
+
+  // strtod's reading, rounded to the field's precision; where 0 stands for
+  // the default, a value that reads as 0 becomes the default.
+  template <typename Real>
+  std::optional<ValueProblem> store_real(Real& field) const {
+    const char* text = value.c_str();
+    char* end;
+    Real real = static_cast<Real>(std::strtod(text, &end));
+    std::string why;
+    if (end == text || *end != '\0') why = "is not a number";
+    if (real == 0 && row.zero_replacement != 0.0f) {
+      real = row.zero_replacement;
+      if (why.empty()) why = "reads as 0, which stands for the default";
     }
+    if (!why.empty() && row.refuses_bad_values) return refused(why);
+    field = real;
+    if (why.empty()) return std::nullopt;
+    return ValueProblem{why, real_text(real)};
+  }
+
+  static std::optional<ValueProblem> refused(const std::string& why) {
+    return ValueProblem{why, std::nullopt};
   }
 };
 
@@ -99,7 +186,8 @@ const std::vector<SettingKey>& key_table() {
       {"tp", &S::top, R::kInteger, 0,
        "longest colour span the reduction tries first"},
       {"nd", &S::node_limit, R::kInteger, 0,
-       "most nodes of the colour map, from 2 to 256"},
+       "most nodes of the colour map, from 2 to 256", true,
+       ValueRange{2, 256, "a colour map has 2 to 256 nodes"}},
       {"ff", &S::frequency_factor, R::kReal, 1.0f,
        "factor written after the pattern frequency"},
       {"ph", &S::phase, R::kReal, 0, "phase of the pattern"},
@@ -137,12 +225,23 @@ std::optional<Item> parse_item(const std::string& text) {
   return Item{text.substr(0, 2), text.substr(3, end - 3)};
 }
 
-void set_parameters(Settings& settings, const std::string& parameter,
-                    const std::string& par_value) {
+std::optional<ValueProblem> store_value(Settings& settings,
+                                        const SettingKey& row,
+                                        const std::string& value) {
+  return std::visit(Store{settings, row, value}, row.field);
+}
+
+const SettingKey* find_key(const std::string& key) {
   for (const SettingKey& row : key_table()) {
-    if (key_equals(parameter, row.key)) {
-      std::visit(Store{settings, row, par_value}, row.field);
-      return;
-    }
+    if (key_equals(key, row.key)) return &row;
   }
+  return nullptr;
+}
+
+std::optional<ValueProblem> set_parameters(Settings& settings,
+                                           const std::string& parameter,
+                                           const std::string& par_value) {
+  const SettingKey* row = find_key(parameter);
+  if (row == nullptr) return std::nullopt;
+  return store_value(settings, *row, par_value);
 }

@@ -69,12 +69,17 @@ TEST(SetParameters, ReadsEachKindOfValue) {
       {"ce", "no", [](const Settings& s) { return !s.ce_flag; }},
       {"ce", "N", [](const Settings& s) { return !s.ce_flag; }},
       {"ce", "0", [](const Settings& s) { return !s.ce_flag; }},
-      {"ce", "off", [](const Settings& s) { return s.ce_flag; }},
-      {"ce", "false", [](const Settings& s) { return s.ce_flag; }},
+      {"ce", "off", [](const Settings& s) { return !s.ce_flag; }},
+      {"ce", "FALSE", [](const Settings& s) { return !s.ce_flag; }},
+      {"ce", "nah", [](const Settings& s) { return !s.ce_flag; }},
+      {"ce", "maybe", [](const Settings& s) { return s.ce_flag; }},
       {"ce", "", [](const Settings& s) { return s.ce_flag; }},
       {"ta", "Yes", [](const Settings& s) { return s.ta_flag; }},
       {"ta", "1", [](const Settings& s) { return s.ta_flag; }},
-      {"ta", "true", [](const Settings& s) { return !s.ta_flag; }},
+      {"ta", "true", [](const Settings& s) { return s.ta_flag; }},
+      {"ta", "On", [](const Settings& s) { return s.ta_flag; }},
+      {"ta", "10", [](const Settings& s) { return s.ta_flag; }},
+      {"ta", "off", [](const Settings& s) { return !s.ta_flag; }},
       {"ta", "", [](const Settings& s) { return !s.ta_flag; }},
       {"cc", "y", [](const Settings& s) { return !s.cc_flag; }},
       {"cc", "1", [](const Settings& s) { return s.cc_flag; }},
@@ -95,6 +100,10 @@ TEST(SetParameters, ReadsEachKindOfValue) {
       {"wi", "-2.5e1", [](const Settings& s) { return s.width == -25.0; }},
       {"xc", "1e-320", [](const Settings& s) { return s.xcenter == 1e-320; }},
       {"cc", "65536", [](const Settings& s) { return !s.cc_flag; }},
+      {"nd", "64", [](const Settings& s) { return s.node_limit == 64; }},
+      {"nd", "65600", [](const Settings& s) { return s.node_limit == 20; }},
+      {"nd", "abc", [](const Settings& s) { return s.node_limit == 20; }},
+      {"nd", "12abc", [](const Settings& s) { return s.node_limit == 20; }},
       {"zz", "1", holds_defaults},
       {"in", "x.ini", holds_defaults},
   };
@@ -103,6 +112,82 @@ TEST(SetParameters, ReadsEachKindOfValue) {
     set_parameters(settings, c.key, c.value);
     EXPECT_TRUE(c.holds(settings)) << c.key << "=" << c.value;
   }
+}
+
+TEST(SetParameters, SaysWhatIsWrongWithAValueAndWhatIsUsed) {
+  struct Case {
+    const char* key;
+    const char* value;
+    const char* why;   // nullptr: the value is what the key takes
+    const char* used;  // nullptr: refused, nothing stored
+  } cases[] = {
+      {"xw", "abc", "is not a number", "2"},
+      {"xw", "1.5x", "is not a number", "1.5"},
+      {"xw", "0", "reads as 0, which stands for the default", "2"},
+      {"ff", "1e-50", "reads as 0, which stands for the default", "1"},
+      {"ff", "", "is not a number", "1"},
+      {"ph", "0.1x", "is not a number", "0.1"},
+      {"xc", "-0.7436438870371587x", "is not a number", "-0.7436438870371587"},
+      {"mi", "12abc", "is not a whole number", "12"},
+      {"mi", "0x10", "is not a whole number", "0"},
+      {"mi", "3000000000",
+       "is out of range: it takes -2147483648 to 2147483647", "-1294967296"},
+      {"mi", "99999999999999999999",
+       "is out of range: it takes -2147483648 to 2147483647", "-1"},
+      {"tp", "70000", "is out of range: it takes -32768 to 32767", "4464"},
+      {"cc", "y", "is not a whole number", "0"},
+      {"cc", "65536", "is out of range: it takes -32768 to 32767", "0"},
+      {"ce", "maybe", "is neither yes nor no", "y"},
+      {"ce", "", "is neither yes nor no", "y"},
+      {"ta", "", "is neither yes nor no", "n"},
+      {"ta", "10", "is neither yes nor no", "y"},
+      {"nd", "abc", "is not a whole number", nullptr},
+      {"nd", "12abc", "is not a whole number", nullptr},
+      {"nd", "", "is not a whole number", nullptr},
+      {"nd", "65600", "is out of range: a colour map has 2 to 256 nodes",
+       nullptr},
+      {"nd", "1", "is out of range: a colour map has 2 to 256 nodes", nullptr},
+      {"nd", "99999999999999999999",
+       "is out of range: a colour map has 2 to 256 nodes", nullptr},
+      {"nd", "256", nullptr, nullptr},
+      {"nd", "+2", nullptr, nullptr},
+      {"mi", "-5", nullptr, nullptr},
+      {"mm", "0", nullptr, nullptr},
+      {"mm", "nan", nullptr, nullptr},  // refused later: not finite
+      {"xc", "1e-320", nullptr, nullptr},
+      {"ph", "\t1", nullptr, nullptr},
+      {"ce", "No", nullptr, nullptr},
+      {"ta", "TRUE", nullptr, nullptr},
+      {"pn", "", nullptr, nullptr},
+      {"zz", "abc", nullptr, nullptr},
+  };
+  for (const Case& c : cases) {
+    Settings settings;
+    std::optional<ValueProblem> problem =
+        set_parameters(settings, c.key, c.value);
+    ASSERT_EQ(problem.has_value(), c.why != nullptr) << c.key << "=" << c.value;
+    if (!problem) continue;
+    EXPECT_EQ(problem->why, c.why) << c.key << "=" << c.value;
+    ASSERT_EQ(problem->used.has_value(), c.used != nullptr)
+        << c.key << "=" << c.value;
+    if (c.used) {
+      EXPECT_EQ(*problem->used, c.used) << c.key << "=" << c.value;
+    }
+  }
+}
+
+TEST(StoreValue, AFlagThatRefusesBadValuesStoresNone) {
+  SettingKey strict{"zz", &Settings::ta_flag, Reading::kOffUnlessYes, 0, "",
+                    true};
+  Settings settings;
+  std::optional<ValueProblem> problem = store_value(settings, strict, "yes");
+  EXPECT_FALSE(problem);
+  EXPECT_TRUE(settings.ta_flag);
+  problem = store_value(settings, strict, "nah");
+  ASSERT_TRUE(problem);
+  EXPECT_EQ(problem->why, "is neither yes nor no");
+  EXPECT_FALSE(problem->used);
+  EXPECT_TRUE(settings.ta_flag);  // as it was
 }
 
 TEST(KeyTable, KeysAreTwoLowerCaseLettersAndDistinct) {

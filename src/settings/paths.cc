@@ -6,8 +6,17 @@ std::string join_path(const std::string& directory, const std::string& name) {
   return directory + "/" + name;
 }
 
+std::string file_name_part(const std::string& path) {
+  return path.substr(path.rfind('/') + 1);
+}
+
+std::string fractint_file(const Settings& settings, const std::string& name) {
+  if (!name.empty() && name[0] == '/') return name;
+  return join_path(settings.fractint_path, name);
+}
+
 std::string parameter_file(const Settings& settings) {
-  return join_path(settings.fractint_path, settings.parameter_filename);
+  return fractint_file(settings, settings.parameter_filename);
 }
 
 std::string output_file(const Settings& settings, const std::string& filename) {

@@ -10,7 +10,14 @@
 /// unless the directory is empty or already ends in '/'.
 std::string join_path(const std::string& directory, const std::string& name);
 
-/// Where the parameter file is read: `pf` in the directory `fp`.
+/// The file's own name in `path`: what follows its last '/'.
+std::string file_name_part(const std::string& path);
+
+/// Where a Fractint file named `name` is read: in the directory `fp`, unless
+/// `name` is an absolute path, which is used as it stands.
+std::string fractint_file(const Settings& settings, const std::string& name);
+
+/// Where the parameter file is read: `pf` as fractint_file() places it.
 std::string parameter_file(const Settings& settings);
 
 /// Where the output file `filename` is written: in the directory `pp`.

@@ -18,3 +18,21 @@ TEST(Paths, ParameterFileInFpOutputFilesInPp) {
   EXPECT_EQ(output_file(s, "vtx01.inc"), "pov/vtx01.inc");
   EXPECT_EQ(output_file(Settings{}, "vintarex.inc"), "vintarex.inc");
 }
+
+TEST(Paths, AbsoluteFractintFilesIgnoreFp) {
+  Settings s;
+  s.fractint_path = "in";
+  s.parameter_filename = "/home/me/views.par";
+  EXPECT_EQ(parameter_file(s), "/home/me/views.par");
+  EXPECT_EQ(fractint_file(s, "/maps/blues.map"), "/maps/blues.map");
+  EXPECT_EQ(fractint_file(s, "maps/blues.map"), "in/maps/blues.map");
+  EXPECT_EQ(fractint_file(s, "./blues.map"), "in/./blues.map");
+  EXPECT_EQ(fractint_file(s, ""), "in/");
+}
+
+TEST(FileNamePart, FollowsTheLastSlash) {
+  EXPECT_EQ(file_name_part("blues.map"), "blues.map");
+  EXPECT_EQ(file_name_part("./maps/royal.map"), "royal.map");
+  EXPECT_EQ(file_name_part("/abs/d.x/blues"), "blues");
+  EXPECT_EQ(file_name_part("dir/"), "");
+}

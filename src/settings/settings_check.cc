@@ -27,8 +27,30 @@ Error refused(const std::string& message) {
 std::optional<Error> check_identifier(const char* key,
                                       const std::string& name) {
   if (name.empty() || is_pov_identifier(name)) return std::nullopt;
+  std::string why = name.size() > kLongestPovIdentifier
+                        ? ": it has more than " +
+                              std::to_string(kLongestPovIdentifier) +
+                              " characters"
+                        : "";
   return refused("\nThe setting " + std::string(key) + "=" + name +
-                 " is not a POV-Ray identifier\n");
+                 " is not a POV-Ray identifier" + why + "\n");
+}
+
+// A value outside the range of its key; reading refuses such values, but
+// settings can be built otherwise.
+std::optional<Error> check_range(const Settings& settings,
+                                 const SettingKey& row) {
+  if (!row.range) return std::nullopt;
+  long long value = 0;
+  if (auto field = std::get_if<int16_t Settings::*>(&row.field)) {
+    value = settings.**field;
+  } else if (auto field = std::get_if<int32_t Settings::*>(&row.field)) {
+    value = settings.**field;
+  }
+  if (value >= row.range->min && value <= row.range->max) return std::nullopt;
+  return refused("\nThe setting " + std::string(row.key) + "=" +
+                 std::to_string(value) + " is out of range: " + row.range->why +
+                 "\n");
 }
 
 }  // namespace
@@ -47,9 +69,8 @@ std::optional<Error> check_settings(const Settings& settings) {
   if (auto error = check_identifier("cn", settings.pov_colormap_name)) {
     return error;
   }
-  if (settings.node_limit < 2 || settings.node_limit > 256) {
-    return refused("\nThe setting nd=" + std::to_string(settings.node_limit) +
-                   " is out of range: a colour map has 2 to 256 nodes\n");
+  for (const SettingKey& row : key_table()) {
+    if (auto error = check_range(settings, row)) return error;
   }
   return std::nullopt;
 }

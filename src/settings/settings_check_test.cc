@@ -15,13 +15,6 @@ TEST(CheckSettings, RefusesValuesNoConversionCanUse) {
       {"wi", "-inf", "\nThe setting wi is not a finite number\n"},
       {"xc", "1e999", "\nThe setting xc is not a finite number\n"},
       {"ph", "INF", "\nThe setting ph is not a finite number\n"},
-      {"nd", "1",
-       "\nThe setting nd=1 is out of range: a colour map has 2 to 256 nodes\n"},
-      {"nd", "300",
-       "\nThe setting nd=300 is out of range: a colour map has 2 to 256 "
-       "nodes\n"},
-      {"nd", "2", nullptr},
-      {"nd", "256", nullptr},
       {"mm", "3e38", nullptr},
       {"mi", "2147483647", nullptr},
       {"tn", "my-view",
@@ -29,6 +22,7 @@ TEST(CheckSettings, RefusesValuesNoConversionCanUse) {
       {"tn", "julia", "\nThe setting tn=julia is not a POV-Ray identifier\n"},
       {"cn", "a.b", "\nThe setting cn=a.b is not a POV-Ray identifier\n"},
       {"cn", "Fire_2", nullptr},
+      {"tn", "steps", "\nThe setting tn=steps is not a POV-Ray identifier\n"},
   };
   for (const Case& c : cases) {
     Settings s;
@@ -39,4 +33,47 @@ TEST(CheckSettings, RefusesValuesNoConversionCanUse) {
     EXPECT_EQ(error->failure, Failure::kUnusableValue);
     EXPECT_EQ(error->message, c.message) << c.key << c.value;
   }
+}
+
+TEST(CheckSettings, RefusesANodeLimitOutOfRange) {
+  // Reading refuses such values; settings built otherwise are checked too.
+  struct Case {
+    int16_t node_limit;
+    const char* message;  // nullptr: accepted
+  } cases[] = {
+      {1,
+       "\nThe setting nd=1 is out of range: a colour map has 2 to 256 "
+       "nodes\n"},
+      {300,
+       "\nThe setting nd=300 is out of range: a colour map has 2 to 256 "
+       "nodes\n"},
+      {-5,
+       "\nThe setting nd=-5 is out of range: a colour map has 2 to 256 "
+       "nodes\n"},
+      {2, nullptr},
+      {256, nullptr},
+  };
+  for (const Case& c : cases) {
+    Settings s;
+    s.node_limit = c.node_limit;
+    std::optional<Error> error = check_settings(s);
+    ASSERT_EQ(error.has_value(), c.message != nullptr) << c.node_limit;
+    if (error) {
+      EXPECT_EQ(error->failure, Failure::kUnusableValue);
+      EXPECT_EQ(error->message, c.message);
+    }
+  }
+}
+
+TEST(CheckSettings, RefusesIdentifiersPovRayFindsTooLong) {
+  Settings s;
+  s.pov_colormap_name = std::string(255, 'c');
+  EXPECT_FALSE(check_settings(s));
+  s.pov_colormap_name += "c";
+  std::optional<Error> error = check_settings(s);
+  ASSERT_TRUE(error);
+  EXPECT_EQ(error->failure, Failure::kUnusableValue);
+  EXPECT_EQ(error->message, "\nThe setting cn=" + s.pov_colormap_name +
+                                " is not a POV-Ray identifier: it has more "
+                                "than 255 characters\n");
 }

@@ -1,18 +1,104 @@
 #include "settings/settings_reader.h"
 
+#include "settings/closest_key.h"
+#include "settings/command_options.h"
 #include "settings/key_table.h"
 
 namespace {
 
-void read_settings_file(Settings& settings, const std::string& path,
-                        const std::string& shown_name,
-                        const FileReader& read_file, Messages& messages) {
+const char kWarning[] = "vintarex: warning: ";
+
+// What goes before an item in a warning: the file it stands in, if any.
+std::string where_prefix(const std::string& where) {
+  return where.empty() ? "" : where + ": ";
+}
+
+// The hint that ends a warning about `word`=`value` when a key is near.
+std::string suggestion(const std::string& word, const std::string& value) {
+  std::optional<std::string> key = closest_key(word);
+  if (!key) return "";
+  return "; did you mean " + *key + "=" + value + "?";
+}
+
+// The first refusal is the one that counts.
+void keep_first(std::optional<Error>& first, std::optional<Error> error) {
+  if (!first) first = std::move(error);
+}
+
+// Applies one item that stands at `where` (empty: the command line).
+std::optional<Error> apply_item(Settings& settings, const Item& item,
+                                const std::string& where, Messages& warnings) {
+  std::string text = item.key + "=" + item.value;
+  const SettingKey* row = find_key(item.key);
+  if (row == nullptr) {
+    warnings.push_back(kWarning + where_prefix(where) + text +
+                       " is ignored: " + item.key + " is not a key" +
+                       suggestion(item.key, item.value) + "\n");
+    return std::nullopt;
+  }
+  std::optional<ValueProblem> problem =
+      set_parameters(settings, item.key, item.value);
+  if (!problem) return std::nullopt;
+  std::string setting = std::string(row->key) + "=" + item.value;
+  if (!problem->used) {
+    return Error{Failure::kUnusableValue,
+                 "\nThe setting " + setting +
+                     (where.empty() ? "" : " in " + where) + " " +
+                     problem->why + "\n"};
+  }
+  warnings.push_back(kWarning + where_prefix(where) + setting + " " +
+                     problem->why + "; using " + row->key + "=" +
+                     *problem->used + "\n");
+  return std::nullopt;
+}
+
+// Applies the command-line items; with `warn_others`, warns about the
+// arguments that are neither an item nor an option.
+std::optional<Error> apply_arguments(Settings& settings, const Arguments& args,
+                                     bool warn_others, Messages& warnings) {
+  std::optional<Error> refused;
+  bool in_seen = false;
+  for (size_t k = 1; k < args.size(); ++k) {
+    std::optional<Item> item = parse_item(args[k]);
+    if (!item) {
+      if (warn_others && !find_option(args[k])) {
+        size_t eq = args[k].find('=');
+        std::string value =
+            eq == std::string::npos ? "" : args[k].substr(eq + 1);
+        warnings.push_back(kWarning + args[k] +
+                           " is ignored: it is neither a setting nor an "
+                           "option" +
+                           suggestion(args[k].substr(0, eq), value) + "\n");
+      }
+      continue;
+    }
+    if (key_equals(item->key, "in")) {
+      // The first in= has named the second settings file.
+      if (in_seen) {
+        warnings.push_back(kWarning + args[k] +
+                           " is ignored: only the first in= is read\n");
+      }
+      in_seen = true;
+      continue;
+    }
+    keep_first(refused, apply_item(settings, *item, "", warnings));
+  }
+  return refused;
+}
+
+// Reads the settings file at `path` (`shown_name` in its message when it
+// cannot be read).
+std::optional<Error> read_settings_file(Settings& settings,
+                                        const std::string& path,
+                                        const std::string& shown_name,
+                                        const FileReader& read_file,
+                                        SettingsReport& report) {
   std::optional<std::string> text = read_file(path);
   if (!text) {
-    messages.push_back("\n" + shown_name + " could not be opened\n");
-    return;
+    report.messages.push_back("\n" + shown_name + " could not be opened\n");
+    return std::nullopt;
   }
-  apply_settings_text(settings, *text);
+  return apply_settings_text(settings, *text, path, report.warnings);
 }
 
 }  // namespace
@@ -25,32 +111,48 @@ std::string get_ini_filename(const Arguments& args) {
   return "";
 }
 
-void apply_settings_text(Settings& settings, const std::string& text) {
+std::optional<Error> apply_settings_text(Settings& settings,
+                                         const std::string& text,
+                                         const std::string& where,
+                                         Messages& warnings) {
+  std::optional<Error> refused;
   for (const std::string& line : split_lines(text)) {
-    if (std::optional<Item> item = parse_item(line)) {
-      set_parameters(settings, item->key, item->value);
+    std::optional<Item> item = parse_item(line);
+    if (!item) continue;  // a comment, or a blank line
+    if (key_equals(item->key, "in")) {
+      warnings.push_back(kWarning + where_prefix(where) + item->key + "=" +
+                         item->value +
+                         " is ignored: a second settings file is named on "
+                         "the command line only\n");
+      continue;
     }
+    keep_first(refused, apply_item(settings, *item, where, warnings));
   }
+  return refused;
 }
 
-void get_commandline_parameters(Settings& settings, const Arguments& args) {
-  for (size_t k = 1; k < args.size(); ++k) {
-    if (std::optional<Item> item = parse_item(args[k])) {
-      set_parameters(settings, item->key, item->value);
-    }
-  }
+std::optional<Error> get_commandline_parameters(Settings& settings,
+                                                const Arguments& args,
+                                                Messages& warnings) {
+  return apply_arguments(settings, args, false, warnings);
 }
 
-Settings read_settings(const Arguments& args, const FileReader& read_file,
-                       Messages& messages) {
+SettingsReport read_settings(const Arguments& args,
+                             const FileReader& read_file) {
+  SettingsReport report{{}, {}, Settings{}};
   Settings settings;
-  read_settings_file(settings, "vintarex.ini", "VINTAREX.INI", read_file,
-                     messages);
+  std::optional<Error> refused = read_settings_file(
+      settings, "vintarex.ini", "VINTAREX.INI", read_file, report);
   std::string ini_filename = get_ini_filename(args);
   if (!ini_filename.empty()) {
-    read_settings_file(settings, ini_filename, ini_filename, read_file,
-                       messages);
+    keep_first(refused, read_settings_file(settings, ini_filename, ini_filename,
+                                           read_file, report));
   }
-  get_commandline_parameters(settings, args);
-  return settings;
+  keep_first(refused, apply_arguments(settings, args, true, report.warnings));
+  if (refused) {
+    report.result = *refused;
+  } else {
+    report.result = settings;
+  }
+  return report;
 }

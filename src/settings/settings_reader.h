@@ -3,9 +3,11 @@
 #ifndef VINTAREX_SETTINGS_SETTINGS_READER_H_
 #define VINTAREX_SETTINGS_SETTINGS_READER_H_
 
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "base/error.h"
 #include "base/messages.h"
 #include "base/text_file.h"
 #include "settings/settings.h"
@@ -13,20 +15,39 @@
 /// Command-line arguments; entry 0 is the program name and is never read.
 using Arguments = std::vector<std::string>;
 
+/// What reading the settings gave.
+struct SettingsReport {
+  Messages messages;  // for standard output: settings files that are missing
+  Messages warnings;  // for standard error: what was not taken as written
+  Result<Settings> result;  // or the error of a value its key refuses
+};
+
 /// The value of the first in= argument, naming the second settings file;
 /// empty when there is none.
 std::string get_ini_filename(const Arguments& args);
 
-/// Applies every item of settings-file text, line by line.
-void apply_settings_text(Settings& settings, const std::string& text);
+/// Applies every item of settings-file text, line by line, to `settings`;
+/// `where` names the file in warnings and errors. Items that are not taken
+/// as written are reported in `warnings`; the error of the first value that
+/// its key refuses is returned, after the other items have been applied.
+std::optional<Error> apply_settings_text(Settings& settings,
+                                         const std::string& text,
+                                         const std::string& where,
+                                         Messages& warnings);
 
-/// Applies every command-line argument that is a settings item, in order.
-void get_commandline_parameters(Settings& settings, const Arguments& args);
+/// Applies every command-line argument that is a settings item, in order,
+/// as apply_settings_text() applies the items of a file. Other arguments are
+/// passed over without a word: a tool may take them for something else.
+std::optional<Error> get_commandline_parameters(Settings& settings,
+                                                const Arguments& args,
+                                                Messages& warnings);
 
 /// The settings: the defaults, then vintarex.ini, the file that in= names
 /// and the command line, each later source winning. A settings file that
-/// cannot be read is reported in `messages` and passed over.
-Settings read_settings(const Arguments& args, const FileReader& read_file,
-                       Messages& messages);
+/// cannot be read is reported in the messages and passed over. Items with
+/// an unknown key, values not taken as written, and arguments that are
+/// neither an item nor one of the command's options are warned about.
+SettingsReport read_settings(const Arguments& args,
+                             const FileReader& read_file);
 
 #endif  // VINTAREX_SETTINGS_SETTINGS_READER_H_
