@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <map>
 #include <optional>
 #include <string>
@@ -10,6 +12,7 @@
 
 #include "base/text_file.h"
 #include "fractint/coloring_options.h"
+#include "fractint/entry_items.h"
 #include "fractint/entry_reader.h"
 #include "fractint/fractal_type.h"
 #include "fractint_escape.h"
@@ -102,4 +105,52 @@ TEST(FractintPicture, AgreesWithPicturesFractintDrew) {
     std::printf("%-12s %.4f of the pixels equal\n", entry.c_str(), share);
     EXPECT_GE(share, 0.999) << entry;
   }
+}
+
+// Every escape-time entry of the corpus: the model draws each one (small,
+// to stay fast), and the entries whose options a pattern shows are counted.
+TEST(FractintPicture, DrawsEveryEscapeTimeEntryOfTheCorpus) {
+  std::string dir = source_path("../shared/corpus/par");
+  if (!std::filesystem::is_directory(dir)) {
+    GTEST_SKIP() << current_test_name() << " skipped: no " << dir;
+  }
+  std::vector<std::filesystem::path> files;
+  for (const auto& f : std::filesystem::directory_iterator(dir)) {
+    if (f.path().extension() == ".par") files.push_back(f.path());
+  }
+  std::sort(files.begin(), files.end());
+  int entries = 0, without_view = 0, shown = 0;
+  std::map<std::string, int> unshown;  // option name, entries using it
+  for (const std::filesystem::path& path : files) {
+    std::optional<std::string> text = read_dos_text(path.string());
+    ASSERT_TRUE(text) << path;
+    for (const std::string& name : list_entries(*text)) {
+      // Formulas kept in parameter files are no views.
+      if (name.compare(0, 4, "frm:") == 0) continue;
+      std::optional<std::string> entry = extract_entry(*text, name);
+      if (!entry || !escape_type(read_fractal_type(*entry).name)) continue;
+      ++entries;
+      // The program refuses a view without corners.
+      if (!get_corners(*entry)) {
+        ++without_view;
+        continue;
+      }
+      Result<ColoringOptions> options = read_coloring_options(*entry);
+      ASSERT_TRUE(options.ok()) << name << options.error().message;
+      Result<IndexPicture> picture = fractint_picture(*entry, 64, 48);
+      ASSERT_TRUE(picture.ok()) << name << picture.error().message;
+      if (options.value().unshown.empty()) ++shown;
+      for (const std::string& item : options.value().unshown) {
+        ++unshown[item.substr(0, item.find('='))];
+      }
+    }
+  }
+  std::printf(
+      "%d escape-time entries: %d without a view, %d with only options a "
+      "pattern shows\n",
+      entries, without_view, shown);
+  for (const auto& [option, count] : unshown) {
+    std::printf("  %-10s in %d\n", option.c_str(), count);
+  }
+  EXPECT_GT(entries, 0);
 }
