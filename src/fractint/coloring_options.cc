@@ -79,48 +79,52 @@ bool starts_with_zeros(const std::string& value, int count) {
   return *p == '\0' || *p == '/';
 }
 
-// Adds "name=value" to `unshown` when the entry has the item and `shown`
-// does not accept its value.
-template <typename Shown>
-void check_item(const std::string& text, const char* name, Shown shown,
-                std::vector<std::string>& unshown) {
-  std::optional<std::string> value = item_value(text, name);
-  if (value && !shown(*value)) unshown.push_back(name + ("=" + *value));
+bool is_zero(const std::string& value) {
+  return starts_with_zeros(value, 1);
 }
+
+// The patterns escape at |z|^2 > 4; Fractint's bailout=0 asks for its
+// default, 4.
+bool is_pattern_bailout(const std::string& value) {
+  char* end;
+  double bailout = std::strtod(value.c_str(), &end);
+  return end != value.c_str() && *end == '\0' && (bailout == 4 || bailout == 0);
+}
+
+// An item and the values of it that leave the picture a pattern shows.
+struct ShownValues {
+  const char* name;
+  bool (*shown)(const std::string& value);
+};
+
+const ShownValues kShownValues[] = {
+    {"passes", [](const std::string& v) { return v != "o"; }},
+    {"bailoutest", [](const std::string& v) { return v == "mod"; }},
+    {"bailout", is_pattern_bailout},
+    {"fillcolor",
+     [](const std::string& v) { return v == "-1" || v == "normal"; }},
+    {"decomp", is_zero},
+    {"potential", is_zero},
+    {"outside", [](const std::string& v) { return v == "-1" || v == "iter"; }},
+    {"distest", is_zero},
+    {"biomorph", [](const std::string& v) { return v == "-1"; }},
+    {"invert", is_zero},
+};
 
 void check_unshown_items(const std::string& text,
                          std::vector<std::string>& unshown) {
-  auto off_at_zero = [](const std::string& v) {
-    return starts_with_zeros(v, 1);
-  };
-  check_item(
-      text, "passes", [](const std::string& v) { return v != "o"; }, unshown);
-  check_item(
-      text, "bailoutest", [](const std::string& v) { return v == "mod"; },
-      unshown);
-  // A bailout of 0 asks for the default, 4, which the patterns use.
-  check_item(
-      text, "bailout",
-      [](const std::string& v) { return v == "4" || v == "0"; }, unshown);
-  check_item(
-      text, "fillcolor",
-      [](const std::string& v) { return v == "-1" || v == "normal"; }, unshown);
-  check_item(text, "decomp", off_at_zero, unshown);
-  check_item(text, "potential", off_at_zero, unshown);
-  check_item(
-      text, "outside",
-      [](const std::string& v) { return v == "-1" || v == "iter"; }, unshown);
-  check_item(text, "distest", off_at_zero, unshown);
-  check_item(
-      text, "biomorph", [](const std::string& v) { return v == "-1"; },
-      unshown);
-  check_item(text, "invert", off_at_zero, unshown);
+  for (const ShownValues& item : kShownValues) {
+    std::optional<std::string> value = item_value(text, item.name);
+    if (value && !item.shown(*value)) {
+      unshown.push_back(item.name + ("=" + *value));
+    }
+  }
   // Only the Mandelbrot types start their orbit at params=; a Julia set
   // takes it as its constant.
-  if (read_fractal_type(text).pattern == Pattern::kMandel) {
-    check_item(
-        text, "params",
-        [](const std::string& v) { return starts_with_zeros(v, 2); }, unshown);
+  std::optional<std::string> params = item_value(text, "params");
+  if (params && read_fractal_type(text).pattern == Pattern::kMandel &&
+      !starts_with_zeros(*params, 2)) {
+    unshown.push_back("params=" + *params);
   }
 }
 

@@ -27,7 +27,8 @@ struct ColoringOptions {
   // logmap=L: 0 for none; 1 (logmap=yes) and up for the logarithmic map.
   int32_t logmap = 0;
   // Items that change the picture in a way no pattern shows, as written
-  // ("outside=summ", "logmap=old"), in the order of the list in the reader.
+  // ("outside=summ", "logmap=old"): logmap= and inside= first, then the
+  // others always in the same order.
   std::vector<std::string> unshown;
 };
 

@@ -72,6 +72,7 @@ TEST(ReadColoringOptions, NamesTheOptionsNoPatternShows) {
        "params=0/0 inside=0 float=y periodicity=0 symmetry=none",
        {}},
       {"passes=b bailout=0 fillcolor=normal outside=-1 params=0", {}},
+      {"bailout=4.0", {}},
       {"type=julia params=-0.8/0.156", {}},
       {"type=mandel4 params=0/0/0.5/0", {}},
       {"passes=o", {"passes=o"}},
