@@ -36,8 +36,7 @@ struct PixelGrid {
 
 }  // namespace
 
-Result<IndexPicture> fractint_picture(const std::string& text, int width,
-                                      int height) {
+Result<FractintView> fractint_view(const std::string& text) {
   FractalType type = read_fractal_type(text);
   std::optional<EscapeType> escape = escape_type(type.name);
   if (!escape) return refused("type " + type.name + " is not escape-time");
@@ -45,25 +44,35 @@ Result<IndexPicture> fractint_picture(const std::string& text, int width,
   if (!corners) return refused("no corners");
   Result<ColoringOptions> options = read_coloring_options(text);
   if (!options.ok()) return options.error();
+  FractintView view;
+  view.orbit.type = *escape;
+  view.orbit.param = {type.julia_re, type.julia_im};
+  view.orbit.maxiter = read_maxiter(text).value_or(150);
+  view.rule = color_rule(options.value(), view.orbit.maxiter);
+  view.corners = snap_aspect(*corners);
+  return view;
+}
+
+int fractint_index_at(const FractintView& view, Point p) {
+  int32_t count = fractint_escape_count(view.orbit, p);
+  return count == 0 ? view.rule.inside_index
+                    : escape_color_index(view.rule, count);
+}
+
+Result<IndexPicture> fractint_picture(const std::string& text, int width,
+                                      int height) {
+  Result<FractintView> view = fractint_view(text);
+  if (!view.ok()) return view.error();
   if (width < 2 || height < 2) return refused("too small a picture");
-
-  EscapeOrbit orbit;
-  orbit.type = *escape;
-  orbit.param = {type.julia_re, type.julia_im};
-  orbit.maxiter = read_maxiter(text).value_or(150);
-  ColorRule rule = color_rule(options.value(), orbit.maxiter);
-  PixelGrid grid(snap_aspect(*corners), width, height);
-
+  PixelGrid grid(view.value().corners, width, height);
   IndexPicture picture;
   picture.width = width;
   picture.height = height;
   picture.indices.reserve(static_cast<size_t>(width) * height);
   for (int y = 0; y < height; ++y) {
     for (int x = 0; x < width; ++x) {
-      int32_t count = fractint_escape_count(orbit, grid.at(x, y));
-      int index =
-          count == 0 ? rule.inside_index : escape_color_index(rule, count);
-      picture.indices.push_back(static_cast<uint8_t>(index));
+      picture.indices.push_back(
+          static_cast<uint8_t>(fractint_index_at(view.value(), grid.at(x, y))));
     }
   }
   return picture;

@@ -40,6 +40,14 @@ std::string wrapped(const std::string& index) {
   return "mod(" + index + " - 1, 255) + 1";
 }
 
+// A declaration local to the include file. A file that collects several
+// textures declares the same names again, which POV-Ray allows for a
+// function only once its name is undefined.
+std::string local_function(const std::string& name, const std::string& rest) {
+  return "#ifdef (" + name + ") #undef " + name + " #end\n#local " + name +
+         " = function" + rest;
+}
+
 }  // namespace
 
 PatternCount pattern_count(const FractalType& type, int32_t maxiter) {
@@ -51,19 +59,19 @@ PatternCount pattern_count(const FractalType& type, int32_t maxiter) {
 
 std::string color_functions(const std::string& pattern,
                             const PatternCount& count, const ColorRule& rule) {
-  std::string text = "\n#local " + std::string(kCountFunction) +
-                     " = function { pattern { " + pattern + " } }\n";
+  std::string text =
+      "\n" +
+      local_function(kCountFunction, " { pattern { " + pattern + " } }\n");
   std::string inside = map_value(std::to_string(rule.inside_index));
   if (rule.maxiter < 2) {
     // No count escapes: the whole view is inside.
-    return text + "#local " + kColorFunction + " = function(v) { " + inside +
-           " }\n";
+    return text + local_function(kColorFunction, "(v) { " + inside + " }\n");
   }
   std::string index;
   if (rule.log_map) {
-    text += "#local vintarex_index = function(n) {\n    " +
-            staircase(*rule.log_map) + "\n}\n";
-    index = "vintarex_index(" + count_of_value(count) + ")";
+    text += local_function(kIndexFunction,
+                           "(n) {\n    " + staircase(*rule.log_map) + "\n}\n");
+    index = std::string(kIndexFunction) + "(" + count_of_value(count) + ")";
     if (rule.log_map->rises.size() > 255) index = wrapped(index);
   } else if (count.offset == 1) {
     // n - 1 is the pattern's own count.
@@ -72,7 +80,7 @@ std::string color_functions(const std::string& pattern,
   } else {
     index = wrapped(count_of_value(count));
   }
-  return text + "#local " + kColorFunction +
-         " = function(v) {\n    select(v - 1, " + map_value(index) +
-         ",\n           " + inside + ")\n}\n";
+  return text + local_function(kColorFunction,
+                               "(v) {\n    select(v - 1, " + map_value(index) +
+                                   ",\n           " + inside + ")\n}\n");
 }

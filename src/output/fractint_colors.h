@@ -23,9 +23,10 @@ struct PatternCount {
 PatternCount pattern_count(const FractalType& type, int32_t maxiter);
 
 /// The names the pigment calls: the pattern's value, and the colour-map
-/// value of that value.
+/// value of that value; and the log map's staircase.
 constexpr const char* kCountFunction = "vintarex_count";
 constexpr const char* kColorFunction = "vintarex_color";
+constexpr const char* kIndexFunction = "vintarex_index";
 
 /// The declarations, local to the include file, of `kCountFunction` (the
 /// pattern `pattern`, e.g. "mandel 149", read as a function) and of

@@ -7,14 +7,8 @@
 #include <vector>
 
 #include "colormap/palette_loader.h"
-#include "fractint/aspect_snap.h"
-#include "fractint/color_index.h"
-#include "fractint/coloring_options.h"
-#include "fractint/entry_items.h"
-#include "fractint/fractal_type.h"
-#include "fractint_escape.h"
+#include "fractint_agreement.h"
 #include "povray.h"
-#include "reference_picture.h"
 #include "sandbox.h"
 
 namespace {
@@ -48,68 +42,6 @@ std::string jumbled_map() {
     }
   }
   return text;
-}
-
-// What Fractint's picture of an entry shows at any point.
-struct FractintModel {
-  EscapeOrbit orbit;
-  ColorRule rule;
-  ViewCorners view;  // the snapped view
-  Palette palette;   // as Fractint shows it
-};
-
-FractintModel model_of(const std::string& entry, const Palette& palette) {
-  FractintModel m;
-  FractalType type = read_fractal_type(entry);
-  m.orbit.type = escape_type(type.name).value_or(EscapeType::kMandel);
-  m.orbit.param = {type.julia_re, type.julia_im};
-  m.orbit.maxiter = read_maxiter(entry).value_or(150);
-  m.rule = color_rule(read_coloring_options(entry).value(), m.orbit.maxiter);
-  Corners c = snap_aspect(get_corners(entry).value());
-  m.view = {{c.xbl, c.ybl}, {c.xbr, c.ybr}, {c.xtl, c.ytl}};
-  m.palette = palette;
-  return m;
-}
-
-int index_at(const FractintModel& m, Point p) {
-  int32_t count = fractint_escape_count(m.orbit, p);
-  return count == 0 ? m.rule.inside_index : escape_color_index(m.rule, count);
-}
-
-// The share of the pixels off band boundaries (the model gives their four
-// neighbours the same index) whose colour is the model's within 8/255, and
-// how many there were.
-struct Agreement {
-  int compared = 0;
-  int equal = 0;
-  double share() const { return compared ? double(equal) / compared : 0; }
-};
-
-Agreement compare(const FractintModel& m, const Picture& picture) {
-  Agreement a;
-  auto index = [&](int x, int y) {
-    return index_at(m, pixel_point(m.view, x, y, kWidth, kHeight));
-  };
-  for (int y = 0; y < kHeight; ++y) {
-    for (int x = 0; x < kWidth; ++x) {
-      int i = index(x, y);
-      if (index(x - 1, y) != i || index(x + 1, y) != i ||
-          index(x, y - 1) != i || index(x, y + 1) != i) {
-        continue;
-      }
-      const Rgb& want = m.palette[i];
-      const Pixel& got = picture.at(x, y);
-      auto near = [](float channel, uint8_t value) {
-        return std::abs(channel / 252.0 * 255.0 - value) <= 8;
-      };
-      ++a.compared;
-      if (near(want.red, got.r) && near(want.green, got.g) &&
-          near(want.blue, got.b)) {
-        ++a.equal;
-      }
-    }
-  }
-  return a;
 }
 
 class FractintColors : public ::testing::Test {
@@ -158,7 +90,8 @@ TEST_F(FractintColors, POVRayShowsFractintsPicture) {
     ASSERT_TRUE(render.picture) << c.name << render.log;
     Palette palette = c.palette_file ? as_fractint_loads(read_palette(map))
                                      : decode_colors(colors).value();
-    Agreement a = compare(model_of(entry, palette), *render.picture);
+    ColorAgreement a = fractint_color_agreement(fractint_view(entry).value(),
+                                                palette, *render.picture);
     std::printf("%-22s %.4f of %d pixels\n", c.name, a.share(), a.compared);
     EXPECT_GE(a.share(), 0.99) << c.name;
     EXPECT_GE(a.compared, kWidth * kHeight / 8) << c.name;
