@@ -48,3 +48,21 @@ std::optional<Picture> parse_ppm(const std::string& bytes) {
   }
   return picture;
 }
+
+std::optional<IndexPicture> parse_pgm(const std::string& bytes) {
+  if (bytes.compare(0, 2, "P5") != 0) return std::nullopt;
+  size_t pos = 2;
+  std::optional<long> width = header_number(bytes, pos);
+  std::optional<long> height = header_number(bytes, pos);
+  std::optional<long> maxval = header_number(bytes, pos);
+  if (!width || !height || !maxval || *maxval != 255) return std::nullopt;
+  ++pos;  // the single blank that ends the header
+  size_t count = static_cast<size_t>(*width) * static_cast<size_t>(*height);
+  if (pos > bytes.size() || bytes.size() - pos < count) return std::nullopt;
+
+  IndexPicture picture;
+  picture.width = static_cast<int>(*width);
+  picture.height = static_cast<int>(*height);
+  picture.indices.assign(bytes.begin() + pos, bytes.begin() + pos + count);
+  return picture;
+}

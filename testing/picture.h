@@ -1,4 +1,5 @@
-// An 8-bit RGB picture and the binary PPM files POV-Ray writes.
+// 8-bit pictures: RGB ones as POV-Ray writes them (binary PPM), and pictures
+// of palette indices (binary PGM).
 #ifndef VINTAREX_TESTING_PICTURE_H_
 #define VINTAREX_TESTING_PICTURE_H_
 
@@ -22,8 +23,22 @@ struct Picture {
   const Pixel& at(int x, int y) const { return pixels[y * width + x]; }
 };
 
+/// A picture of palette indices, stored row by row from the top-left corner.
+struct IndexPicture {
+  int width = 0;
+  int height = 0;
+  std::vector<uint8_t> indices;
+
+  /// The index in column x of row y (row 0 at the top).
+  uint8_t at(int x, int y) const { return indices[y * width + x]; }
+};
+
 /// Reads a binary PPM (P6, maximum value 255, comments allowed in the header);
 /// nothing when the bytes are no such file or are cut short.
 std::optional<Picture> parse_ppm(const std::string& bytes);
+
+/// Reads a binary PGM (P5, maximum value 255) whose bytes are palette
+/// indices; nothing when the bytes are no such file or are cut short.
+std::optional<IndexPicture> parse_pgm(const std::string& bytes);
 
 #endif  // VINTAREX_TESTING_PICTURE_H_

@@ -24,3 +24,17 @@ TEST(Picture, RejectsOtherOrShortFiles) {
   };
   for (const char* ppm : cases) EXPECT_FALSE(parse_ppm(ppm)) << ppm;
 }
+
+TEST(Picture, ReadsPalettePgmAndRejectsOthers) {
+  std::string pgm = "P5\n3 1\n255\n";
+  pgm += std::string("\x00\x07\xff", 3);
+  std::optional<IndexPicture> p = parse_pgm(pgm);
+  ASSERT_TRUE(p.has_value());
+  EXPECT_EQ(p->width, 3);
+  EXPECT_EQ(p->height, 1);
+  EXPECT_EQ(p->at(0, 0), 0);
+  EXPECT_EQ(p->at(1, 0), 7);
+  EXPECT_EQ(p->at(2, 0), 255);
+  EXPECT_FALSE(parse_pgm("P6\n1 1\n255\nabc"));
+  EXPECT_FALSE(parse_pgm("P5\n2 2\n255\nabc"));
+}

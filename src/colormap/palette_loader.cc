@@ -101,6 +101,16 @@ Palette read_palette(const std::string& text) {
   return palette;
 }
 
+Palette as_fractint_loads(const Palette& palette) {
+  Palette shown = palette;
+  for (Rgb& color : shown) {
+    for (float Rgb::*channel : kChannels) {
+      color.*channel = 4.0f * std::floor(color.*channel / 4.0f);
+    }
+  }
+  return shown;
+}
+
 Result<Palette> load_palette_file(const std::string& path,
                                   const FileReader& read_file) {
   std::optional<std::string> text = read_file(path);

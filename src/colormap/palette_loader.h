@@ -30,6 +30,11 @@ Result<DecodedColors> decode_colors(const std::string& text);
 /// The palette of palette-file text: one "red green blue" line per colour.
 Palette read_palette(const std::string& text);
 
+/// The colours Fractint puts on the screen for a palette file's values: it
+/// keeps the upper six bits of each (v / 4, rounded down), which the screen
+/// shows at 4 times that in this palette's units.
+Palette as_fractint_loads(const Palette& palette);
+
 /// The palette of the palette file at `path`, or the error that reports a
 /// file that cannot be read.
 Result<Palette> load_palette_file(const std::string& path,

@@ -3,20 +3,89 @@
 #include "colormap/default_palette.h"
 #include "colormap/node_reduction.h"
 #include "colormap/palette_loader.h"
+#include "fractint/aspect_snap.h"
+#include "fractint/coloring_options.h"
+#include "fractint/entry_item.h"
 #include "fractint/entry_items.h"
 #include "placement/transformation.h"
 #include "settings/paths.h"
 
 namespace {
 
-// The colour map of the palette that `source` names.
+// The most nodes of a colour map for Fractint's colours when nd is not set
+// below it: every palette fits.
+constexpr int kIndexedNodeLimit = 256;
+
+// The colour map of the palette that `source` names: in Fractint's cycle,
+// or for Fractint's colours indexed and exact as far as the node limit
+// allows, from the colours Fractint puts on the screen.
 Result<ColorMap> colormap_of(const ColorSource& source,
                              const Settings& settings,
                              const FileReader& read_palette,
                              Messages& messages) {
   Result<Palette> palette = load_palette(source, read_palette, messages);
   if (!palette.ok()) return palette.error();
-  return make_colormap(palette.value(), settings, messages);
+  if (!settings.fc_flag) {
+    return make_colormap(palette.value(), settings, messages);
+  }
+  ReductionLimits limits = reduction_limits(settings);
+  limits.first_bound = 0;
+  if (settings.node_limit == kDefaultNodeLimit) {
+    limits.node_limit = kIndexedNodeLimit;
+  }
+  const Palette shown = std::holds_alternative<PaletteFile>(source)
+                            ? as_fractint_loads(palette.value())
+                            : palette.value();
+  return make_colormap(shown, MapLayout::kIndexed, limits, messages);
+}
+
+// Names each item whose colouring Fractint's colours leave out.
+void report_unshown(const std::vector<std::string>& items, Messages& messages) {
+  for (const std::string& item : items) {
+    messages.push_back("\nfc=y leaves out " + item +
+                       ": no POV-Ray pattern shows it.\n");
+  }
+}
+
+// Fractint's colour rule of the entry, with fc=y; nothing without.
+Result<std::optional<ColorRule>> fractint_colors(const std::string& entry_text,
+                                                 const Settings& settings,
+                                                 int32_t maxiter,
+                                                 Messages& messages) {
+  if (!settings.fc_flag) return std::optional<ColorRule>{};
+  Result<ColoringOptions> options = read_coloring_options(entry_text);
+  if (!options.ok()) return options.error();
+  report_unshown(options.value().unshown, messages);
+  return std::optional<ColorRule>{color_rule(options.value(), maxiter)};
+}
+
+// What Fractint shows of an entry that the pattern's own colours do not:
+// a line that points to fc=y, or nothing.
+std::optional<std::string> fractint_colors_hint(const std::string& entry_text,
+                                                const ColorMap& map) {
+  std::vector<std::string> reasons;
+  if (item_value(entry_text, "inside")) reasons.push_back("inside colour");
+  std::optional<std::string> logmap = item_value(entry_text, "logmap");
+  if (logmap && *logmap != "0" && *logmap != "no") reasons.push_back("logmap");
+  if (!map.fits) reasons.push_back("palette");
+  if (reasons.empty()) return std::nullopt;
+  std::string list;
+  for (size_t k = 0; k < reasons.size(); ++k) {
+    if (k > 0) list += k + 1 == reasons.size() ? " and " : ", ";
+    list += reasons[k];
+  }
+  return "\nThe texture does not show this entry's " + list +
+         " as Fractint does: fc=y shows Fractint's colours.\n";
+}
+
+// Warns that ff and ph have no part in Fractint's colours.
+void report_unused_settings(const Settings& settings, Messages& messages) {
+  if (settings.fc_flag &&
+      (settings.frequency_factor != 1.0f || settings.phase != 0.0f)) {
+    messages.push_back(
+        "\nff and ph do not apply with fc=y: every count keeps Fractint's "
+        "colour.\n");
+  }
 }
 
 Result<IncludeFile> describe_entry(const ParameterEntry& entry,
@@ -28,6 +97,11 @@ Result<IncludeFile> describe_entry(const ParameterEntry& entry,
       read_entry_items(entry.text, settings.parameter_name, messages);
   file.type = items.type;
   file.maxiter = get_maxiter(settings, items.maxiter);
+  Result<std::optional<ColorRule>> rule =
+      fractint_colors(entry.text, settings, file.maxiter, messages);
+  if (!rule.ok()) return rule.error();
+  file.fractint_colors = rule.value();
+  report_unused_settings(settings, messages);
   file.colors = entry_color_source(settings, entry.text, messages);
   Result<ColorMap> map =
       colormap_of(file.colors, settings, read_palette, messages);
@@ -36,12 +110,21 @@ Result<IncludeFile> describe_entry(const ParameterEntry& entry,
   // An entry without corners has been reported, and its palette reduced all
   // the same; placing its view then fails on corners that are all 0, for
   // want of a bottom edge.
-  Result<Placement> placement = calculate_transformation(
-      items.corners.value_or(Corners{}), settings, file.maxiter);
+  Corners corners = items.corners.value_or(Corners{});
+  // Fractint draws a nearly 4:3 view at exactly 4:3.
+  if (settings.fc_flag && items.corners) corners = snap_aspect(corners);
+  Result<Placement> placement =
+      calculate_transformation(corners, settings, file.maxiter);
   if (!placement.ok()) return placement.error();
   file.placement = placement.value();
-  if (file.type.pattern == Pattern::kJulia && file.type.exponent == 2) {
+  if (!settings.fc_flag && file.type.pattern == Pattern::kJulia &&
+      file.type.exponent == 2) {
     file.placement = for_julia_counts(file.placement, file.maxiter);
+  }
+  if (!settings.fc_flag) {
+    if (auto hint = fractint_colors_hint(entry.text, file.color_map)) {
+      messages.push_back(*hint);
+    }
   }
   return file;
 }
@@ -53,6 +136,10 @@ Result<IncludeFile> describe_manual_view(const ManualView& view,
   IncludeFile file;
   file.manual_view = view;
   file.maxiter = manual_view_maxiter(settings);
+  if (settings.fc_flag) {
+    file.fractint_colors = color_rule(ColoringOptions{}, file.maxiter);
+  }
+  report_unused_settings(settings, messages);
   file.placement =
       do_width_mag_transformation(view, settings.xwindow, file.maxiter);
   file.colors = manual_color_source(settings, messages);

@@ -134,3 +134,74 @@ TEST(LoadPalette, ReadsTheSourceItNames) {
             Messages{"\nThe encoded colors define 151 colors: the others are "
                      "those of Fractint's default palette.\n"});
 }
+
+TEST(Convert, FractintColoursNameWhatTheyLeaveOut) {
+  Settings s;
+  s.fc_flag = true;
+  s.frequency_factor = 2;
+  ConversionReport report = convert_entry(
+      "corners=-2/1/-1.2/1.2 inside=bof60 outside=summ colors=000<254>zzz", s);
+  ASSERT_TRUE(report.result.ok()) << report.result.error().message;
+  const IncludeFile& file = report.result.value().file;
+  ASSERT_TRUE(file.fractint_colors);
+  EXPECT_EQ(file.fractint_colors->inside_index, 1);
+  EXPECT_EQ(file.color_map.maxerr, 0.0f);  // exact: bound 0, up to 256 nodes
+  const std::string warnings =
+      "\nfc=y leaves out inside=bof60: no POV-Ray pattern shows it.\n"
+      "\nfc=y leaves out outside=summ: no POV-Ray pattern shows it.\n"
+      "\nff and ph do not apply with fc=y: every count keeps Fractint's "
+      "colour.\n";
+  EXPECT_EQ(joined(report.messages).substr(0, warnings.size()), warnings);
+}
+
+TEST(Convert, FractintColoursRefuseValuesTheyCannotRead) {
+  Settings s;
+  s.fc_flag = true;
+  ConversionReport report =
+      convert_entry("corners=-2/1/-1/1 logmap=maybe colors=@grey", s);
+  ASSERT_FALSE(report.result.ok());
+  EXPECT_EQ(report.result.error().failure, Failure::kUnusableValue);
+  EXPECT_NE(report.result.error().message.find("logmap=maybe"),
+            std::string::npos);
+  EXPECT_EQ(report.messages, Messages{});  // nothing reduced or placed
+}
+
+TEST(Convert, FractintColoursSnapANearly4To3View) {
+  // 3.03 wide and 2.25 high: within 2% of 4:3, so Fractint draws it 3 wide.
+  const char* entry = "corners=-2.015/1.015/-1.125/1.125 colors=@grey";
+  Settings s;
+  s.fractint_path = "fr";
+  ConversionReport usual = convert_entry(entry, s);
+  s.fc_flag = true;
+  ConversionReport fractint = convert_entry(entry, s);
+  ASSERT_TRUE(usual.result.ok() && fractint.result.ok());
+  EXPECT_DOUBLE_EQ(usual.result.value().file.placement.xscale, 2 / 3.03);
+  EXPECT_DOUBLE_EQ(fractint.result.value().file.placement.xscale, 2 / 3.0);
+}
+
+TEST(Convert, WithoutFcAnEntryFractintColoursOtherwiseSaysSo) {
+  struct Case {
+    const char* items;
+    const char* hint;  // nullptr: none
+  } cases[] = {
+      {"", nullptr},
+      {" inside=0", "inside colour"},
+      {" logmap=yes", "logmap"},
+      {" inside=0 logmap=1", "inside colour and logmap"},
+  };
+  for (const Case& c : cases) {
+    ConversionReport report = convert_entry(
+        std::string("corners=-2/1/-1/1 colors=000<254>zzz") + c.items);
+    ASSERT_TRUE(report.result.ok()) << c.items;
+    std::string last = report.messages.back();
+    if (c.hint == nullptr) {
+      EXPECT_EQ(last.find("fc=y"), std::string::npos) << c.items;
+    } else {
+      EXPECT_EQ(last, std::string("\nThe texture does not show this entry's ") +
+                          c.hint +
+                          " as Fractint does: fc=y shows Fractint's "
+                          "colours.\n")
+          << c.items;
+    }
+  }
+}

@@ -55,3 +55,28 @@ Corners center_mag_corners(const CenterMag& view) {
   place(-w - h * t, -h, c.xbl, c.ybl);
   return c;
 }
+
+std::optional<CenterMag> corners_center_mag(const Corners& c) {
+  // The bottom edge runs along the frame's x axis and the left edge up its
+  // y axis, leaning by the skew; the frame's x axis points the other way
+  // when the view is mirrored.
+  double bx = c.xbr - c.xbl, by = c.ybr - c.ybl;
+  double lx = c.xtl - c.xbl, ly = c.ytl - c.ybl;
+  double area = bx * ly - by * lx;
+  if (area == 0 || !std::isfinite(area)) return std::nullopt;
+  double sign = area > 0 ? 1 : -1;
+  double r = std::atan2(-sign * by, sign * bx);
+  // The left edge turned back into the frame.
+  double fx = lx * std::cos(r) - ly * std::sin(r);
+  double fy = lx * std::sin(r) + ly * std::cos(r);
+  double w = sign * std::hypot(bx, by) / 2;
+  double h = fy / 2;
+  CenterMag view;
+  view.xctr = (c.xtl + c.xbr) / 2;
+  view.yctr = (c.ytl + c.ybr) / 2;
+  view.mag = 1 / h;
+  view.xmagfactor = h / (kAspect * w);
+  view.rotation = r * 180 / kPi;
+  view.skew = std::atan(fx / fy) * 180 / kPi;
+  return view;
+}

@@ -3,6 +3,8 @@
 #ifndef VINTAREX_FRACTINT_CENTER_MAG_H_
 #define VINTAREX_FRACTINT_CENTER_MAG_H_
 
+#include <optional>
+
 #include "fractint/corners.h"
 
 /// The fields of a center-mag= item: Xctr/Yctr/Mag[/Xmagfactor/Rotation/Skew].
@@ -21,5 +23,10 @@ CenterMag read_center_mag(const char* text);
 /// The corners Fractint derives from a centre and magnification, for a
 /// screen whose height is 0.75 of its width.
 Corners center_mag_corners(const CenterMag& view);
+
+/// The centre, magnification, x-magnification factor, rotation and skew
+/// that center_mag_corners turns into these corners: a mirrored view has a
+/// negative factor. Nothing when the view has no area.
+std::optional<CenterMag> corners_center_mag(const Corners& corners);
 
 #endif  // VINTAREX_FRACTINT_CENTER_MAG_H_

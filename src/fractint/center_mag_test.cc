@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <complex>
+#include <optional>
 
 TEST(ReadCenterMag, ReadsThreeToSixFields) {
   CenterMag v = read_center_mag("+0.0125/-0.0096/1.5/1/37.5 params=1");
@@ -51,4 +52,35 @@ TEST(CenterMagCorners, RotatedAndSkewedView) {
   EXPECT_NEAR(c.ybr, br.imag(), 1e-15);
   EXPECT_NEAR(c.xbl, bl.real(), 1e-15);
   EXPECT_NEAR(c.ybl, bl.imag(), 1e-15);
+}
+
+TEST(CornersCenterMag, InvertsCenterMagCorners) {
+  const CenterMag views[] = {
+      {-0.5, 0.25, 2, 1.5, 0, 0},     {0.3, -0.2, 4, 1, 30, 10},
+      {1e-3, 2, 1e6, 0.8, -120, -35}, {-1, 1, 0.5, -1, 0, 0},
+      {0.3, -0.2, 4, -1.2, 75, 20},   {0, 0, 1, 1, 180, 0},
+  };
+  for (const CenterMag& v : views) {
+    std::optional<CenterMag> back = corners_center_mag(center_mag_corners(v));
+    ASSERT_TRUE(back) << v.rotation;
+    // Corners far from 0 for the view's size hold fewer of its digits.
+    double size = 1 / v.mag;
+    double far = std::abs(v.xctr) + std::abs(v.yctr);
+    double relative = 1e-14 * (1 + far / size);
+    EXPECT_NEAR(back->xctr, v.xctr, 1e-15 * (far + size));
+    EXPECT_NEAR(back->yctr, v.yctr, 1e-15 * (far + size));
+    EXPECT_NEAR(back->mag / v.mag, 1, relative);
+    EXPECT_NEAR(back->xmagfactor, v.xmagfactor, relative);
+    // A turn of 180 degrees may come back as -180.
+    EXPECT_NEAR(std::remainder(back->rotation - v.rotation, 360), 0,
+                60 * relative);
+    EXPECT_NEAR(back->skew, v.skew, 60 * relative);
+  }
+}
+
+TEST(CornersCenterMag, NothingForAViewWithoutArea) {
+  Corners line{0, 1, 1, 0, 0, 0};  // the top-left corner on the bottom edge
+  line.ytl = 0;
+  EXPECT_FALSE(corners_center_mag(line));
+  EXPECT_FALSE(corners_center_mag(Corners{}));
 }

@@ -2,39 +2,11 @@
 
 #include <cstdlib>
 
-namespace {
-
-// The position of the item `key` that starts the text or follows white
-// space, so that "type=" is not found inside another item's name.
-size_t find_item(const std::string& text, const char* key) {
-  for (size_t pos = text.find(key); pos != std::string::npos;
-       pos = text.find(key, pos + 1)) {
-    if (pos == 0 || text[pos - 1] == ' ' || text[pos - 1] == '\n' ||
-        text[pos - 1] == '\t') {
-      return pos;
-    }
-  }
-  return std::string::npos;
-}
-
-// The value of an item: the text after `key` up to a blank, line end or
-// '}'; empty when the item is absent.
-std::string item_value(const std::string& text, const char* key, bool* found) {
-  size_t pos = find_item(text, key);
-  *found = pos != std::string::npos;
-  if (!*found) return "";
-  size_t start = pos + std::char_traits<char>::length(key);
-  size_t end = text.find_first_of(std::string(" \n}\t\0", 5), start);
-  return text.substr(start, end == std::string::npos ? end : end - start);
-}
-
-}  // namespace
+#include "fractint/entry_item.h"
 
 FractalType read_fractal_type(const std::string& text) {
   FractalType type;
-  bool found;
-  std::string name = item_value(text, "type=", &found);
-  if (found) type.name = name;
+  type.name = item_value(text, "type").value_or(type.name);
   // Fractint's floating-point variants draw the same sets.
   if (type.name == "mandel" || type.name == "mandelfp") {
     type.pattern = Pattern::kMandel;
@@ -49,7 +21,7 @@ FractalType read_fractal_type(const std::string& text) {
   } else {
     type.pattern = Pattern::kOther;
   }
-  std::string params = item_value(text, "params=", &found);
+  std::string params = item_value(text, "params").value_or("");
   char* end;
   type.julia_re = std::strtod(params.c_str(), &end);
   if (*end == '/') type.julia_im = std::strtod(end + 1, nullptr);

@@ -1,8 +1,10 @@
 #include "output/include_file.h"
 
 #include <cmath>
+#include <cstdio>
 
 #include "base/version.h"
+#include "output/fractint_colors.h"
 #include "output/number_format.h"
 #include "output/safe_file.h"
 
@@ -34,20 +36,35 @@ bool writes_colormap(const IncludeFile& file) {
          !file.color_map.nodes.empty();
 }
 
+// Fractint's colours look their colour map up by index.
+bool indexed(const IncludeFile& file) {
+  return file.fractint_colors.has_value();
+}
+
 // The colour-map name the header shows: none when no map fitted.
 std::string shown_colormap_name(const IncludeFile& file) {
   return file.color_map.fits ? file.colormap_name : "";
 }
 
-std::string colormap_block(const ColorMap& map, Numbers& numbers) {
+// A node's position: an indexed map's positions, (2i + 1) / 512, are
+// written whole, so that a colour index finds its node exactly.
+std::string position_text(float position, bool indexed, Numbers& numbers) {
+  std::string text = numbers.f("a colour-map position", position);
+  if (!indexed) return text;
+  char exact[32];
+  std::snprintf(exact, sizeof exact, "%.9g", static_cast<double>(position));
+  return exact;
+}
+
+std::string colormap_block(const ColorMap& map, bool indexed,
+                           Numbers& numbers) {
   std::string text = "     color_map {";
   for (const ColorMapNode& node : map.nodes) {
     // Fractint's channels run to 252, POV-Ray's to 1.
     float red = static_cast<double>(node.color.red) / 252.0;
     float green = static_cast<double>(node.color.green) / 252.0;
     float blue = static_cast<double>(node.color.blue) / 252.0;
-    text +=
-        "\n          [ " + numbers.f("a colour-map position", node.position);
+    text += "\n          [ " + position_text(node.position, indexed, numbers);
     text += " color rgbf < " + numbers.f("a palette colour", red) + ", " +
             numbers.f("a palette colour", green) + ", " +
             numbers.f("a palette colour", blue) + ", 0 > ]";
@@ -129,25 +146,18 @@ std::string header(const IncludeFile& file, const Settings& s,
   }
   text += origin(file, s, numbers);
   text += colour_origin(file, numbers);
+  if (file.fractint_colors) {
+    text += "//      Colours as Fractint shows them, inside colour " +
+            std::to_string(file.fractint_colors->inside_index) + "\n";
+  }
   return text + "//\n//      updated: " + file.start_time + "//\n";
 }
 
-std::string pigment(const IncludeFile& file, const Settings& s,
-                    Numbers& numbers) {
+// The pattern the pigment shows, with its frequency and phase, up to the
+// end of its line.
+std::string pattern_line(const IncludeFile& file, const Settings& s,
+                         Numbers& numbers) {
   const Placement& p = file.placement;
-  // Every number is formatted, and so checked, before the text is put
-  // together, in the order of the original's buffers.
-  const std::string xtranslate_string =
-      numbers.d("the x translation", p.xtranslate);
-  const std::string ytranslate_string =
-      numbers.d("the y translation", p.ytranslate);
-  const std::string ztheta_string = numbers.d("the rotation", p.ztheta);
-  const std::string ztheta_unskew_string =
-      numbers.d("the unskew rotation", p.ztheta_unskew);
-  const std::string xscale_string = numbers.d("the x scale", p.xscale);
-  const std::string xscale_unskew_string =
-      numbers.d("the unskew scale", p.xscale_unskew);
-  const std::string yscale_string = numbers.d("the y scale", p.yscale);
   const std::string frequency_string = numbers.d("the frequency", p.frequency);
   // A shift of the placement is added; none leaves the setting as written,
   // a negative zero included.
@@ -155,42 +165,81 @@ std::string pigment(const IncludeFile& file, const Settings& s,
       "ph", p.phase == 0 ? s.phase : static_cast<double>(s.phase) + p.phase);
   const std::string frequency_factor_string =
       numbers.d("ff", s.frequency_factor);
-
-  const std::string indent(15, ' ');
-  std::string text = "\n#declare " + file.names.pov_texture_name +
-                     " =\n     pigment { " +
-                     pattern(file.type, file.maxiter, numbers) + " frequency " +
+  std::string text = pattern(file.type, file.maxiter, numbers) + " frequency " +
                      frequency_string;
   if (s.frequency_factor != 1.0f) text += "*" + frequency_factor_string;
-  text += " phase " + phase_string + "\n";
-  if (writes_colormap(file)) {
-    if (s.ce_flag) {
-      text += colormap_block(file.color_map, numbers);
-    } else {
-      text += indent + "color_map { " + file.colormap_name + " }\n";
-    }
-  }
-  text += indent + "translate < " + xtranslate_string + ", " +
-          ytranslate_string + ", 0 >\n";
+  return text + " phase " + phase_string + "\n";
+}
+
+// The transforms that place the view, in the order they apply.
+struct Transforms {
+  std::string xtranslate, ytranslate, ztheta, ztheta_unskew, xscale,
+      xscale_unskew, yscale;
+};
+
+Transforms transform_texts(const Placement& p, Numbers& numbers) {
+  Transforms t;
+  t.xtranslate = numbers.d("the x translation", p.xtranslate);
+  t.ytranslate = numbers.d("the y translation", p.ytranslate);
+  t.ztheta = numbers.d("the rotation", p.ztheta);
+  t.ztheta_unskew = numbers.d("the unskew rotation", p.ztheta_unskew);
+  t.xscale = numbers.d("the x scale", p.xscale);
+  t.xscale_unskew = numbers.d("the unskew scale", p.xscale_unskew);
+  t.yscale = numbers.d("the y scale", p.yscale);
+  return t;
+}
+
+std::string transform_lines(const Placement& p, const Transforms& t) {
+  const std::string indent(15, ' ');
+  std::string text =
+      indent + "translate < " + t.xtranslate + ", " + t.ytranslate + ", 0 >\n";
   if (p.ztheta_unskew != 0) {
-    text += indent + "rotate < 0, 0, " + ztheta_unskew_string + " >\n";
+    text += indent + "rotate < 0, 0, " + t.ztheta_unskew + " >\n";
   }
   if (p.xscale_unskew != 1.0) {
-    text += indent + "scale < " + xscale_unskew_string + ", 1, 1 >\n";
+    text += indent + "scale < " + t.xscale_unskew + ", 1, 1 >\n";
   }
   if (p.ztheta != 0) {
-    text += indent + "rotate < 0, 0, " + ztheta_string + " >\n";
+    text += indent + "rotate < 0, 0, " + t.ztheta + " >\n";
   }
-  text +=
-      indent + "scale < " + xscale_string + ", " + yscale_string + ", 1 >\n";
-  return text + "             }\n";
+  return text + indent + "scale < " + t.xscale + ", " + t.yscale + ", 1 >\n";
+}
+
+std::string pigment(const IncludeFile& file, const Settings& s,
+                    Numbers& numbers) {
+  // Every number is formatted, and so checked, before the text is put
+  // together, in the order of the original's buffers.
+  const Transforms transforms = transform_texts(file.placement, numbers);
+  std::string functions;
+  std::string opening;
+  if (file.fractint_colors) {
+    PatternCount count = pattern_count(file.type, file.maxiter);
+    functions = color_functions(pattern(file.type, count.iterations, numbers),
+                                count, *file.fractint_colors);
+    opening = "function { " + std::string(kColorFunction) + "(" +
+              kCountFunction + "(x, y, z)) }\n";
+  } else {
+    opening = pattern_line(file, s, numbers);
+  }
+  std::string text = functions + "\n#declare " + file.names.pov_texture_name +
+                     " =\n     pigment { " + opening;
+  if (writes_colormap(file)) {
+    if (s.ce_flag) {
+      text += colormap_block(file.color_map, indexed(file), numbers);
+    } else {
+      text +=
+          std::string(15, ' ') + "color_map { " + file.colormap_name + " }\n";
+    }
+  }
+  return text + transform_lines(file.placement, transforms) +
+         "             }\n";
 }
 
 }  // namespace
 
 std::string write_colormap(const ColorMap& map) {
   Numbers numbers;
-  return colormap_block(map, numbers);
+  return colormap_block(map, false, numbers);
 }
 
 Result<std::string> include_text(const IncludeFile& file,
@@ -200,7 +249,7 @@ Result<std::string> include_text(const IncludeFile& file,
   if (settings.ih_flag) text += header(file, settings, numbers);
   if (!settings.ce_flag && writes_colormap(file)) {
     text += "\n#declare " + file.colormap_name + " =\n" +
-            colormap_block(file.color_map, numbers);
+            colormap_block(file.color_map, indexed(file), numbers);
   }
   text += pigment(file, settings, numbers);
   if (!numbers.non_finite.empty()) {

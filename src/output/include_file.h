@@ -9,6 +9,7 @@
 
 #include "base/error.h"
 #include "colormap/color_map.h"
+#include "fractint/color_index.h"
 #include "fractint/color_source.h"
 #include "fractint/fractal_type.h"
 #include "output/safe_file.h"
@@ -27,7 +28,10 @@ struct IncludeFile {
   ColorSource colors;
   ColorMap color_map;
   Placement placement;
-  int32_t maxiter = 0;     // the iteration limit in force
+  int32_t maxiter = 0;  // the iteration limit in force
+  // fc=y: each point gets Fractint's colour index under this rule, from an
+  // indexed colour map; none: the pattern's value wraps through the map.
+  std::optional<ColorRule> fractint_colors;
   std::string start_time;  // the "updated:" text, ending in a line feed
 };
 

@@ -84,6 +84,8 @@ TEST(Main, GoldenConversions) {
       {{"pn=julia"}, "julia.inc", "julia.inc"},
       {{"pn=quartic"}, "quartic.inc", "quartic.inc"},
       {{"pn=stripes", "nd=256", "mm=0"}, "stripes.inc", "stripes_256.inc"},
+      {{"pn=plain", "fc=y"}, "plain.inc", "plain_fc.inc"},
+      {{"pn=julia", "fc=y", "ce=n"}, "julia.inc", "julia_fc.inc"},
   };
   for (const Case& c : cases) {
     Views box;
@@ -143,6 +145,10 @@ TEST(Main, FailuresEndWithTheirStatusAndWriteNothing) {
        "\nDecoding Fractint color map.."
        "\nMaximum error used in color map conversion = 2\n"},
       {{"pn=badcolor"}, 3, "\nUnknown character in encoded color map.\n"},
+      {{"pn=badlogmap", "fc=y"},
+       5,
+       "\nThe entry's logmap=maybe cannot be read: logmap takes a whole "
+       "number, yes, no or old\n"},
       {{"pn=sixteen"}, 3, "\nUnknown character in encoded color map.\n"},
       {{"pn=nopalette"},
        1,

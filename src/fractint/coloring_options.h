@@ -1,0 +1,40 @@
+// What an entry's items say about how Fractint colours its picture.
+#ifndef VINTAREX_FRACTINT_COLORING_OPTIONS_H_
+#define VINTAREX_FRACTINT_COLORING_OPTIONS_H_
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "base/error.h"
+
+/// How points that never escape are coloured: inside= of the entry.
+struct InsideRule {
+  enum class Kind {
+    kNumber,   // one colour index, `number`
+    kMaxiter,  // the colour of the count maxiter
+    kMode,     // coloured by the orbit, which no pattern value shows
+  };
+  Kind kind = Kind::kNumber;
+  int32_t number = 1;  // kNumber: the index, 1 without inside=
+  std::string mode;    // kMode: its name as written, such as "bof60"
+};
+
+/// The colouring items of an entry.
+struct ColoringOptions {
+  int32_t release = 0;  // see read_release
+  InsideRule inside;
+  // logmap=L: 0 for none; 1 (logmap=yes) and up for the logarithmic map.
+  int32_t logmap = 0;
+  // Items that change the picture in a way no pattern shows, as written
+  // ("outside=summ", "logmap=old"): logmap= and inside= first, then the
+  // others always in the same order.
+  std::vector<std::string> unshown;
+};
+
+/// Reads the release, inside=, logmap= and the items no pattern can show
+/// from an entry's text. A release, inside or logmap value that cannot be
+/// read is an error that names the item and value.
+Result<ColoringOptions> read_coloring_options(const std::string& entry_text);
+
+#endif  // VINTAREX_FRACTINT_COLORING_OPTIONS_H_

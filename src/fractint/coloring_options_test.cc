@@ -1,0 +1,135 @@
+#include "fractint/coloring_options.h"
+
+#include <gtest/gtest.h>
+
+#include "fractint/release.h"
+
+TEST(ReadColoringOptions, InsideForms) {
+  struct Case {
+    const char* text;
+    InsideRule::Kind kind;
+    int32_t number;
+    const char* mode;
+  } cases[] = {
+      {"type=mandel", InsideRule::Kind::kNumber, 1, ""},
+      {"inside=0", InsideRule::Kind::kNumber, 0, ""},
+      {"inside=255 maxiter=5000", InsideRule::Kind::kNumber, 255, ""},
+      {"inside=70000", InsideRule::Kind::kNumber, 70000, ""},
+      {"inside=maxiter", InsideRule::Kind::kMaxiter, 1, ""},
+      {"inside=bof61", InsideRule::Kind::kMode, 1, "bof61"},
+      {"inside=zmag", InsideRule::Kind::kMode, 1, "zmag"},
+      {"inside=startrail", InsideRule::Kind::kMode, 1, "startrail"},
+  };
+  for (const Case& c : cases) {
+    Result<ColoringOptions> r = read_coloring_options(c.text);
+    ASSERT_TRUE(r.ok()) << c.text;
+    EXPECT_EQ(r.value().inside.kind, c.kind) << c.text;
+    EXPECT_EQ(r.value().inside.number, c.number) << c.text;
+    EXPECT_EQ(r.value().inside.mode, c.mode) << c.text;
+  }
+}
+
+TEST(ReadColoringOptions, LogmapForms) {
+  struct Case {
+    const char* text;
+    int32_t logmap;
+    std::vector<std::string> unshown;
+  } cases[] = {
+      {"maxiter=500", 0, {}},
+      {"logmap=140", 140, {}},
+      {"logmap=1", 1, {}},
+      {"logmap=yes", 1, {}},
+      {"logmap=no", 0, {}},
+      {"logmap=0", 0, {}},
+      // The old map and the square-root map are not carried.
+      {"logmap=old", 0, {"logmap=old"}},
+      {"logmap=-1", 0, {"logmap=-1"}},
+      {"logmap=-20", 0, {"logmap=-20"}},
+  };
+  for (const Case& c : cases) {
+    Result<ColoringOptions> r = read_coloring_options(c.text);
+    ASSERT_TRUE(r.ok()) << c.text;
+    EXPECT_EQ(r.value().logmap, c.logmap) << c.text;
+    EXPECT_EQ(r.value().unshown, c.unshown) << c.text;
+  }
+}
+
+TEST(ReadColoringOptions, ReleaseOfTheEntry) {
+  EXPECT_EQ(read_coloring_options("reset type=julia").value().release, 1730);
+  EXPECT_EQ(read_coloring_options("reset=1960").value().release, 1960);
+  EXPECT_EQ(read_coloring_options("type=julia").value().release,
+            kCurrentRelease);
+}
+
+TEST(ReadColoringOptions, NamesTheOptionsNoPatternShows) {
+  struct Case {
+    const char* text;
+    std::vector<std::string> unshown;
+  } cases[] = {
+      // Options at the values that leave the picture as it is.
+      {"passes=1 bailoutest=mod bailout=4 fillcolor=-1 decomp=0 "
+       "potential=0/0/0 outside=iter distest=0 biomorph=-1 invert=0 "
+       "params=0/0 inside=0 float=y periodicity=0 symmetry=none",
+       {}},
+      {"passes=b bailout=0 fillcolor=normal outside=-1 params=0", {}},
+      {"bailout=4.0", {}},
+      {"type=julia params=-0.8/0.156", {}},
+      {"type=mandel4 params=0/0/0.5/0", {}},
+      {"passes=o", {"passes=o"}},
+      {"bailoutest=and", {"bailoutest=and"}},
+      {"bailout=100", {"bailout=100"}},
+      {"fillcolor=1", {"fillcolor=1"}},
+      {"decomp=256", {"decomp=256"}},
+      {"potential=255/400/0", {"potential=255/400/0"}},
+      {"outside=summ", {"outside=summ"}},
+      {"outside=7", {"outside=7"}},
+      {"distest=1/0/0/0", {"distest=1/0/0/0"}},
+      {"biomorph=0", {"biomorph=0"}},
+      {"invert=0.5/0.2/0.5", {"invert=0.5/0.2/0.5"}},
+      {"type=mandel params=0.1/0", {"params=0.1/0"}},
+      {"params=0/-0.2", {"params=0/-0.2"}},
+      {"type=mandel4fp params=x", {"params=x"}},
+      {"inside=bof60 logmap=old outside=real passes=o",
+       {"logmap=old", "inside=bof60", "passes=o", "outside=real"}},
+  };
+  for (const Case& c : cases) {
+    Result<ColoringOptions> r = read_coloring_options(c.text);
+    ASSERT_TRUE(r.ok()) << c.text;
+    EXPECT_EQ(r.value().unshown, c.unshown) << c.text;
+  }
+}
+
+TEST(ReadColoringOptions, RefusesValuesItCannotRead) {
+  struct Case {
+    const char* text;
+    const char* message;
+  } cases[] = {
+      {"logmap=maybe",
+       "\nThe entry's logmap=maybe cannot be read: logmap takes a whole "
+       "number, yes, no or old\n"},
+      {"logmap=1.5 inside=0",
+       "\nThe entry's logmap=1.5 cannot be read: logmap takes a whole "
+       "number, yes, no or old\n"},
+      {"logmap=99999999999",
+       "\nThe entry's logmap=99999999999 cannot be read: logmap takes a "
+       "whole number, yes, no or old\n"},
+      {"inside=-3",
+       "\nThe entry's inside=-3 cannot be read: inside takes a colour number "
+       "from 0 up, maxiter, or a mode such as bof60\n"},
+      {"inside=",
+       "\nThe entry's inside= cannot be read: inside takes a colour number "
+       "from 0 up, maxiter, or a mode such as bof60\n"},
+      {"inside=Maxiter",
+       "\nThe entry's inside=Maxiter cannot be read: inside takes a colour "
+       "number from 0 up, maxiter, or a mode such as bof60\n"},
+      {"reset=x logmap=9",
+       "\nThe entry's reset=x cannot be read: reset takes a release number "
+       "such as 1960\n"},
+  };
+  for (const Case& c : cases) {
+    Result<ColoringOptions> r = read_coloring_options(c.text);
+    ASSERT_FALSE(r.ok()) << c.text;
+    EXPECT_EQ(r.error().failure, Failure::kUnusableValue) << c.text;
+    EXPECT_EQ(r.error().message, c.message) << c.text;
+  }
+}

@@ -1,0 +1,58 @@
+// Fractint's logmap=: the colour index of an escape count on a logarithmic
+// scale, so that a large maxiter still spreads over the 255 colours.
+#ifndef VINTAREX_FRACTINT_LOG_MAP_H_
+#define VINTAREX_FRACTINT_LOG_MAP_H_
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+/// The log map of one maxiter as a staircase. Below maxiter the index never
+/// rises by more than one from a count to the next, so the counts where it
+/// rises (at most 256) describe it exactly, whatever maxiter is.
+struct LogMap {
+  int32_t maxiter = 0;
+  // rises[k] is the first count whose index is k + 1, for counts from 0
+  // to maxiter - 1; the index of count n is the number of rises <= n.
+  std::vector<int32_t> rises;
+  // The index of count maxiter itself (inside=maxiter colours with it),
+  // which need not continue the staircase.
+  int32_t maxiter_index = 0;
+};
+
+/// The formula of releases after 19.20.
+struct LogFormula {
+  int32_t lf = 0;  // counts up to lf + 1 get index 1
+  // The scale of the logarithmic part; infinite when lf = maxiter - 1 (no
+  // count below maxiter is above lf + 1).
+  double mlf = 0;
+  int32_t linear_end = 0;  // counts lf + 2 ... linear_end get n - lf
+};
+
+/// The constants of the formula for logmap=`logmap` (1 and up). A count n
+/// above lf + 1 gets n - lf while (n - lf) / ln(n - lf) <= mlf, else
+/// floor(mlf * ln(n - lf)) + 1.
+LogFormula log_formula(int32_t logmap, int32_t maxiter);
+
+/// The index the formula gives count n (from 0 up to maxiter).
+int32_t log_formula_index(const LogFormula& formula, int64_t count);
+
+/// The formula as a staircase.
+LogMap formula_log_map(int32_t logmap, int32_t maxiter);
+
+/// The table of releases up to 19.20 (single precision arithmetic with
+/// fixed-point log and exp, then smoothed so that it rises by at most one
+/// index per count) as a staircase.
+LogMap legacy_log_map(int32_t logmap, int32_t maxiter);
+
+/// The functions above take a maxiter below 2 for 2.
+
+/// The log map an entry's logmap= and release ask for; nothing without a
+/// log map (logmap 0 or below) or when no count can escape (maxiter < 2).
+std::optional<LogMap> entry_log_map(int32_t logmap, int32_t release,
+                                    int32_t maxiter);
+
+/// The index of count n: 0 for 0 and below, maxiter_index from maxiter up.
+int32_t log_map_index(const LogMap& map, int64_t count);
+
+#endif  // VINTAREX_FRACTINT_LOG_MAP_H_

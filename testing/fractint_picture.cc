@@ -1,0 +1,90 @@
+#include "fractint_picture.h"
+
+#include <optional>
+
+#include "fractint/aspect_snap.h"
+#include "fractint/color_index.h"
+#include "fractint/coloring_options.h"
+#include "fractint/entry_items.h"
+#include "fractint/fractal_type.h"
+#include "fractint_escape.h"
+
+namespace {
+
+Error refused(const std::string& why) {
+  return Error{Failure::kUnusableValue, why};
+}
+
+// The steps from pixel to pixel along a row and down a column, as Fractint
+// takes them from the corners: the corner pixels' centres lie on the
+// corners.
+struct PixelGrid {
+  Corners c;
+  double col_x, col_y, row_x, row_y;
+
+  PixelGrid(const Corners& corners, int width, int height) : c(corners) {
+    col_x = (c.xbr - c.xbl) / (width - 1);
+    col_y = (c.ybl - c.ybr) / (width - 1);
+    row_x = (c.xbl - c.xtl) / (height - 1);
+    row_y = (c.ytl - c.ybl) / (height - 1);
+  }
+
+  Point at(int x, int y) const {
+    return {c.xtl + x * col_x + y * row_x, c.ytl - y * row_y - x * col_y};
+  }
+};
+
+}  // namespace
+
+Result<FractintView> fractint_view(const std::string& text) {
+  FractalType type = read_fractal_type(text);
+  std::optional<EscapeType> escape = escape_type(type.name);
+  if (!escape) return refused("type " + type.name + " is not escape-time");
+  std::optional<Corners> corners = get_corners(text);
+  if (!corners) return refused("no corners");
+  Result<ColoringOptions> options = read_coloring_options(text);
+  if (!options.ok()) return options.error();
+  FractintView view;
+  view.orbit.type = *escape;
+  view.orbit.param = {type.julia_re, type.julia_im};
+  view.orbit.maxiter = read_maxiter(text).value_or(150);
+  view.rule = color_rule(options.value(), view.orbit.maxiter);
+  view.corners = snap_aspect(*corners);
+  return view;
+}
+
+int fractint_index_at(const FractintView& view, Point p) {
+  int32_t count = fractint_escape_count(view.orbit, p);
+  return count == 0 ? view.rule.inside_index
+                    : escape_color_index(view.rule, count);
+}
+
+Result<IndexPicture> fractint_picture(const std::string& text, int width,
+                                      int height) {
+  Result<FractintView> view = fractint_view(text);
+  if (!view.ok()) return view.error();
+  if (width < 2 || height < 2) return refused("too small a picture");
+  PixelGrid grid(view.value().corners, width, height);
+  IndexPicture picture;
+  picture.width = width;
+  picture.height = height;
+  picture.indices.reserve(static_cast<size_t>(width) * height);
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      picture.indices.push_back(
+          static_cast<uint8_t>(fractint_index_at(view.value(), grid.at(x, y))));
+    }
+  }
+  return picture;
+}
+
+double index_agreement(const IndexPicture& a, const IndexPicture& b) {
+  if (a.width != b.width || a.height != b.height || a.indices.empty()) {
+    return 0;
+  }
+  size_t equal = 0;
+  for (size_t k = 0; k < a.indices.size(); ++k) {
+    if (a.indices[k] == b.indices[k]) ++equal;
+  }
+  return static_cast<double>(equal) / a.indices.size();
+}

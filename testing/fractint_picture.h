@@ -1,0 +1,44 @@
+// A model of the picture Fractint draws for an escape-time entry: the
+// palette index of every pixel.
+#ifndef VINTAREX_TESTING_FRACTINT_PICTURE_H_
+#define VINTAREX_TESTING_FRACTINT_PICTURE_H_
+
+#include <string>
+
+#include "base/error.h"
+#include "fractint/color_index.h"
+#include "fractint/corners.h"
+#include "fractint_escape.h"
+#include "picture.h"
+
+/// What Fractint's picture of an entry shows at any point: the orbit, the
+/// colour rule and the view snapped to the screen's aspect. Options no
+/// pattern shows are left out.
+struct FractintView {
+  EscapeOrbit orbit;
+  ColorRule rule;
+  Corners corners;
+};
+
+/// The view of an entry of type mandel, julia, mandel4 or julia4 (or their
+/// fp forms); an error for another type, a view without corners, or
+/// colouring items that cannot be read.
+Result<FractintView> fractint_view(const std::string& entry_text);
+
+/// Fractint's palette index of the point `p` of the view.
+int fractint_index_at(const FractintView& view, Point p);
+
+/// Fractint's picture of an entry of type mandel, julia, mandel4 or julia4
+/// (or their fp forms) at width x height: the view snapped to the screen's
+/// aspect, the corner pixels' centres on its corners, each pixel's escape
+/// count coloured by the entry's colouring items. Options no pattern shows
+/// are left out. An error for another type, a view without corners, or
+/// colouring items that cannot be read.
+Result<IndexPicture> fractint_picture(const std::string& entry_text, int width,
+                                      int height);
+
+/// The share of pixels with the same index; 0 for pictures of different
+/// sizes.
+double index_agreement(const IndexPicture& a, const IndexPicture& b);
+
+#endif  // VINTAREX_TESTING_FRACTINT_PICTURE_H_

@@ -1,0 +1,156 @@
+#include "fractint_picture.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "base/text_file.h"
+#include "fractint/coloring_options.h"
+#include "fractint/entry_items.h"
+#include "fractint/entry_reader.h"
+#include "fractint/fractal_type.h"
+#include "fractint_escape.h"
+#include "sandbox.h"
+
+namespace {
+
+std::string current_test_name() {
+  const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+  return std::string(info->test_suite_name()) + "." + info->name();
+}
+
+// The text of an entry of a corpus parameter file; nothing when the corpus
+// is not beside the project.
+std::optional<std::string> corpus_entry(const std::string& file,
+                                        const std::string& entry) {
+  std::optional<std::string> text =
+      read_dos_text(source_path("../shared/corpus/par/" + file + ".par"));
+  if (!text) return std::nullopt;
+  return extract_entry(*text, entry);
+}
+
+}  // namespace
+
+TEST(FractintEscapeCount, CountsAsFractintDoesForEachType) {
+  struct Case {
+    EscapeType type;
+    Point param;
+    Point point;
+    int32_t maxiter;
+    int32_t count;
+  } cases[] = {
+      // z1 = c = 3 is not tested; z2 = 12 escapes: count 1.
+      {EscapeType::kMandel, {}, {3, 0}, 150, 1},
+      // z2 = -1 - 1i, z3 = -1 + 3i escapes: count 2, within maxiter - 1
+      // steps only.
+      {EscapeType::kMandel, {}, {-1, 1}, 150, 2},
+      {EscapeType::kMandel, {}, {-1, 1}, 3, 2},
+      {EscapeType::kMandel, {}, {-1, 1}, 2, 0},
+      // |z2|^2 = 4 exactly escapes.
+      {EscapeType::kMandel, {}, {-2, 0}, 150, 1},
+      {EscapeType::kMandel, {}, {0, 0}, 150, 0},
+      // params= moves the start: z1 = 1.3, z2 = 1.99, z3 = 4.26.
+      {EscapeType::kMandel, {1, 0}, {0.3, 0}, 150, 2},
+      // Julia, c = 0: z1 = 1.21 is made without a test, z2 = 1.46,
+      // z3 = 2.14 escapes: count 2 (the Mandelbrot set's count here is 1).
+      {EscapeType::kJulia, {}, {1.1, 0}, 150, 2},
+      {EscapeType::kJulia, {0.25, 0}, {0.5, 0}, 150, 0},
+      // mandel4: z1 = 1.2, z1^2 = 1.44, z2 = 3.27 escapes.
+      {EscapeType::kMandel4, {}, {1.2, 0}, 150, 1},
+      // julia4 tests its first step: z0^2 = 2.0164 escapes, although
+      // z1 = z0^4 - 4 = 0.066 would not.
+      {EscapeType::kJulia4, {-4, 0}, {1.42, 0}, 150, 1},
+      {EscapeType::kJulia4, {}, {0.5, 0}, 150, 0},
+  };
+  for (const Case& c : cases) {
+    EscapeOrbit orbit{c.type, c.param, c.maxiter};
+    EXPECT_EQ(fractint_escape_count(orbit, c.point), c.count)
+        << static_cast<int>(c.type) << " at " << c.point.x << "," << c.point.y
+        << " maxiter " << c.maxiter;
+  }
+}
+
+// Pictures that a Fractint descendant drew from corpus entries: the aspect
+// snap, inside=0, the default inside, Julia sets and both logmap rules'
+// releases.
+TEST(FractintPicture, AgreesWithPicturesFractintDrew) {
+  const char* const kPictures[][2] = {
+      {"fractint-demo", "Mandel_Demo"},
+      {"fractint-fractint", "Hypnoteyes"},
+      {"fractint-fractint", "YinFinite"},
+      {"id-gold-make_mig_pieces", "make_mig_00"},
+      {"id-gold-make_mig_pieces", "make_mig_10"},
+      {"id-radar", "Yadv"},
+  };
+  for (const auto& name : kPictures) {
+    std::string file = name[0], entry = name[1];
+    std::string pgm_path = source_path("../shared/fractint/pictures/" + file +
+                                       "__" + entry + ".pgm");
+    std::optional<IndexPicture> drawn = parse_pgm(read_file(pgm_path));
+    std::optional<std::string> text = corpus_entry(file, entry);
+    if (!drawn || !text) {
+      GTEST_SKIP() << current_test_name() << " skipped: no " << pgm_path
+                   << " or its entry";
+    }
+    Result<IndexPicture> model =
+        fractint_picture(*text, drawn->width, drawn->height);
+    ASSERT_TRUE(model.ok()) << entry << model.error().message;
+    double share = index_agreement(model.value(), *drawn);
+    std::printf("%-12s %.4f of the pixels equal\n", entry.c_str(), share);
+    EXPECT_GE(share, 0.999) << entry;
+  }
+}
+
+// Every escape-time entry of the corpus: the model draws each one (small,
+// to stay fast), and the entries whose options a pattern shows are counted.
+TEST(FractintPicture, DrawsEveryEscapeTimeEntryOfTheCorpus) {
+  std::string dir = source_path("../shared/corpus/par");
+  if (!std::filesystem::is_directory(dir)) {
+    GTEST_SKIP() << current_test_name() << " skipped: no " << dir;
+  }
+  std::vector<std::filesystem::path> files;
+  for (const auto& f : std::filesystem::directory_iterator(dir)) {
+    if (f.path().extension() == ".par") files.push_back(f.path());
+  }
+  std::sort(files.begin(), files.end());
+  int entries = 0, without_view = 0, shown = 0;
+  std::map<std::string, int> unshown;  // option name, entries using it
+  for (const std::filesystem::path& path : files) {
+    std::optional<std::string> text = read_dos_text(path.string());
+    ASSERT_TRUE(text) << path;
+    for (const std::string& name : list_entries(*text)) {
+      // Formulas kept in parameter files are no views.
+      if (name.compare(0, 4, "frm:") == 0) continue;
+      std::optional<std::string> entry = extract_entry(*text, name);
+      if (!entry || !escape_type(read_fractal_type(*entry).name)) continue;
+      ++entries;
+      // The program refuses a view without corners.
+      if (!get_corners(*entry)) {
+        ++without_view;
+        continue;
+      }
+      Result<ColoringOptions> options = read_coloring_options(*entry);
+      ASSERT_TRUE(options.ok()) << name << options.error().message;
+      Result<IndexPicture> picture = fractint_picture(*entry, 64, 48);
+      ASSERT_TRUE(picture.ok()) << name << picture.error().message;
+      if (options.value().unshown.empty()) ++shown;
+      for (const std::string& item : options.value().unshown) {
+        ++unshown[item.substr(0, item.find('='))];
+      }
+    }
+  }
+  std::printf(
+      "%d escape-time entries: %d without a view, %d with only options a "
+      "pattern shows\n",
+      entries, without_view, shown);
+  for (const auto& [option, count] : unshown) {
+    std::printf("  %-10s in %d\n", option.c_str(), count);
+  }
+  EXPECT_GT(entries, 0);
+}

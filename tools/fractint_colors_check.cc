@@ -1,0 +1,104 @@
+// Converts every escape-time entry of the parameter files named on the
+// command line with fc=y, renders it with POV-Ray and compares the picture
+// with the model of Fractint's: one line per entry with the share of the
+// pixels off band boundaries that show Fractint's colour, or why the entry
+// was passed over. Palette files are looked for in the directories given
+// with --maps=DIR (and beside the parameter file).
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "base/text_file.h"
+#include "colormap/palette_loader.h"
+#include "conversion/conversion.h"
+#include "fractint/coloring_options.h"
+#include "fractint/entry_reader.h"
+#include "fractint_agreement.h"
+#include "povray.h"
+#include "sandbox.h"
+#include "settings/paths.h"
+
+namespace {
+
+constexpr int kWidth = 160;
+constexpr int kHeight = 120;
+
+// Reads a palette file by its name from the directories of `dirs`.
+FileReader palette_reader(const std::vector<std::string>& dirs) {
+  return [dirs](const std::string& path) -> std::optional<std::string> {
+    std::string name = path.substr(path.rfind('/') + 1);
+    for (const std::string& dir : dirs) {
+      if (auto text = read_dos_text(join_path(dir, name))) return text;
+    }
+    return std::nullopt;
+  };
+}
+
+// The share for one entry, or why it was passed over.
+std::string check(const std::string& povray, const std::string& entry,
+                  const std::string& name, const FileReader& read) {
+  Result<FractintView> view = fractint_view(entry);
+  if (!view.ok()) return "passed over: " + view.error().message;
+  std::vector<std::string> unshown =
+      read_coloring_options(entry).value().unshown;
+  if (!unshown.empty()) return "passed over: not carried: " + unshown[0];
+  Settings settings;
+  settings.fc_flag = true;
+  settings.parameter_name = name;
+  settings.pov_texture_name = "view";
+  ConversionReport report = convert(settings, derive_output_names(settings),
+                                    ParameterEntry{entry}, read, "\n");
+  if (!report.result.ok()) return "failed: " + report.result.error().message;
+  const IncludeFile& file = report.result.value().file;
+  Messages ignored;
+  Result<Palette> palette = load_palette(file.colors, read, ignored);
+  Palette shown = std::holds_alternative<PaletteFile>(file.colors)
+                      ? as_fractint_loads(palette.value())
+                      : palette.value();
+  Sandbox box;
+  box.write("view.inc", report.result.value().text);
+  box.write("scene.pov", flat_view_scene("view.inc", "view", 2, 1.5));
+  RenderResult render =
+      render_scene(povray, box.dir(), "scene.pov", kWidth, kHeight);
+  if (!render.picture) return "render failed: " + render.log;
+  ColorAgreement a =
+      fractint_color_agreement(view.value(), shown, *render.picture);
+  char text[64];
+  std::snprintf(text, sizeof text, "%.4f of %d pixels", a.share(), a.compared);
+  return text;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::string povray = find_povray();
+  if (povray.empty()) {
+    std::fprintf(stderr, "povray is not on the PATH\n");
+    return 1;
+  }
+  std::vector<std::string> maps;
+  std::vector<std::string> files;
+  for (int k = 1; k < argc; ++k) {
+    std::string arg = argv[k];
+    if (arg.rfind("--maps=", 0) == 0) {
+      maps.push_back(arg.substr(7));
+    } else {
+      files.push_back(arg);
+    }
+  }
+  for (const std::string& path : files) {
+    std::optional<std::string> text = read_dos_text(path);
+    if (!text) continue;
+    std::vector<std::string> dirs = {path.substr(0, path.rfind('/'))};
+    dirs.insert(dirs.end(), maps.begin(), maps.end());
+    FileReader read = palette_reader(dirs);
+    for (const std::string& name : list_entries(*text)) {
+      std::optional<std::string> entry = extract_entry(*text, name);
+      if (!entry) continue;
+      std::printf("%s\t%s\t%s\n", path.substr(path.rfind('/') + 1).c_str(),
+                  name.c_str(), check(povray, *entry, name, read).c_str());
+      std::fflush(stdout);
+    }
+  }
+  return 0;
+}
