@@ -24,7 +24,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   Messages messages;
   ColorMap map = make_colormap(palette, settings, messages);
-  if (map.fits && map.nodes.size() > static_cast<size_t>(settings.node_limit)) {
+  if (map.fits &&
+      map.nodes.size() > static_cast<size_t>(*settings.node_limit)) {
     __builtin_trap();  // a map beyond the limit would not parse
   }
   return 0;

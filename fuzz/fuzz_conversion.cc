@@ -63,7 +63,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       convert(s, derive_output_names(s), ParameterEntry{*entry}, no_files,
               "Thu Nov 21 15:09:26 1991\n");
   if (report.result.ok()) {
-    check_include_text(report.result.value().text, s.node_limit);
+    check_include_text(report.result.value().text,
+                       s.node_limit.value_or(s.fc_flag ? 256 : 20));
   }
   return 0;
 }

@@ -106,7 +106,8 @@ MapRows map_rows(const Palette& palette, MapLayout layout) {
 }
 
 ReductionLimits reduction_limits(const Settings& settings) {
-  return ReductionLimits{settings.maxerrmin, settings.top, settings.node_limit,
+  return ReductionLimits{settings.maxerrmin, settings.top,
+                         settings.node_limit.value_or(kDefaultNodeLimit),
                          settings.cc_flag};
 }
 

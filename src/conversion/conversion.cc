@@ -30,9 +30,7 @@ Result<ColorMap> colormap_of(const ColorSource& source,
   }
   ReductionLimits limits = reduction_limits(settings);
   limits.first_bound = 0;
-  if (settings.node_limit == kDefaultNodeLimit) {
-    limits.node_limit = kIndexedNodeLimit;
-  }
+  limits.node_limit = settings.node_limit.value_or(kIndexedNodeLimit);
   const Palette shown = std::holds_alternative<PaletteFile>(source)
                             ? as_fractint_loads(palette.value())
                             : palette.value();

@@ -32,6 +32,11 @@ std::string setting_default(const SettingKey& row) {
     std::string operator()(int16_t Settings::*field) const {
       return number(defaults.*field);
     }
+    // The node limit, the one setting left unset by default, then has the
+    // limit of the usual texture; its meaning gives the other.
+    std::string operator()(std::optional<int16_t> Settings::*field) const {
+      return number((defaults.*field).value_or(kDefaultNodeLimit));
+    }
     std::string operator()(int32_t Settings::*field) const {
       return number(defaults.*field);
     }

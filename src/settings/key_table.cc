@@ -68,6 +68,13 @@ struct Store {
   std::optional<ValueProblem> operator()(int16_t Settings::*field) const {
     return store_integer(settings.*field);
   }
+  std::optional<ValueProblem> operator()(
+      std::optional<int16_t> Settings::*field) const {
+    int16_t number = 0;
+    std::optional<ValueProblem> problem = store_integer(number);
+    if (!problem || problem->used) settings.*field = number;
+    return problem;
+  }
   std::optional<ValueProblem> operator()(int32_t Settings::*field) const {
     return store_integer(settings.*field);
   }
@@ -186,7 +193,7 @@ const std::vector<SettingKey>& key_table() {
       {"tp", &S::top, R::kInteger, 0,
        "longest colour span the reduction tries first"},
       {"nd", &S::node_limit, R::kInteger, 0,
-       "most nodes of the colour map, from 2 to 256", true,
+       "most nodes of the colour map, from 2 to 256 (256 with fc=y)", true,
        ValueRange{2, 256, "a colour map has 2 to 256 nodes"}},
       {"ff", &S::frequency_factor, R::kReal, 1.0f,
        "factor written after the pattern frequency"},

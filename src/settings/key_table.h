@@ -26,7 +26,8 @@ enum class Reading {
 
 using SettingField =
     std::variant<std::string Settings::*, bool Settings::*, int16_t Settings::*,
-                 int32_t Settings::*, float Settings::*, double Settings::*>;
+                 std::optional<int16_t> Settings::*, int32_t Settings::*,
+                 float Settings::*, double Settings::*>;
 
 /// The values an integer setting takes where they are fewer than its field
 /// holds.

@@ -101,9 +101,9 @@ TEST(SetParameters, ReadsEachKindOfValue) {
       {"xc", "1e-320", [](const Settings& s) { return s.xcenter == 1e-320; }},
       {"cc", "65536", [](const Settings& s) { return !s.cc_flag; }},
       {"nd", "64", [](const Settings& s) { return s.node_limit == 64; }},
-      {"nd", "65600", [](const Settings& s) { return s.node_limit == 20; }},
-      {"nd", "abc", [](const Settings& s) { return s.node_limit == 20; }},
-      {"nd", "12abc", [](const Settings& s) { return s.node_limit == 20; }},
+      {"nd", "65600", [](const Settings& s) { return !s.node_limit; }},
+      {"nd", "abc", [](const Settings& s) { return !s.node_limit; }},
+      {"nd", "12abc", [](const Settings& s) { return !s.node_limit; }},
       {"zz", "1", holds_defaults},
       {"in", "x.ini", holds_defaults},
   };

@@ -4,6 +4,7 @@
 #define VINTAREX_SETTINGS_SETTINGS_H_
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 /// The node limit of POV-Ray 1, kept as the default for the widest use.
@@ -29,7 +30,7 @@ struct Settings {
   bool fc_flag = false;                        // fc: Fractint's colours
   int32_t maxiter = 0;                         // mi; 0: from the view
   int16_t top = 255;                           // tp
-  int16_t node_limit = kDefaultNodeLimit;      // nd
+  std::optional<int16_t> node_limit;           // nd; none: the format's
   float frequency_factor = 1.0f;               // ff
   float phase = 0.0f;                          // ph
   float maxerrmin = 2.0f;                      // mm

@@ -44,6 +44,10 @@ std::optional<Error> check_range(const Settings& settings,
   long long value = 0;
   if (auto field = std::get_if<int16_t Settings::*>(&row.field)) {
     value = settings.**field;
+  } else if (auto field =
+                 std::get_if<std::optional<int16_t> Settings::*>(&row.field)) {
+    if (!(settings.**field)) return std::nullopt;
+    value = *(settings.**field);
   } else if (auto field = std::get_if<int32_t Settings::*>(&row.field)) {
     value = settings.**field;
   }
