@@ -132,18 +132,25 @@ struct Store {
   }
 
   // strtod's reading, rounded to the field's precision; where 0 stands for
-  // the default, a value that reads as 0 becomes the default.
+  // the default, a value that reads as 0 becomes the default. A number too
+  // small for the field reads as 0, which would make a width of 1e-400 no
+  // width at all.
   template <typename Real>
   std::optional<ValueProblem> store_real(Real& field) const {
     const char* text = value.c_str();
     char* end;
-    Real real = static_cast<Real>(std::strtod(text, &end));
+    errno = 0;
+    double number = std::strtod(text, &end);
+    Real real = static_cast<Real>(number);
+    bool underflow = real == 0 && (number != 0 || errno == ERANGE);
     std::string why;
     if (end == text || *end != '\0') why = "is not a number";
     if (real == 0 && row.zero_replacement != 0.0f) {
       real = row.zero_replacement;
       if (why.empty()) why = "reads as 0, which stands for the default";
     }
+    if (underflow && why.empty())
+      why = "is too small for its field: it reads as 0";
     if (!why.empty() && row.refuses_bad_values) return refused(why);
     field = real;
     if (why.empty()) return std::nullopt;

@@ -127,6 +127,8 @@ TEST(SetParameters, SaysWhatIsWrongWithAValueAndWhatIsUsed) {
       {"ff", "1e-50", "reads as 0, which stands for the default", "1"},
       {"ff", "", "is not a number", "1"},
       {"ph", "0.1x", "is not a number", "0.1"},
+      {"wi", "1e-400", "is too small for its field: it reads as 0", "0"},
+      {"ph", "-1e-50", "is too small for its field: it reads as 0", "-0"},
       {"xc", "-0.7436438870371587x", "is not a number", "-0.7436438870371587"},
       {"mi", "12abc", "is not a whole number", "12"},
       {"mi", "0x10", "is not a whole number", "0"},
