@@ -154,7 +154,7 @@ TEST(ReadSettings, WarnsAboutWhatItDoesNotTake) {
   EXPECT_EQ(r.settings.xwindow, 2.0f);
 }
 
-TEST(ReadSettings, RefusesANodeLimitAsWritten) {
+TEST(ReadSettings, RefusesBadValuesOfNewKeysAsWritten) {
   struct Case {
     const char* ini;
     Arguments args;
@@ -177,6 +177,7 @@ TEST(ReadSettings, RefusesANodeLimitAsWritten) {
       {"nd=x\n",
        {"nd=300"},
        "\nThe setting nd=x in vintarex.ini is not a whole number\n"},
+      {"", {"fc=maybe"}, "\nThe setting fc=maybe is neither yes nor no\n"},
       {"", {"nd=256"}, nullptr},
   };
   for (const Case& c : cases) {
