@@ -61,6 +61,50 @@ TEST(ReadColoringOptions, ReleaseOfTheEntry) {
             kCurrentRelease);
 }
 
+TEST(ReadColoringOptions, OutsideDecompPotentialAndBailout) {
+  using Kind = OutsideRule::Kind;
+  struct Case {
+    const char* text;
+    Kind outside;
+    int atan_colors;
+    int32_t decomp;
+    double level;  // 0: no potential
+    BailoutTest test;
+    double bailout;
+  } cases[] = {
+      {"maxiter=150", Kind::kIter, 256, 0, 0, BailoutTest::kMod, 4},
+      {"outside=real", Kind::kReal, 256, 0, 0, BailoutTest::kMod, 4},
+      {"outside=atan", Kind::kAtan, 256, 0, 0, BailoutTest::kMod, 4},
+      // Up to release 20.02 a half turn has 180 indices.
+      {"reset=2002 outside=atan", Kind::kAtan, 180, 0, 0, BailoutTest::kMod, 4},
+      {"outside=-1 decomp=256", Kind::kIter, 256, 256, 0, BailoutTest::kMod, 4},
+      {"decomp=16/0", Kind::kIter, 256, 16, 0, BailoutTest::kMod, 4},
+      {"potential=255/400/0", Kind::kIter, 256, 0, 255, BailoutTest::kMod, 4},
+      {"potential=256/5555/2048/16bit", Kind::kIter, 256, 0, 256,
+       BailoutTest::kMod, 4},
+      {"bailout=0 bailoutest=manr", Kind::kIter, 256, 0, 0, BailoutTest::kManr,
+       4},
+      {"bailout=100 bailoutest=and", Kind::kIter, 256, 0, 0, BailoutTest::kAnd,
+       100},
+  };
+  for (const Case& c : cases) {
+    Result<ColoringOptions> r = read_coloring_options(c.text);
+    ASSERT_TRUE(r.ok()) << c.text;
+    const ColoringOptions& o = r.value();
+    EXPECT_EQ(o.outside.kind, c.outside) << c.text;
+    EXPECT_EQ(o.outside.atan_colors, c.atan_colors) << c.text;
+    EXPECT_EQ(o.decomp, c.decomp) << c.text;
+    EXPECT_EQ(o.potential ? o.potential->level : 0, c.level) << c.text;
+    EXPECT_EQ(o.bailout.test, c.test) << c.text;
+    EXPECT_EQ(o.bailout.value, c.bailout) << c.text;
+  }
+  ColoringOptions potential =
+      read_coloring_options("potential=255/820/20").value();
+  EXPECT_EQ(potential.potential->slope, 820);
+  EXPECT_EQ(potential.potential->bailout, 20);
+  EXPECT_EQ(read_coloring_options("outside=7").value().outside.number, 7);
+}
+
 TEST(ReadColoringOptions, NamesTheOptionsNoPatternShows) {
   struct Case {
     const char* text;
