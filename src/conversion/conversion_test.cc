@@ -140,7 +140,7 @@ TEST(Convert, FractintColoursNameWhatTheyLeaveOut) {
   s.fc_flag = true;
   s.frequency_factor = 2;
   ConversionReport report = convert_entry(
-      "corners=-2/1/-1.2/1.2 inside=bof60 outside=summ colors=000<254>zzz", s);
+      "corners=-2/1/-1.2/1.2 inside=bof60 outside=tdis colors=000<254>zzz", s);
   ASSERT_TRUE(report.result.ok()) << report.result.error().message;
   const IncludeFile& file = report.result.value().file;
   ASSERT_TRUE(file.fractint_colors);
@@ -148,7 +148,7 @@ TEST(Convert, FractintColoursNameWhatTheyLeaveOut) {
   EXPECT_EQ(file.color_map.maxerr, 0.0f);  // exact: bound 0, up to 256 nodes
   const std::string warnings =
       "\nfc=y leaves out inside=bof60: no POV-Ray pattern shows it.\n"
-      "\nfc=y leaves out outside=summ: no POV-Ray pattern shows it.\n"
+      "\nfc=y leaves out outside=tdis: no POV-Ray pattern shows it.\n"
       "\nff and ph do not apply with fc=y: every count keeps Fractint's "
       "colour.\n";
   EXPECT_EQ(joined(report.messages).substr(0, warnings.size()), warnings);

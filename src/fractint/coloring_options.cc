@@ -6,7 +6,6 @@
 #include <optional>
 
 #include "fractint/entry_item.h"
-#include "fractint/fractal_type.h"
 #include "fractint/release.h"
 
 namespace {
@@ -98,7 +97,6 @@ void read_bailout_test(const std::string& value, ColoringOptions& options) {
   std::optional<BailoutTest> test = bailout_test(value);
   if (!test) return unshown("bailoutest", value, options);
   options.bailout.test = *test;
-  if (*test != BailoutTest::kMod) unshown("bailoutest", value, options);
 }
 
 // Fractint's bailout=0 asks for its default, 4.
@@ -108,7 +106,6 @@ void read_bailout(const std::string& value, ColoringOptions& options) {
     return unshown("bailout", value, options);
   }
   options.bailout.value = *bailout == 0 ? 4 : *bailout;
-  if (options.bailout.value != 4) unshown("bailout", value, options);
 }
 
 // decomp=D, or D/B with a bailout of its own, which is not carried.
@@ -121,7 +118,6 @@ void read_decomp(const std::string& value, ColoringOptions& options) {
     return unshown("decomp", value, options);
   }
   options.decomp = *sectors;
-  unshown("decomp", value, options);
 }
 
 // potential=P0/P1/B; a fourth field (16bit) only says how Fractint saves the
@@ -138,7 +134,6 @@ void read_potential(const std::string& value, ColoringOptions& options) {
     return unshown("potential", value, options);
   }
   options.potential = Potential{*level, *slope, *bailout};
-  unshown("potential", value, options);
 }
 
 // Releases up to 20.02 divide a half turn into 180 indices, later ones 256.
@@ -159,9 +154,6 @@ void read_outside(const std::string& value, ColoringOptions& options) {
   for (const auto& known : kRules) {
     if (value == known.name) {
       rule.kind = known.kind;
-      if (rule.kind != OutsideRule::Kind::kIter) {
-        unshown("outside", value, options);
-      }
       return;
     }
   }
@@ -169,7 +161,6 @@ void read_outside(const std::string& value, ColoringOptions& options) {
   if (!number || *number < 0) return unshown("outside", value, options);
   rule.kind = OutsideRule::Kind::kNumber;
   rule.number = *number;
-  unshown("outside", value, options);
 }
 
 // An item no pattern shows, but at the values that leave the picture as
@@ -231,12 +222,6 @@ void read_items(const std::string& text, ColoringOptions& options) {
     if (std::optional<std::string> value = item_value(text, item.name)) {
       item.read(*value, options);
     }
-  }
-  std::optional<std::string> params = item_value(text, "params");
-  if (params && read_fractal_type(text).pattern == Pattern::kMandel &&
-      !(is_zero(fields(*params)[0]) &&
-        (fields(*params).size() < 2 || is_zero(fields(*params)[1])))) {
-    options.unshown.push_back("params=" + *params);
   }
 }
 

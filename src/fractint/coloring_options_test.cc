@@ -105,7 +105,7 @@ TEST(ReadColoringOptions, OutsideDecompPotentialAndBailout) {
   EXPECT_EQ(read_coloring_options("outside=7").value().outside.number, 7);
 }
 
-TEST(ReadColoringOptions, NamesTheOptionsNoPatternShows) {
+TEST(ReadColoringOptions, NamesTheOptionsThatAreNotCarried) {
   struct Case {
     const char* text;
     std::vector<std::string> unshown;
@@ -116,25 +116,24 @@ TEST(ReadColoringOptions, NamesTheOptionsNoPatternShows) {
        "params=0/0 inside=0 float=y periodicity=0 symmetry=none",
        {}},
       {"passes=b bailout=0 fillcolor=normal outside=-1 params=0", {}},
-      {"bailout=4.0", {}},
-      {"type=julia params=-0.8/0.156", {}},
-      {"type=mandel4 params=0/0/0.5/0", {}},
+      // Options that are carried.
+      {"bailoutest=and bailout=100 decomp=256 potential=255/400/0 "
+       "outside=summ",
+       {}},
+      {"type=mandel params=0.1/0 outside=7 bailoutest=manr", {}},
       {"passes=o", {"passes=o"}},
-      {"bailoutest=and", {"bailoutest=and"}},
-      {"bailout=100", {"bailout=100"}},
       {"fillcolor=1", {"fillcolor=1"}},
-      {"decomp=256", {"decomp=256"}},
-      {"potential=255/400/0", {"potential=255/400/0"}},
-      {"outside=summ", {"outside=summ"}},
-      {"outside=7", {"outside=7"}},
       {"distest=1/0/0/0", {"distest=1/0/0/0"}},
       {"biomorph=0", {"biomorph=0"}},
       {"invert=0.5/0.2/0.5", {"invert=0.5/0.2/0.5"}},
-      {"type=mandel params=0.1/0", {"params=0.1/0"}},
-      {"params=0/-0.2", {"params=0/-0.2"}},
-      {"type=mandel4fp params=x", {"params=x"}},
+      // Values that are not carried, or that Fractint does not know.
+      {"outside=tdis", {"outside=tdis"}},
+      {"outside=fmod decomp=12", {"decomp=12", "outside=fmod"}},
+      {"decomp=256/1000", {"decomp=256/1000"}},
+      {"potential=255/x/0", {"potential=255/x/0"}},
+      {"bailout=-4 bailoutest=square", {"bailoutest=square", "bailout=-4"}},
       {"inside=bof60 logmap=old outside=real passes=o",
-       {"logmap=old", "inside=bof60", "passes=o", "outside=real"}},
+       {"logmap=old", "inside=bof60", "passes=o"}},
   };
   for (const Case& c : cases) {
     Result<ColoringOptions> r = read_coloring_options(c.text);

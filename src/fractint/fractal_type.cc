@@ -48,9 +48,10 @@ FractalType read_fractal_type(const std::string& text) {
 }
 
 FractalType get_fractal_type(const std::string& parameter_text,
-                             Messages& messages) {
+                             bool formulas_drawn, Messages& messages) {
   FractalType type = read_fractal_type(parameter_text);
-  if (type.pattern == Pattern::kOther) {
+  bool drawn = formulas_drawn && type.formula != Formula::kNone;
+  if (type.pattern == Pattern::kOther && !drawn) {
     messages.push_back("\nThe fractal type " + type.name +
                        " has no POV-Ray pattern: the texture shows the "
                        "Mandelbrot set in this view, not the entry's "

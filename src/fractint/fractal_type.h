@@ -39,9 +39,11 @@ struct FractalType {
 /// Reads type= and params= from the entry text.
 FractalType read_fractal_type(const std::string& parameter_text);
 
-/// Reads the entry's fractal type, warning in `messages` when POV-Ray
-/// cannot draw it.
+/// Reads the entry's fractal type, warning in `messages` when the texture
+/// cannot draw it: a type without a pattern, or with `formulas_drawn`
+/// (Fractint's colours, which write out the orbit of a known formula) a
+/// type without a known formula.
 FractalType get_fractal_type(const std::string& parameter_text,
-                             Messages& messages);
+                             bool formulas_drawn, Messages& messages);
 
 #endif  // VINTAREX_FRACTINT_FRACTAL_TYPE_H_

@@ -44,10 +44,10 @@ TEST(ReadFractalType, NamesThePatternThatDrawsIt) {
 
 TEST(GetFractalType, WarnsWhenTheTextureShowsAnotherFractal) {
   Messages messages;
-  EXPECT_EQ(get_fractal_type("type=julia params=1/2", messages).pattern,
+  EXPECT_EQ(get_fractal_type("type=julia params=1/2", false, messages).pattern,
             Pattern::kJulia);
   EXPECT_EQ(messages, Messages{});
-  EXPECT_EQ(get_fractal_type("type=lyapunov", messages).name, "lyapunov");
+  EXPECT_EQ(get_fractal_type("type=lyapunov", true, messages).name, "lyapunov");
   EXPECT_EQ(messages,
             Messages{"\nThe fractal type lyapunov has no POV-Ray pattern: the "
                      "texture shows the Mandelbrot set in this view, not the "

@@ -93,9 +93,7 @@ int decomp_index(int sectors, double x, double y) {
   return sectors < 256 ? k + 1 : k;
 }
 
-int potential_index(const Potential& potential, int64_t count, double x,
-                    double y) {
-  float p = potential_of(count, x, y);
+int potential_index_at(const Potential& potential, float p) {
   float value;
   if (p > 0) {
     float root = to_float32(std::sqrt(static_cast<double>(p)));
@@ -107,4 +105,9 @@ int potential_index(const Potential& potential, int64_t count, double x,
   // A level above 256 would not fit an int; every such value gives 255.
   if (value >= 256.0f) return 255;
   return static_cast<int>(value);
+}
+
+int potential_index(const Potential& potential, int64_t count, double x,
+                    double y) {
+  return potential_index_at(potential, potential_of(count, x, y));
 }

@@ -56,8 +56,14 @@ bool is_decomp_sectors(int32_t sectors);
 /// or from 0 for 256 sectors.
 int decomp_index(int sectors, double x, double y);
 
+/// The index potential= gives a point whose single-precision potential is
+/// `p` (0 for none): the level - sqrt(p) * slope - 1 in single precision,
+/// truncated, from 1 to 255.
+int potential_index_at(const Potential& potential, float p);
+
 /// The index potential= gives a point that escaped at `count` with
-/// z = x + iy, in Fractint's single precision: from 1 to 255.
+/// z = x + iy: its potential is ln |z|^2 / 2^(count + 2) in single
+/// precision, and 0 where that is not above the smallest normal float.
 int potential_index(const Potential& potential, int64_t count, double x,
                     double y);
 
