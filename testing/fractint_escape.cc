@@ -35,10 +35,11 @@ bool step(const EscapeOrbit& orbit, Point c, State& s) {
       break;
     case Formula::kManowar:
     case Formula::kManowarJ: {
+      // Left to right, as Fractint adds: z^2 + z_prev, then c.
       double x = s.x, y = s.y;
       square(s.x, s.y);
-      s.x += s.px + c.x;
-      s.y += s.py + c.y;
+      s.x = s.x + s.px + c.x;
+      s.y = s.y + s.py + c.y;
       s.px = x;
       s.py = y;
       break;

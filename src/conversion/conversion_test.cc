@@ -154,6 +154,34 @@ TEST(Convert, FractintColoursNameWhatTheyLeaveOut) {
   EXPECT_EQ(joined(report.messages).substr(0, warnings.size()), warnings);
 }
 
+TEST(Convert, FractintColoursDrawTheManOWarTypesAndNameASlowOrbit) {
+  Settings s;
+  s.fc_flag = true;
+  ConversionReport report = convert_entry(
+      "type=manowarj corners=-2/1/-1.2/1.2 colors=000<254>zzz", s);
+  ASSERT_TRUE(report.result.ok()) << report.result.error().message;
+  EXPECT_EQ(joined(report.messages).find("fractal type"), std::string::npos);
+  EXPECT_NE(report.result.value().text.find("vintarex_step"),
+            std::string::npos);
+
+  report = convert_entry(
+      "corners=-2/1/-1.2/1.2 bailout=16 maxiter=5000 colors=000<254>zzz", s);
+  ASSERT_TRUE(report.result.ok()) << report.result.error().message;
+  EXPECT_EQ(
+      report.messages.front(),
+      "\nfc=y writes out Fractint's orbit for maxiter=5000, which is slow "
+      "to render: a point that never escapes takes 13025 steps, about "
+      "1.3 ms, and a 320x240 view of such points about 100 seconds.\n");
+
+  // Below 10000 steps, or drawn by the pattern: no word of it.
+  for (const char* items : {"bailout=16 maxiter=3000", "maxiter=50000"}) {
+    report = convert_entry(
+        std::string("corners=-2/1/-1.2/1.2 colors=000<254>zzz ") + items, s);
+    ASSERT_TRUE(report.result.ok()) << items;
+    EXPECT_EQ(joined(report.messages).find("slow"), std::string::npos) << items;
+  }
+}
+
 TEST(Convert, FractintColoursRefuseValuesTheyCannotRead) {
   Settings s;
   s.fc_flag = true;

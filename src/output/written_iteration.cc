@@ -12,39 +12,49 @@ namespace {
 const std::string kM = "vintarex_m";
 const std::string kN = kCountParameter;
 const std::string kE = "vintarex_e";
-// The counter of the loops that fill the arrays at parse time.
-const std::string kK = "vintarex_k";
+// The counter of the loops that fill the arrays at parse time: a float
+// identifier, which no parameter may be named after.
+const std::string kK = "vintarex_loop";
 const std::string kX = kStateX, kY = kStateY;
+
+// 1 when `value` is at least the bailout, else 0, also for a value that is
+// not a number: Fractint's orbit goes on after such an overflow. POV-Ray's
+// select takes its last branch for it, where its comparisons would be true.
+std::string at_least(const std::string& value, const std::string& bailout) {
+  return "select(" + bailout + " - " + value + ", 1, 1, 0)";
+}
 
 // The bailout test: below 0 while the orbit has not escaped.
 std::string test_text(const Bailout& bailout) {
   const std::string b = exact_to_string(bailout.value);
-  const std::string xx = kX + " * " + kX, yy = kY + " * " + kY;
+  const std::string xx = "(" + kX + " * " + kX + ")";
+  const std::string yy = "(" + kY + " * " + kY + ")";
   switch (bailout.test) {
     case BailoutTest::kMod:
-      return xx + " + " + yy + " - " + b;
+      // Before a part overflows, |z|^2 has passed any bailout.
+      break;
     case BailoutTest::kReal:
-      return xx + " - " + b;
+      return at_least(xx, b) + " - 0.5";
     case BailoutTest::kImag:
-      return yy + " - " + b;
+      return at_least(yy, b) + " - 0.5";
     case BailoutTest::kOr:
-      return "max(" + xx + ", " + yy + ") - " + b;
+      return at_least(xx, b) + " + " + at_least(yy, b) + " - 0.5";
     case BailoutTest::kAnd:
-      return "min(" + xx + ", " + yy + ") - " + b;
+      return at_least(xx, b) + " + " + at_least(yy, b) + " - 1.5";
     case BailoutTest::kManh: {
       std::string sum = "(abs(" + kX + ") + abs(" + kY + "))";
-      return sum + " * " + sum + " - " + b;
+      return at_least("(" + sum + " * " + sum + ")", b) + " - 0.5";
     }
     case BailoutTest::kManr: {
       std::string sum = "(" + kX + " + " + kY + ")";
-      return sum + " * " + sum + " - " + b;
+      return at_least("(" + sum + " * " + sum + ")", b) + " - 0.5";
     }
   }
   return xx + " + " + yy + " - " + b;
 }
 
 // A loop that fills elements `from` down to `to` of arrays at parse time:
-// `body` declares the elements of index vintarex_k.
+// `body` declares the elements of index vintarex_loop.
 std::string fill_loop(int64_t from, int64_t to, const std::string& body) {
   return "#local " + kK + " = " + std::to_string(from) + ";\n#while (" + kK +
          " >= " + std::to_string(to) + ")\n" + body + "  #local " + kK + " = " +
@@ -58,7 +68,7 @@ std::string element(const std::string& element, const std::string& parameters,
          body + "\n  }\n";
 }
 
-// "vintarex_k", or "2 * vintarex_k + 1" for the step `step` of counts of
+// "vintarex_loop", or "2 * vintarex_loop + 1" for the step `step` of counts of
 // `steps` steps.
 std::string step_index(int steps, int step) {
   std::string index = steps == 1 ? kK : std::to_string(steps) + " * " + kK;
