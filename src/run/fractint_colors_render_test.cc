@@ -4,11 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "base/text_file.h"
 #include "colormap/default_palette.h"
 #include "colormap/palette_loader.h"
+#include "fractint/entry_reader.h"
 #include "fractint_agreement.h"
 #include "parallel.h"
 #include "povray.h"
@@ -142,6 +145,59 @@ TEST_F(FractintColors, POVRayShowsFractintsPicture) {
     std::printf("%-22s %.4f of %d pixels\n", name, a.share(), a.compared);
     EXPECT_GE(a.share(), 0.99) << name;
     EXPECT_GE(a.compared, kWidth * kHeight / 8) << name;
+  }
+}
+
+// The text of an entry of a parameter file of ../shared; nothing when the
+// file is not beside the project.
+std::optional<std::string> shared_entry(const std::string& path,
+                                        const std::string& name) {
+  std::optional<std::string> text = read_dos_text(source_path(path));
+  if (!text) return std::nullopt;
+  return extract_entry(*text, name);
+}
+
+// Our entries of every option, and the corpus entries that use them: a
+// Julia set with decomp=256, a potential with its own bailout, and the
+// Man-o-war Julia sets.
+TEST_F(FractintColors, EntriesOfTheOptionsShowFractintsPicture) {
+  struct Case {
+    const char* file;
+    const char* name;
+    int width, height;
+  } cases[] = {
+      {"fractint/options.par", "oreal_m", 160, 120},
+      {"fractint/options.par", "osumm_j", 160, 120},
+      {"fractint/options.par", "dec16_m", 160, 120},
+      {"fractint/options.par", "pot_m", 160, 120},
+      {"fractint/options.par", "Shell_1000", 160, 120},
+      {"corpus/par/fractint-fractint.par", "Hypnoteyes2", 320, 240},
+      {"corpus/par/fractint-fractint.par", "Shell", 160, 120},
+      {"corpus/par/fractint-fractint.par", "SpiderPlant", 160, 120},
+      {"corpus/par/id-radar.par", "3dlook01", 160, 120},
+  };
+  std::vector<Case> all(std::begin(cases), std::end(cases));
+  const std::string maps = source_path("../shared/corpus/map");
+  FileReader read_map = [&](const std::string& path) {
+    return read_dos_text(maps + "/" + path.substr(path.rfind('/') + 1));
+  };
+  std::vector<EntryAgreement> results = in_parallel(all, [&](const Case& c) {
+    std::optional<std::string> entry =
+        shared_entry("../shared/" + std::string(c.file), c.name);
+    if (!entry) return EntryAgreement{"missing", {}};
+    return entry_agreement(povray_, *entry, c.name, read_map, c.width,
+                           c.height);
+  });
+  for (size_t k = 0; k < all.size(); ++k) {
+    if (results[k].failure == "missing") {
+      GTEST_SKIP() << "no ../shared/" << all[k].file;
+    }
+    const ColorAgreement& a = results[k].agreement;
+    EXPECT_EQ(results[k].failure, "") << all[k].name;
+    std::printf("%-12s %.4f of %d pixels\n", all[k].name, a.share(),
+                a.compared);
+    EXPECT_GE(a.share(), 0.99) << all[k].name;
+    EXPECT_GT(a.compared, 200) << all[k].name;
   }
 }
 
