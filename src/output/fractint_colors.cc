@@ -119,21 +119,16 @@ PatternCount pattern_count(const FractalType& type, int32_t maxiter) {
 
 std::string color_functions(const std::string& pattern,
                             const PatternCount& count, const ColorRule& rule) {
-  auto local = [](const std::string& name, const std::string& rest) {
-    return "#ifdef (" + name + ") #undef " + name + " #end\n#local " + name +
-           " = function" + rest;
-  };
-  std::string text =
-      "\n" + local(kCountFunction, " { pattern { " + pattern + " } }\n");
+  std::string text = "\n" + pattern_function(kCountFunction, pattern);
   std::string inside = map_value(std::to_string(rule.inside_index));
   if (rule.maxiter < 2) {
     // No count escapes: the whole view is inside.
-    return text + local(kColorFunction, "(v) { " + inside + " }\n");
+    return text +
+           local_declaration(kColorFunction, "function(v) { " + inside + " }");
   }
   std::string index;
   if (rule.log_map) {
-    text += local(kIndexFunction,
-                  "(n) {\n    " + staircase(*rule.log_map, "n") + "\n}\n");
+    text += local_function(kIndexFunction, "n", staircase(*rule.log_map, "n"));
     index = std::string(kIndexFunction) + "(" + count_of_value(count) + ")";
     if (rule.log_map->rises.size() > 255) index = wrapped(index);
   } else if (count.offset == 1) {
@@ -143,9 +138,9 @@ std::string color_functions(const std::string& pattern,
   } else {
     index = wrapped(count_of_value(count));
   }
-  return text +
-         local(kColorFunction, "(v) {\n    select(v - 1, " + map_value(index) +
-                                   ",\n           " + inside + ")\n}\n");
+  return text + local_function(kColorFunction, "v",
+                               "select(v - 1, " + map_value(index) +
+                                   ",\n           " + inside + ")");
 }
 
 Drawing fractint_drawing(const FractalType& type, const ColorRule& rule) {

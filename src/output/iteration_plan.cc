@@ -100,6 +100,13 @@ IterationPlan plan_iteration(const IterationShape& s) {
   for (int levels = 1; levels <= kMostLevels; ++levels) {
     for (int32_t chain = longest; chain >= 8; chain -= 8) {
       for (int32_t links = 2; links <= kMostLinks; ++links) {
+        // A unit of the highest level alone nests this deep, more with
+        // more links.
+        if (s.above + 2 * links * levels + s.steps_per_count * chain +
+                s.escape_depth >
+            kMostNestedCalls) {
+          break;
+        }
         IterationPlan plan = plan_with(s, chain, links, levels);
         if (plan.units.size() == static_cast<size_t>(levels) + 1 &&
             better(plan, best)) {

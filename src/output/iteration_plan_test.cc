@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <vector>
 
 namespace {
 
@@ -50,14 +51,17 @@ TEST(PlanIteration, ALongerOneRunsMostOfItInTheLastChain) {
 TEST(PlanIteration, EveryLimitFitsTheNesting) {
   for (int steps_per_count : {1, 2}) {
     for (int state_values : {2, 4}) {
+      std::vector<int64_t> limits = {int64_t{INT32_MAX} - 1};
       for (int64_t counts = 1; counts < INT32_MAX; counts = counts * 3 + 7) {
-        for (int64_t c : {counts, counts + 1, int64_t{INT32_MAX} - 1}) {
-          IterationShape shape{c, steps_per_count, state_values, 4, 16};
-          IterationPlan plan = plan_iteration(shape);
-          EXPECT_EQ(counts_run(plan), c) << c;
-          EXPECT_LE(plan.depth, kMostNestedCalls) << c;
-          EXPECT_GE(plan.steps, static_cast<double>(steps_per_count) * c) << c;
-        }
+        limits.push_back(counts);
+        limits.push_back(counts + 1);
+      }
+      for (int64_t c : limits) {
+        IterationShape shape{c, steps_per_count, state_values, 4, 16};
+        IterationPlan plan = plan_iteration(shape);
+        EXPECT_EQ(counts_run(plan), c) << c;
+        EXPECT_LE(plan.depth, kMostNestedCalls) << c;
+        EXPECT_GE(plan.steps, static_cast<double>(steps_per_count) * c) << c;
       }
     }
   }
