@@ -75,17 +75,18 @@ std::string outside_index_text(const OutsideRule& rule, int32_t maxiter,
   return kN;
 }
 
-// decomp=D for D from 4: the quadrant, the folds that double the sectors,
-// then the reflected binary number of the sector, one function each.
-std::string decomp_index_text(int32_t sectors, Functions& f) {
-  if (sectors == 2) return "select(" + kY + ", 2, 1)";
-  const std::string s = "vintarex_s", k = "vintarex_k";
+const char kSector[] = "vintarex_s";
+
+// Declares vintarex_decomp_bits(s, x, y): the index of sector s, its
+// reflected binary number read from the lowest bit, one function for each
+// bit (each set bit turns the sectors below it around); 1 more below 256
+// sectors. Returns its depth.
+int add_decomp_bits(int32_t sectors, Functions& f) {
+  const std::string s = kSector, k = "vintarex_k";
   int bits = 0;
   while ((1 << bits) < sectors) ++bits;
-  // Declared from the last, each calling the next.
   int depth = 0;
   for (int i = bits; i >= 1; --i) {
-    std::string name = "vintarex_decomp_bit" + std::to_string(i);
     std::string next = k + " + mod(floor(" + s + " / " +
                        std::to_string(1 << (i - 1)) + "), 2) * (" +
                        std::to_string((1 << i) - 1) + " - 2 * " + k + ")";
@@ -93,20 +94,27 @@ std::string decomp_index_text(int32_t sectors, Functions& f) {
                            ? "(" + next + ")" + (sectors < 256 ? " + 1" : "")
                            : call("vintarex_decomp_bit" + std::to_string(i + 1),
                                   s + ", " + next);
-    f.add(name, s + ", " + k, body, depth);
-    ++depth;
+    f.add("vintarex_decomp_bit" + std::to_string(i), s + ", " + k, body,
+          depth++);
   }
-  std::string next_name = "vintarex_decomp_bit1";
+  f.add("vintarex_decomp_bits", s + ", " + kX + ", " + kY,
+        call("vintarex_decomp_bit1", s + ", 0"), depth++);
+  return depth;
+}
+
+// decomp=D for D from 4: the quadrant, then each fold that doubles the
+// sectors (the first by swapping x and y, the others by reflecting the
+// upper half onto the lower), then the sector's index; one function each,
+// declared from the last.
+std::string decomp_index_text(int32_t sectors, Functions& f) {
+  if (sectors == 2) return "select(" + kY + ", 2, 1)";
+  const std::string s = kSector;
+  int depth = add_decomp_bits(sectors, f);
+  std::string next_name = "vintarex_decomp_bits";
   auto next = [&](const std::string& sector, const std::string& x,
                   const std::string& y) {
     return call(next_name, sector + ", " + x + ", " + y);
   };
-  // The bits take the sector and 0 for k.
-  std::string first_bits = "vintarex_decomp_bits";
-  f.add(first_bits, s + ", " + kX + ", " + kY,
-        call("vintarex_decomp_bit1", s + ", 0"), depth);
-  ++depth;
-  next_name = first_bits;
   for (int at = sectors; at >= 16; at /= 2) {
     DecompFold fold = decomp_fold(at);
     std::string name = "vintarex_decomp_" + std::to_string(at);
@@ -119,8 +127,7 @@ std::string decomp_index_text(int32_t sectors, Functions& f) {
                    kX + " * " + cos + " + " + kY + " * " + sin,
                    kX + " * " + sin + " - " + kY + " * " + cos) +
               ",\n           " + next("2 * " + s, kX, kY) + ")",
-          depth);
-    ++depth;
+          depth++);
     next_name = name;
   }
   if (sectors >= 8) {
@@ -128,8 +135,7 @@ std::string decomp_index_text(int32_t sectors, Functions& f) {
           "select(" + kX + " - " + kY + ", " +
               next("2 * " + s + " + 1", kY, kX) + ", " +
               next("2 * " + s, kX, kY) + ")",
-          depth);
-    ++depth;
+          depth++);
     next_name = "vintarex_decomp_8";
   }
   f.add("vintarex_decomp", kX + ", " + kY,

@@ -76,6 +76,7 @@ std::string step_index(int steps, int step) {
   return index;
 }
 
+// Writes the functions that carry one formula's orbit under one rule.
 class Writer {
  public:
   Writer(const FractalType& type, const ColorRule& rule)
@@ -98,6 +99,8 @@ class Writer {
     return s;
   }
 
+  // The declarations that follow `plan`, from the chain up to the function
+  // the pigment calls.
   std::string text(const IterationPlan& plan) const {
     std::string t = chain(plan);
     for (size_t h = 1; h < plan.units.size(); ++h) t += level(plan, h);
