@@ -82,8 +82,9 @@ ColorFunctions escape_from_pattern(const FractalType& type,
       "floor(vintarex_v * " + std::to_string(count.iterations) + " + 0.5)";
   std::string escaped;
   if (count.offset == 0) {
-    // The pattern's count 0 is z1, which Fractint's general loop colours 1;
-    // elsewhere Fractint tests z2 first, and it escapes there.
+    // The pattern's count 0 is an escape at z1, which Fractint's general
+    // loop colours 1; its other loop tests z2 first, which then escapes
+    // too (for |c| up to 2).
     std::string first = rule.general_loop
                             ? map_value("1")
                             : std::string(kEscapedFunction) + "(1, " + x +
