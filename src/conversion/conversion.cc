@@ -44,9 +44,8 @@ Result<ColorMap> colormap_of(const ColorSource& source,
     map = make_colormap(shown, MapLayout::kIndexed, limits, notes.messages);
   }
   if (!map.fits) {
-    notes.warnings.push_back("no colour map of at most " +
-                             std::to_string(limits.node_limit) +
-                             " nodes: POV-Ray's default colours");
+    notes.warnings.push_back("no colour map within " +
+                             std::to_string(limits.node_limit) + " nodes");
   }
   return map;
 }
@@ -91,8 +90,7 @@ void hint_fractint_colors(const std::string& entry_text, const ColorMap& map,
   std::optional<std::string> logmap = item_value(entry_text, "logmap");
   if (logmap && *logmap != "0" && *logmap != "no") reasons.push_back("logmap");
   if (!reasons.empty()) {
-    notes.warnings.push_back(listed(reasons) +
-                             " not as Fractint shows them (fc=y does)");
+    notes.warnings.push_back(listed(reasons) + " not as in Fractint (fc=y)");
   }
   if (!map.fits) reasons.push_back("palette");
   if (reasons.empty()) return;
@@ -122,8 +120,7 @@ Result<IncludeFile> describe_entry(const ParameterEntry& entry,
   file.type = items.type;
   if (file.type.pattern == Pattern::kOther) {
     notes.warnings.push_back("type " + file.type.name +
-                             " has no POV-Ray pattern: the Mandelbrot set is "
-                             "shown");
+                             " drawn as the Mandelbrot set");
   }
   file.maxiter = get_maxiter(settings, items.maxiter);
   Result<std::optional<ColorRule>> rule =
