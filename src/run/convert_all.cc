@@ -154,8 +154,8 @@ std::string summary(const Tally& t) {
       " with warnings), " + std::to_string(t.failed) + " not converted";
   if (t.skipped > 0) {
     text += "; " + std::to_string(t.skipped) +
-            (t.skipped == 1 ? " definition" : " definitions") +
-            " of formulas, IFS or L-systems passed over";
+            " formula, IFS or L-system definition" +
+            (t.skipped == 1 ? "" : "s") + " passed over";
   }
   return text + ".\n";
 }
