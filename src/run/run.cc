@@ -87,7 +87,7 @@ int run(const Arguments& args, const std::string& start_time, std::FILE* out,
   if (!read.result.ok()) return fail(read.result.error(), notes);
   Settings settings = read.result.value();
   if (whole_file) {
-    print({unused_settings_note(settings)}, notes);
+    std::fputs(unused_settings_note(settings).c_str(), notes);
     settings = whole_file_settings(settings);
   }
   if (std::optional<Error> refused = check_settings(settings)) {

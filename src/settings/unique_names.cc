@@ -49,9 +49,12 @@ std::string holder_of(const std::string& key, const Holders& a,
 
 }  // namespace
 
-std::string take_file_name(TakenNames& taken, const std::string& wanted,
+std::string take_file_name(TakenNames& taken, const std::string& name,
                            const std::string& holder,
                            std::vector<Renaming>& renamings) {
+  // The system ends a file name at a NUL, which a name read from a binary
+  // file may hold.
+  const std::string wanted = name.substr(0, name.find('\0'));
   auto is_free = [&](const std::string& name) {
     return taken.files.count(lower_case(name)) == 0;
   };

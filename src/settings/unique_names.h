@@ -30,10 +30,11 @@ struct Renaming {
   std::string given;
 };
 
-/// Gives `holder` the include file name `wanted`, or when a file of that
-/// name in any letter case is taken, `wanted` with _2, _3, ... before its
-/// extension; a renaming is added to `renamings`.
-std::string take_file_name(TakenNames& taken, const std::string& wanted,
+/// Gives `holder` the include file name `name` (up to a NUL in it, where the
+/// system ends it), or when a file of that name in any letter case is taken,
+/// the name with _2, _3, ... before its extension; a renaming is added to
+/// `renamings`.
+std::string take_file_name(TakenNames& taken, const std::string& name,
                            const std::string& holder,
                            std::vector<Renaming>& renamings);
 

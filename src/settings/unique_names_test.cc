@@ -87,6 +87,14 @@ TEST(UniqueNames, ColourMapsShareNamesButNeverAPigments) {
             "royal_2 is taken by royal: royal_2_2\n");
 }
 
+TEST(UniqueNames, AFileNameEndsWhereTheSystemEndsIt) {
+  TakenNames taken;
+  std::vector<Renaming> renamings;
+  using namespace std::string_literals;
+  EXPECT_EQ(take_file_name(taken, "a\0x.inc"s, "first", renamings), "a");
+  EXPECT_EQ(take_file_name(taken, "a\0y.inc"s, "second", renamings), "a_2");
+}
+
 TEST(UniqueNames, NumberedIdentifiersStayWithinPovRaysLength) {
   TakenNames taken;
   std::vector<Renaming> renamings;
