@@ -15,6 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   settings.parameter_name = input.substr(0, cut);
   std::string text = from_dos_text(input.substr(cut + 1));
   list_entries(text);
+  read_entries(text);
   std::optional<std::string> entry =
       extract_entry(text, settings.parameter_name);
   if (!entry) return 0;

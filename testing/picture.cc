@@ -24,10 +24,18 @@ std::optional<long> header_number(const std::string& bytes, size_t& pos) {
   return std::strtol(bytes.substr(start, pos - start).c_str(), nullptr, 10);
 }
 
-}  // namespace
+// Where the pixels of a binary PPM or PGM start, and how many there are.
+struct Header {
+  int width;
+  int height;
+  size_t pos;  // the first pixel's byte
+};
 
-std::optional<Picture> parse_ppm(const std::string& bytes) {
-  if (bytes.compare(0, 2, "P6") != 0) return std::nullopt;
+// Reads the header of a picture whose magic is `magic` (maximum value 255)
+// and checks that `bytes_per_pixel` bytes follow for every pixel.
+std::optional<Header> read_header(const std::string& bytes, const char* magic,
+                                  size_t bytes_per_pixel) {
+  if (bytes.compare(0, 2, magic) != 0) return std::nullopt;
   size_t pos = 2;
   std::optional<long> width = header_number(bytes, pos);
   std::optional<long> height = header_number(bytes, pos);
@@ -35,12 +43,22 @@ std::optional<Picture> parse_ppm(const std::string& bytes) {
   if (!width || !height || !maxval || *maxval != 255) return std::nullopt;
   ++pos;  // the single blank that ends the header
   size_t count = static_cast<size_t>(*width) * static_cast<size_t>(*height);
-  if (pos > bytes.size() || bytes.size() - pos < 3 * count) return std::nullopt;
+  if (pos > bytes.size() || (bytes.size() - pos) / bytes_per_pixel < count) {
+    return std::nullopt;
+  }
+  return Header{static_cast<int>(*width), static_cast<int>(*height), pos};
+}
 
+}  // namespace
+
+std::optional<Picture> parse_ppm(const std::string& bytes) {
+  std::optional<Header> header = read_header(bytes, "P6", 3);
+  if (!header) return std::nullopt;
   Picture picture;
-  picture.width = static_cast<int>(*width);
-  picture.height = static_cast<int>(*height);
-  picture.pixels.resize(count);
+  picture.width = header->width;
+  picture.height = header->height;
+  picture.pixels.resize(static_cast<size_t>(header->width) * header->height);
+  size_t pos = header->pos;
   for (Pixel& p : picture.pixels) {
     p.r = static_cast<uint8_t>(bytes[pos++]);
     p.g = static_cast<uint8_t>(bytes[pos++]);
@@ -50,19 +68,13 @@ std::optional<Picture> parse_ppm(const std::string& bytes) {
 }
 
 std::optional<IndexPicture> parse_pgm(const std::string& bytes) {
-  if (bytes.compare(0, 2, "P5") != 0) return std::nullopt;
-  size_t pos = 2;
-  std::optional<long> width = header_number(bytes, pos);
-  std::optional<long> height = header_number(bytes, pos);
-  std::optional<long> maxval = header_number(bytes, pos);
-  if (!width || !height || !maxval || *maxval != 255) return std::nullopt;
-  ++pos;  // the single blank that ends the header
-  size_t count = static_cast<size_t>(*width) * static_cast<size_t>(*height);
-  if (pos > bytes.size() || bytes.size() - pos < count) return std::nullopt;
-
+  std::optional<Header> header = read_header(bytes, "P5", 1);
+  if (!header) return std::nullopt;
   IndexPicture picture;
-  picture.width = static_cast<int>(*width);
-  picture.height = static_cast<int>(*height);
-  picture.indices.assign(bytes.begin() + pos, bytes.begin() + pos + count);
+  picture.width = header->width;
+  picture.height = header->height;
+  size_t count = static_cast<size_t>(header->width) * header->height;
+  picture.indices.assign(bytes.begin() + header->pos,
+                         bytes.begin() + header->pos + count);
   return picture;
 }

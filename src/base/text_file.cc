@@ -1,6 +1,7 @@
 #include "base/text_file.h"
 
 #include <cstdio>
+#include <map>
 #include <memory>
 
 std::optional<std::string> read_dos_text(const std::string& path) {
@@ -15,6 +16,16 @@ std::optional<std::string> read_dos_text(const std::string& path) {
   }
   if (std::ferror(file.get())) return std::nullopt;
   return from_dos_text(bytes);
+}
+
+FileReader remembering_reader(FileReader read) {
+  auto known =
+      std::make_shared<std::map<std::string, std::optional<std::string>>>();
+  return [read = std::move(read), known](const std::string& path) {
+    auto found = known->find(path);
+    if (found == known->end()) found = known->emplace(path, read(path)).first;
+    return found->second;
+  };
 }
 
 std::string from_dos_text(const std::string& bytes) {

@@ -18,6 +18,11 @@ using FileReader =
 /// (a directory, for instance).
 std::optional<std::string> read_dos_text(const std::string& path);
 
+/// A reader that reads each path through `read` once and gives the same
+/// result again after that: a run over many entries reads a palette file
+/// that many of them name only once.
+FileReader remembering_reader(FileReader read);
+
 /// The text of file bytes read as DOS text: without carriage returns, and
 /// ending at the first Ctrl-Z.
 std::string from_dos_text(const std::string& bytes);

@@ -25,3 +25,19 @@ TEST(SplitLines, KeepsLineFeedsAndALastLineWithout) {
   EXPECT_EQ(split_lines("a\n\nb"), (Lines{"a\n", "\n", "b"}));
   EXPECT_EQ(split_lines("a\n"), Lines{"a\n"});
 }
+
+TEST(RememberingReader, ReadsEachPathOnce) {
+  int reads = 0;
+  FileReader read = remembering_reader(
+      [&](const std::string& path) -> std::optional<std::string> {
+        ++reads;
+        if (path == "missing") return std::nullopt;
+        return "text of " + path;
+      });
+  EXPECT_EQ(read("a"), "text of a");
+  EXPECT_EQ(read("a"), "text of a");
+  EXPECT_EQ(read("missing"), std::nullopt);
+  EXPECT_EQ(read("missing"), std::nullopt);
+  EXPECT_EQ(read("b"), "text of b");
+  EXPECT_EQ(reads, 3);
+}

@@ -111,13 +111,16 @@ Palette as_fractint_loads(const Palette& palette) {
   return shown;
 }
 
-Result<Palette> load_palette_file(const std::string& path,
+Result<Palette> load_palette_file(const std::vector<std::string>& paths,
                                   const FileReader& read_file) {
-  std::optional<std::string> text = read_file(path);
-  if (!text) {
-    return Error{
-        Failure::kInputMissing,
-        "\nThere was an error opening the color map file " + path + "\n"};
+  std::string tried;
+  for (const std::string& path : paths) {
+    if (std::optional<std::string> text = read_file(path)) {
+      return read_palette(*text);
+    }
+    tried += (tried.empty() ? "" : " or ") + path;
   }
-  return read_palette(*text);
+  return Error{
+      Failure::kInputMissing,
+      "\nThere was an error opening the color map file " + tried + "\n"};
 }

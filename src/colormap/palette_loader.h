@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "base/error.h"
 #include "base/text_file.h"
@@ -35,9 +36,9 @@ Palette read_palette(const std::string& text);
 /// shows at 4 times that in this palette's units.
 Palette as_fractint_loads(const Palette& palette);
 
-/// The palette of the palette file at `path`, or the error that reports a
-/// file that cannot be read.
-Result<Palette> load_palette_file(const std::string& path,
+/// The palette of the first of `paths` that can be read, or the error that
+/// names them all when none can.
+Result<Palette> load_palette_file(const std::vector<std::string>& paths,
                                   const FileReader& read_file);
 
 #endif  // VINTAREX_COLORMAP_PALETTE_LOADER_H_

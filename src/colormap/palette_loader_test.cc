@@ -147,17 +147,33 @@ TEST(ReadPalette, ReadsThreeNumbersALineAsWritten) {
   EXPECT_EQ(palette[6].red, 0.0f);
 }
 
-TEST(LoadPaletteFile, ReadsThroughTheReaderOrReportsTheFile) {
+TEST(LoadPaletteFile, ReadsTheFirstFileThatCanBeReadOrNamesThemAll) {
   FileReader read = [](const std::string& path) -> std::optional<std::string> {
     if (path == "fr/ten.map") return "9 0 0\n";
+    if (path == "par/ten.map") return "7 0 0\n";
     return std::nullopt;
   };
-  Result<Palette> palette = load_palette_file("fr/ten.map", read);
-  ASSERT_TRUE(palette.ok());
-  EXPECT_EQ(palette.value()[0].red, 9.0f);
-  Result<Palette> missing = load_palette_file("fr/blues.map", read);
-  ASSERT_FALSE(missing.ok());
-  EXPECT_EQ(missing.error().failure, Failure::kInputMissing);
-  EXPECT_EQ(missing.error().message,
-            "\nThere was an error opening the color map file fr/blues.map\n");
+  struct Case {
+    std::vector<std::string> paths;
+    float red;  // 0: none can be read
+    const char* missing;
+  } cases[] = {
+      {{"fr/ten.map"}, 9, nullptr},
+      {{"par/ten.map", "fr/ten.map"}, 7, nullptr},
+      {{"no/ten.map", "fr/ten.map"}, 9, nullptr},
+      {{"fr/blues.map"}, 0, "fr/blues.map"},
+      {{"par/blues.map", "fr/blues.map"}, 0, "par/blues.map or fr/blues.map"},
+  };
+  for (const Case& c : cases) {
+    Result<Palette> palette = load_palette_file(c.paths, read);
+    ASSERT_EQ(palette.ok(), c.missing == nullptr) << c.paths[0];
+    if (palette.ok()) {
+      EXPECT_EQ(palette.value()[0].red, c.red) << c.paths[0];
+      continue;
+    }
+    EXPECT_EQ(palette.error().failure, Failure::kInputMissing);
+    EXPECT_EQ(palette.error().message,
+              "\nThere was an error opening the color map file " +
+                  std::string(c.missing) + "\n");
+  }
 }

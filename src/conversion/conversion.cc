@@ -16,6 +16,13 @@
 
 namespace {
 
+// What a conversion tells: its messages as a single run prints them, and its
+// warnings in brief.
+struct Notes {
+  Messages& messages;
+  Messages& warnings;
+};
+
 // The most nodes of a colour map for Fractint's colours when nd is not set
 // below it: every palette fits.
 constexpr int kIndexedNodeLimit = 256;
@@ -25,59 +32,76 @@ constexpr int kIndexedNodeLimit = 256;
 // allows, from the colours Fractint puts on the screen.
 Result<ColorMap> colormap_of(const ColorSource& source,
                              const Settings& settings,
-                             const FileReader& read_palette,
-                             Messages& messages) {
-  Result<Palette> palette = load_palette(source, read_palette, messages);
+                             const FileReader& read_palette, Notes notes) {
+  Result<Palette> palette = load_palette(source, read_palette, notes.messages);
   if (!palette.ok()) return palette.error();
-  if (!settings.fc_flag) {
-    return make_colormap(palette.value(), settings, messages);
-  }
   ReductionLimits limits = reduction_limits(settings);
-  limits.first_bound = 0;
-  limits.node_limit = settings.node_limit.value_or(kIndexedNodeLimit);
-  const Palette shown = std::holds_alternative<PaletteFile>(source)
-                            ? as_fractint_loads(palette.value())
-                            : palette.value();
-  return make_colormap(shown, MapLayout::kIndexed, limits, messages);
+  ColorMap map;
+  if (!settings.fc_flag) {
+    map = make_colormap(palette.value(), settings, notes.messages);
+  } else {
+    limits.first_bound = 0;
+    limits.node_limit = settings.node_limit.value_or(kIndexedNodeLimit);
+    const Palette shown = std::holds_alternative<PaletteFile>(source)
+                              ? as_fractint_loads(palette.value())
+                              : palette.value();
+    map = make_colormap(shown, MapLayout::kIndexed, limits, notes.messages);
+  }
+  if (!map.fits) {
+    notes.warnings.push_back("no colour map within " +
+                             std::to_string(limits.node_limit) + " nodes");
+  }
+  return map;
 }
 
 // Names each item whose colouring Fractint's colours leave out.
-void report_unshown(const std::vector<std::string>& items, Messages& messages) {
+void report_unshown(const std::vector<std::string>& items, Notes notes) {
   for (const std::string& item : items) {
-    messages.push_back("\nfc=y leaves out " + item +
-                       ": no POV-Ray pattern shows it.\n");
+    notes.messages.push_back("\nfc=y leaves out " + item +
+                             ": no POV-Ray pattern shows it.\n");
+    notes.warnings.push_back("fc=y leaves out " + item);
   }
 }
 
 // Fractint's colour rule of the entry, with fc=y; nothing without.
 Result<std::optional<ColorRule>> fractint_colors(const std::string& entry_text,
                                                  const Settings& settings,
-                                                 int32_t maxiter,
-                                                 Messages& messages) {
+                                                 int32_t maxiter, Notes notes) {
   if (!settings.fc_flag) return std::optional<ColorRule>{};
   Result<ColoringOptions> options = read_coloring_options(entry_text);
   if (!options.ok()) return options.error();
-  report_unshown(options.value().unshown, messages);
+  report_unshown(options.value().unshown, notes);
   return std::optional<ColorRule>{color_rule(options.value(), maxiter)};
 }
 
+// "a", "a and b", "a, b and c".
+std::string listed(const std::vector<std::string>& items) {
+  std::string list;
+  for (size_t k = 0; k < items.size(); ++k) {
+    if (k > 0) list += k + 1 == items.size() ? " and " : ", ";
+    list += items[k];
+  }
+  return list;
+}
+
 // What Fractint shows of an entry that the pattern's own colours do not:
-// a line that points to fc=y, or nothing.
-std::optional<std::string> fractint_colors_hint(const std::string& entry_text,
-                                                const ColorMap& map) {
+// a line that points to fc=y. A palette without a colour map has a warning
+// of its own.
+void hint_fractint_colors(const std::string& entry_text, const ColorMap& map,
+                          Notes notes) {
   std::vector<std::string> reasons;
   if (item_value(entry_text, "inside")) reasons.push_back("inside colour");
   std::optional<std::string> logmap = item_value(entry_text, "logmap");
   if (logmap && *logmap != "0" && *logmap != "no") reasons.push_back("logmap");
-  if (!map.fits) reasons.push_back("palette");
-  if (reasons.empty()) return std::nullopt;
-  std::string list;
-  for (size_t k = 0; k < reasons.size(); ++k) {
-    if (k > 0) list += k + 1 == reasons.size() ? " and " : ", ";
-    list += reasons[k];
+  if (!reasons.empty()) {
+    notes.warnings.push_back(listed(reasons) + " not as in Fractint (fc=y)");
   }
-  return "\nThe texture does not show this entry's " + list +
-         " as Fractint does: fc=y shows Fractint's colours.\n";
+  if (!map.fits) reasons.push_back("palette");
+  if (reasons.empty()) return;
+  notes.messages.push_back("\nThe texture does not show this entry's " +
+                           listed(reasons) +
+                           " as Fractint does: fc=y shows Fractint's "
+                           "colours.\n");
 }
 
 // Steps of a written-out orbit that a point that never escapes may take
@@ -115,7 +139,7 @@ std::string duration_text(double seconds) {
 // slow: the steps of a point that never escapes, and what a 320x240 view of
 // such points costs.
 void report_slow_iteration(const FractalType& type, const ColorRule& rule,
-                           Messages& messages) {
+                           Notes notes) {
   if (rule.maxiter < 2 ||
       fractint_drawing(type, rule) != Drawing::kWrittenOut) {
     return;
@@ -130,7 +154,9 @@ void report_slow_iteration(const FractalType& type, const ColorRule& rule,
                 static_cast<int>(rule.maxiter), steps,
                 duration_text(steps * kStepSeconds).c_str(),
                 duration_text(steps * kStepSeconds * 320 * 240).c_str());
-  messages.push_back(text);
+  notes.messages.push_back(text);
+  notes.warnings.push_back("slow to render: maxiter=" +
+                           std::to_string(rule.maxiter) + " written out");
 }
 
 // Warns that ff and ph have no part in Fractint's colours.
@@ -146,23 +172,28 @@ void report_unused_settings(const Settings& settings, Messages& messages) {
 Result<IncludeFile> describe_entry(const ParameterEntry& entry,
                                    const Settings& settings,
                                    const FileReader& read_palette,
-                                   Messages& messages) {
+                                   Notes notes) {
   IncludeFile file;
   EntryItems items = read_entry_items(entry.text, settings.parameter_name,
-                                      settings.fc_flag, messages);
+                                      settings.fc_flag, notes.messages);
   file.type = items.type;
+  if (file.type.pattern == Pattern::kOther &&
+      !(settings.fc_flag && file.type.formula != Formula::kNone)) {
+    notes.warnings.push_back("type " + file.type.name +
+                             " drawn as the Mandelbrot set");
+  }
   file.maxiter = get_maxiter(settings, items.maxiter);
   Result<std::optional<ColorRule>> rule =
-      fractint_colors(entry.text, settings, file.maxiter, messages);
+      fractint_colors(entry.text, settings, file.maxiter, notes);
   if (!rule.ok()) return rule.error();
   file.fractint_colors = rule.value();
   if (file.fractint_colors) {
-    report_slow_iteration(file.type, *file.fractint_colors, messages);
+    report_slow_iteration(file.type, *file.fractint_colors, notes);
   }
-  report_unused_settings(settings, messages);
-  file.colors = entry_color_source(settings, entry.text, messages);
+  report_unused_settings(settings, notes.messages);
+  file.colors = entry_color_source(settings, entry.text, notes.messages);
   Result<ColorMap> map =
-      colormap_of(file.colors, settings, read_palette, messages);
+      colormap_of(file.colors, settings, read_palette, notes);
   if (!map.ok()) return map.error();
   file.color_map = std::move(map.value());
   // An entry without corners has been reported, and its palette reduced all
@@ -179,30 +210,27 @@ Result<IncludeFile> describe_entry(const ParameterEntry& entry,
       file.type.exponent == 2) {
     file.placement = for_julia_counts(file.placement, file.maxiter);
   }
-  if (!settings.fc_flag) {
-    if (auto hint = fractint_colors_hint(entry.text, file.color_map)) {
-      messages.push_back(*hint);
-    }
-  }
+  if (!settings.fc_flag)
+    hint_fractint_colors(entry.text, file.color_map, notes);
   return file;
 }
 
 Result<IncludeFile> describe_manual_view(const ManualView& view,
                                          const Settings& settings,
                                          const FileReader& read_palette,
-                                         Messages& messages) {
+                                         Notes notes) {
   IncludeFile file;
   file.manual_view = view;
   file.maxiter = manual_view_maxiter(settings);
   if (settings.fc_flag) {
     file.fractint_colors = color_rule(ColoringOptions{}, file.maxiter);
   }
-  report_unused_settings(settings, messages);
+  report_unused_settings(settings, notes.messages);
   file.placement =
       do_width_mag_transformation(view, settings.xwindow, file.maxiter);
-  file.colors = manual_color_source(settings, messages);
+  file.colors = manual_color_source(settings, notes.messages);
   Result<ColorMap> map =
-      colormap_of(file.colors, settings, read_palette, messages);
+      colormap_of(file.colors, settings, read_palette, notes);
   if (!map.ok()) return map.error();
   file.color_map = std::move(map.value());
   return file;
@@ -211,14 +239,13 @@ Result<IncludeFile> describe_manual_view(const ManualView& view,
 Result<Conversion> convert_view(const Settings& settings,
                                 const OutputNames& names, const View& view,
                                 const FileReader& read_palette,
-                                const std::string& start_time,
-                                Messages& messages) {
+                                const std::string& start_time, Notes notes) {
   Result<IncludeFile> described =
       std::holds_alternative<ParameterEntry>(view)
           ? describe_entry(std::get<ParameterEntry>(view), settings,
-                           read_palette, messages)
+                           read_palette, notes)
           : describe_manual_view(std::get<ManualView>(view), settings,
-                                 read_palette, messages);
+                                 read_palette, notes);
   if (!described.ok()) return described.error();
   IncludeFile& file = described.value();
   file.path = output_file(settings, names.texture_include_filename);
@@ -237,15 +264,17 @@ ConversionReport convert(const Settings& settings, const OutputNames& names,
                          const View& view, const FileReader& read_palette,
                          const std::string& start_time) {
   Messages messages;
-  Result<Conversion> result =
-      convert_view(settings, names, view, read_palette, start_time, messages);
-  return ConversionReport{std::move(messages), std::move(result)};
+  Messages warnings;
+  Result<Conversion> result = convert_view(settings, names, view, read_palette,
+                                           start_time, {messages, warnings});
+  return ConversionReport{std::move(messages), std::move(warnings),
+                          std::move(result)};
 }
 
 Result<Palette> load_palette(const ColorSource& source,
                              const FileReader& read_file, Messages& messages) {
   if (const auto* file = std::get_if<PaletteFile>(&source)) {
-    return load_palette_file(file->path, read_file);
+    return load_palette_file(file->paths, read_file);
   }
   if (const auto* encoded = std::get_if<EncodedColors>(&source)) {
     Result<DecodedColors> decoded = decode_colors(encoded->text);

@@ -37,6 +37,9 @@ struct Conversion {
 /// stopped the conversion.
 struct ConversionReport {
   Messages messages;
+  // What the texture shows otherwise than Fractint does, a few words each
+  // and without line ends, for reports of one line per view.
+  Messages warnings;
   Result<Conversion> result;
 };
 

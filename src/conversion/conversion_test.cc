@@ -113,7 +113,7 @@ TEST(Convert, AFailingStageStopsTheConversionWithItsError) {
 TEST(LoadPalette, ReadsTheSourceItNames) {
   Messages messages;
   Result<Palette> file =
-      load_palette(PaletteFile{"grey", "fr/grey.map"}, read_grey, messages);
+      load_palette(PaletteFile{"grey", {"fr/grey.map"}}, read_grey, messages);
   ASSERT_TRUE(file.ok());
   EXPECT_EQ(file.value()[255].red, 8.0f);
   Result<Palette> encoded =
@@ -231,5 +231,37 @@ TEST(Convert, WithoutFcAnEntryFractintColoursOtherwiseSaysSo) {
                           "colours.\n")
           << c.items;
     }
+  }
+}
+
+TEST(Convert, WarningsSayInBriefWhatTheTextureShowsOtherwise) {
+  // 64 different colours take more than 20 nodes at any bound.
+  std::string stripes = "colors=";
+  for (int k = 0; k < 64; ++k) stripes += k % 2 ? "zzz" : "000";
+  struct Case {
+    const char* items;
+    bool fc;
+    Messages warnings;
+  } cases[] = {
+      {"colors=000<254>zzz", false, {}},
+      {"type=lambda colors=000<254>zzz inside=0",
+       false,
+       {"type lambda drawn as the Mandelbrot set",
+        "inside colour not as in Fractint (fc=y)"}},
+      {"logmap=1 colors=000<254>zzz",
+       false,
+       {"logmap not as in Fractint (fc=y)"}},
+      {stripes.c_str(), false, {"no colour map within 20 nodes"}},
+      {"inside=bof60 colors=000<254>zzz",
+       true,
+       {"fc=y leaves out inside=bof60"}},
+  };
+  for (const Case& c : cases) {
+    Settings s;
+    s.fc_flag = c.fc;
+    ConversionReport report =
+        convert_entry(std::string("corners=-2/1/-1/1 ") + c.items, s);
+    ASSERT_TRUE(report.result.ok()) << c.items;
+    EXPECT_EQ(report.warnings, c.warnings) << c.items;
   }
 }

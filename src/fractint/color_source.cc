@@ -7,7 +7,19 @@ namespace {
 
 PaletteFile palette_file(const Settings& settings,
                          const std::string& filename) {
-  return PaletteFile{filename, fractint_file(settings, filename)};
+  return PaletteFile{filename, {fractint_file(settings, filename)}};
+}
+
+// A palette an entry names is kept with its parameter file more often than
+// not, wherever that is; `fp` is where the palettes of every entry are.
+PaletteFile entry_palette_file(const Settings& settings,
+                               const std::string& filename) {
+  PaletteFile file = palette_file(settings, filename);
+  if (!filename.empty() && filename[0] == '/') return file;
+  std::string beside =
+      join_path(directory_part(parameter_file(settings)), filename);
+  if (beside != file.paths[0]) file.paths.insert(file.paths.begin(), beside);
+  return file;
 }
 
 // "c_" goes in front of a derived name that does not begin with a letter,
@@ -48,7 +60,7 @@ ColorSource entry_color_source(const Settings& settings,
   if (file_name_part(filename).find('.') == std::string::npos) {
     filename += ".map";
   }
-  return palette_file(settings, filename);
+  return entry_palette_file(settings, filename);
 }
 
 ColorSource manual_color_source(const Settings& settings, Messages& messages) {

@@ -5,6 +5,7 @@
 
 #include <string>
 #include <variant>
+#include <vector>
 
 #include "base/messages.h"
 #include "settings/settings.h"
@@ -12,7 +13,9 @@
 /// A Fractint palette file.
 struct PaletteFile {
   std::string filename;  // as named: the `cf` setting, or colors=@NAME
-  std::string path;      // where it is read: in `fp`, unless absolute
+  // Where it is looked for, in this order: the first that can be read is
+  // read. An absolute name is used as it stands.
+  std::vector<std::string> paths;
 };
 
 /// Colours encoded in the entry: the entry's text from the first character
@@ -27,10 +30,11 @@ struct DefaultPalette {};
 /// The source of a view's palette.
 using ColorSource = std::variant<PaletteFile, EncodedColors, DefaultPalette>;
 
-/// The palette of a parameter entry: the palette file `cf` when it is set;
-/// else what colors= says: encoded colours, or @NAME for a palette file
-/// (NAME.map when the file's own name has no extension); else Fractint's
-/// default palette, which `messages` reports.
+/// The palette of a parameter entry: the palette file `cf` in `fp` when it
+/// is set; else what colors= says: encoded colours, or @NAME for a palette
+/// file (NAME.map when the file's own name has no extension) beside the
+/// parameter file or else in `fp`; else Fractint's default palette, which
+/// `messages` reports.
 ColorSource entry_color_source(const Settings& settings,
                                const std::string& entry_text,
                                Messages& messages);

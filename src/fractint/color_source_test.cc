@@ -4,11 +4,13 @@
 
 namespace {
 
-Settings with(const char* cf, const char* cn, const char* fp) {
+Settings with(const char* cf, const char* cn, const char* fp,
+              const char* pf = "vtx.par") {
   Settings s;
   s.colormap_filename = cf;
   s.pov_colormap_name = cn;
   s.fractint_path = fp;
+  s.parameter_filename = pf;
   return s;
 }
 
@@ -19,40 +21,104 @@ TEST(EntryColorSource, DecidesSourceNameAndPath) {
     const char* text;
     Settings settings;
     const char* palette_filename;  // nullptr: no palette file
-    const char* palette_path;
+    std::vector<std::string> palette_paths;
     const char* colormap_name;
   } cases[] = {
-      {"colors=@default.map\n", with("", "", ""), "default.map", "default.map",
+      {"colors=@default.map\n",
+       with("", "", ""),
+       "default.map",
+       {"default.map"},
        "c_default"},
-      {"colors=@default.map maxiter=9", with("", "", "fr"), "default.map",
-       "fr/default.map", "c_default"},
-      {"colors=@default.map}", with("", "", "fr/"), "default.map",
-       "fr/default.map", "c_default"},
-      {"colors=@2blue.map", with("", "", ""), "2blue.map", "2blue.map",
+      {"colors=@default.map maxiter=9",
+       with("", "", "fr"),
+       "default.map",
+       {"fr/default.map"},
+       "c_default"},
+      {"colors=@default.map}",
+       with("", "", "fr/"),
+       "default.map",
+       {"fr/default.map"},
+       "c_default"},
+      {"colors=@2blue.map",
+       with("", "", ""),
+       "2blue.map",
+       {"2blue.map"},
        "c_2blue"},
-      {"colors=@green.map", with("", "", ""), "green.map", "green.map",
+      {"colors=@green.map",
+       with("", "", ""),
+       "green.map",
+       {"green.map"},
        "c_green"},
-      {"colors=@id-blues.map", with("", "", ""), "id-blues.map", "id-blues.map",
+      {"colors=@id-blues.map",
+       with("", "", ""),
+       "id-blues.map",
+       {"id-blues.map"},
        "id_blues"},
-      {"colors=@vtx01.pal", with("", "", ""), "vtx01.pal", "vtx01.pal",
+      {"colors=@vtx01.pal",
+       with("", "", ""),
+       "vtx01.pal",
+       {"vtx01.pal"},
        "c_vtx01"},
-      {"colors=@plain", with("", "", ""), "plain.map", "plain.map", "plain"},
-      {"colors=000", with("plain", "", ""), "plain", "plain", "plain"},
-      {"colors=000", with("blues.map", "", ""), "blues.map", "blues.map",
+      {"colors=@plain", with("", "", ""), "plain.map", {"plain.map"}, "plain"},
+      {"colors=000", with("plain", "", ""), "plain", {"plain"}, "plain"},
+      {"colors=000",
+       with("blues.map", "", ""),
+       "blues.map",
+       {"blues.map"},
        "blues"},
-      {"colors=@x.map", with("", "vtx01", ""), "x.map", "x.map", "vtx01"},
-      {"colors=@../maps/blues", with("", "", "fr"), "../maps/blues.map",
-       "fr/../maps/blues.map", "blues"},
-      {"colors=@d.x/blues", with("", "", ""), "d.x/blues.map", "d.x/blues.map",
+      {"colors=@x.map", with("", "vtx01", ""), "x.map", {"x.map"}, "vtx01"},
+      {"colors=@../maps/blues",
+       with("", "", "fr"),
+       "../maps/blues.map",
+       {"fr/../maps/blues.map"},
        "blues"},
-      {"colors=@/maps/blues", with("", "", "fr"), "/maps/blues.map",
-       "/maps/blues.map", "blues"},
-      {"colors=000", with("./maps/royal.map", "", ""), "./maps/royal.map",
-       "./maps/royal.map", "royal"},
-      {"colors=000", with("/home/me/maps/blues.map", "", "in"),
-       "/home/me/maps/blues.map", "/home/me/maps/blues.map", "blues"},
-      {"x=1 colors=000zzz", with("", "", ""), nullptr, "", "c_vtx01"},
-      {"colors=000", with("", "mine", ""), nullptr, "", "mine"},
+      {"colors=@d.x/blues",
+       with("", "", ""),
+       "d.x/blues.map",
+       {"d.x/blues.map"},
+       "blues"},
+      {"colors=@/maps/blues",
+       with("", "", "fr"),
+       "/maps/blues.map",
+       {"/maps/blues.map"},
+       "blues"},
+      {"colors=000",
+       with("./maps/royal.map", "", ""),
+       "./maps/royal.map",
+       {"./maps/royal.map"},
+       "royal"},
+      {"colors=000",
+       with("/home/me/maps/blues.map", "", "in"),
+       "/home/me/maps/blues.map",
+       {"/home/me/maps/blues.map"},
+       "blues"},
+      {"x=1 colors=000zzz", with("", "", ""), nullptr, {}, "c_vtx01"},
+      {"colors=000", with("", "mine", ""), nullptr, {}, "mine"},
+      {"colors=@blues",
+       with("", "", "fr", "sub/views.par"),
+       "blues.map",
+       {"fr/sub/blues.map", "fr/blues.map"},
+       "blues"},
+      {"colors=@blues",
+       with("", "", "", "/pars/views.par"),
+       "blues.map",
+       {"/pars/blues.map", "blues.map"},
+       "blues"},
+      {"colors=@maps/blues",
+       with("", "", "fr/", "/pars/views.par"),
+       "maps/blues.map",
+       {"/pars/maps/blues.map", "fr/maps/blues.map"},
+       "blues"},
+      {"colors=@/maps/blues",
+       with("", "", "fr", "/pars/views.par"),
+       "/maps/blues.map",
+       {"/maps/blues.map"},
+       "blues"},
+      {"colors=@blues",
+       with("royal.map", "", "fr", "/pars/views.par"),
+       "royal.map",
+       {"fr/royal.map"},
+       "royal"},
   };
   for (const Case& c : cases) {
     Messages messages;
@@ -62,7 +128,7 @@ TEST(EntryColorSource, DecidesSourceNameAndPath) {
     ASSERT_EQ(file != nullptr, c.palette_filename != nullptr) << c.text;
     if (file) {
       EXPECT_EQ(file->filename, c.palette_filename) << c.text;
-      EXPECT_EQ(file->path, c.palette_path) << c.text;
+      EXPECT_EQ(file->paths, c.palette_paths) << c.text;
     }
     EXPECT_EQ(colormap_name(c.settings, "vtx01", source), c.colormap_name)
         << c.text;
@@ -114,6 +180,7 @@ TEST(ColorSource, WithoutColoursFractintsDefaultPalette) {
   messages.clear();
   source = manual_color_source(s, messages);
   ASSERT_TRUE(std::holds_alternative<PaletteFile>(source));
-  EXPECT_EQ(std::get<PaletteFile>(source).path, "fr/blues.map");
+  EXPECT_EQ(std::get<PaletteFile>(source).paths,
+            std::vector<std::string>{"fr/blues.map"});
   EXPECT_EQ(messages, Messages{});
 }

@@ -65,6 +65,14 @@ std::optional<Corners> get_corners(const std::string& text) {
   return c;
 }
 
+ViewItem view_item(const std::string& text) {
+  if (text.find("corners=") != std::string::npos) return ViewItem::kCorners;
+  if (text.find("center-mag=") != std::string::npos) {
+    return ViewItem::kCenterMag;
+  }
+  return ViewItem::kNone;
+}
+
 std::optional<int32_t> read_maxiter(const std::string& text) {
   size_t pos = text.find("maxiter=");
   if (pos == std::string::npos) return std::nullopt;

@@ -24,6 +24,12 @@ struct EntryItems {
 /// when the text holds neither item.
 std::optional<Corners> get_corners(const std::string& text);
 
+/// The item that gives an entry's view, as get_corners() looks for it.
+enum class ViewItem { kCorners, kCenterMag, kNone };
+
+/// Which item of entry text `text` gives its view.
+ViewItem view_item(const std::string& text);
+
 /// The value of maxiter= as atol reads it, kept in 32 bits; nothing when
 /// the text has no such item.
 std::optional<int32_t> read_maxiter(const std::string& text);

@@ -44,6 +44,13 @@ TEST(GetCorners, TakesCenterMagWhenThereAreNoCorners) {
   EXPECT_FALSE(get_corners("type=mandel params=0/0"));
 }
 
+TEST(ViewItem, NamesTheItemGetCornersReads) {
+  EXPECT_EQ(view_item("center-mag=-0.5/0/1 corners"), ViewItem::kCenterMag);
+  EXPECT_EQ(view_item("center-mag=-0.5/0/1 corners=-2/1/-1/1"),
+            ViewItem::kCorners);
+  EXPECT_EQ(view_item("type=mandel params=0/0"), ViewItem::kNone);
+}
+
 TEST(GetMaxiter, SettingThenEntryThenDefault) {
   struct Case {
     int32_t setting;

@@ -57,6 +57,17 @@ void for_each_line(const std::string& text, Visit visit) {
   }
 }
 
+// The name of the entry that `line` opens: its first word, when a '{'
+// follows it; nothing for any other line.
+std::optional<std::string> opened_entry(const std::string& line) {
+  size_t cut = first_word_end(line);
+  if (cut == 0 || cut == std::string::npos ||
+      line.find('{', cut) == std::string::npos) {
+    return std::nullopt;
+  }
+  return line.substr(0, cut);
+}
+
 }  // namespace
 
 std::optional<std::string> extract_entry(const std::string& text,
@@ -90,12 +101,21 @@ Result<std::string> read_entry(const std::string& path, const std::string& name,
 std::vector<std::string> list_entries(const std::string& text) {
   std::vector<std::string> names;
   for_each_line(text, [&](const std::string& line, size_t) {
-    size_t cut = first_word_end(line);
-    if (cut != 0 && cut != std::string::npos &&
-        line.find('{', cut) != std::string::npos) {
-      names.push_back(line.substr(0, cut));
+    if (std::optional<std::string> name = opened_entry(line)) {
+      names.push_back(*name);
     }
     return false;
   });
   return names;
+}
+
+std::vector<ListedEntry> read_entries(const std::string& text) {
+  std::vector<ListedEntry> entries;
+  for_each_line(text, [&](const std::string& line, size_t next) {
+    if (std::optional<std::string> name = opened_entry(line)) {
+      entries.push_back(ListedEntry{*name, copy_body(text, next)});
+    }
+    return false;
+  });
+  return entries;
 }

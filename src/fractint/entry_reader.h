@@ -25,4 +25,17 @@ Result<std::string> read_entry(const std::string& path, const std::string& name,
 /// first words of the lines on which a '{' follows the first word.
 std::vector<std::string> list_entries(const std::string& text);
 
+/// An entry of a parameter file, as list_entries() finds it.
+struct ListedEntry {
+  std::string name;
+  // The body after its own name line, as extract_entry() collects it;
+  // nothing when the text ends inside a comment or a line join of it.
+  std::optional<std::string> body;
+};
+
+/// Every entry of parameter-file `text` in file order, each with the body
+/// that follows its own name line: of two entries of one name, each keeps
+/// its own, where extract_entry() finds the first.
+std::vector<ListedEntry> read_entries(const std::string& text);
+
 #endif  // VINTAREX_FRACTINT_ENTRY_READER_H_

@@ -108,3 +108,20 @@ TEST(ListEntries, NamesTheLinesThatOpenAnEntry) {
         << name;
   }
 }
+
+TEST(ReadEntries, GivesEachEntryItsOwnBody) {
+  std::vector<ListedEntry> entries = read_entries(
+      "twin {\n  maxiter=1 }\n"
+      "other\t{ ; a comment\n  maxiter=2 ; another\n  }\n"
+      "twin{\n  maxiter=3 }\n"
+      "cut {\n  maxiter=4 ; the file ends in this comment");
+  ASSERT_EQ(entries.size(), 4u);
+  const std::vector<std::string> names = {"twin", "other", "twin", "cut"};
+  const std::vector<std::optional<std::string>> bodies = {
+      "  maxiter=1 }", "  maxiter=2 \n  }", "  maxiter=3 }", std::nullopt};
+  for (size_t k = 0; k < entries.size(); ++k) {
+    EXPECT_EQ(entries[k].name, names[k]) << k;
+    EXPECT_EQ(entries[k].body, bodies[k]) << k;
+  }
+  EXPECT_TRUE(read_entries("; only a comment\n").empty());
+}

@@ -80,7 +80,7 @@ TEST(IncludeText, WorkedExampleWithSeparateColourMap) {
 TEST(IncludeText, ManualViewHeader) {
   IncludeFile file = worked_example();
   file.manual_view = ManualView{-0.75, 0.1, 2.5, 0};
-  file.colors = PaletteFile{"blues.map", "fr/blues.map"};
+  file.colors = PaletteFile{"blues.map", {"fr/blues.map"}};
   file.color_map.maxerr = 3;
   std::string expected = golden("worked_example.inc");
   expected.replace(expected.find("//      converted from"),

@@ -7,6 +7,10 @@
 /// The status of a run that reached its end.
 constexpr int kExitOk = 0;
 
+/// The status of a run over a whole parameter file in which some views did
+/// not convert; the others were written.
+constexpr int kExitNotAllConverted = 6;
+
 /// The status of a run that `failure` stopped.
 int exit_status(Failure failure);
 

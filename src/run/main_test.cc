@@ -5,22 +5,12 @@
 #include <cstdlib>
 #include <fstream>
 
+#include "golden.h"
 #include "sandbox.h"
 
 namespace {
 
 const std::string kNoIni = "\nVINTAREX.INI could not be opened\n";
-
-// Compares with a checked-in expected file; VINTAREX_UPDATE_GOLDEN=1
-// rewrites the file instead, for review before it is committed.
-void expect_golden(const std::string& actual, const std::string& name) {
-  std::string path = "src/run/testdata/" + name;
-  if (std::getenv("VINTAREX_UPDATE_GOLDEN") != nullptr) {
-    std::ofstream(source_path(path), std::ios::binary) << actual;
-    return;
-  }
-  EXPECT_EQ(actual, read_source_file(path)) << name;
-}
 
 // A sandbox holding the test views and their palette.
 struct Views : Sandbox {

@@ -5,9 +5,12 @@
 #include "output/include_file.h"
 #include "output/redeclaration_file.h"
 #include "run/banner.h"
+#include "run/convert_all.h"
 #include "run/display.h"
+#include "run/entry_list.h"
 #include "run/exit_status.h"
 #include "run/usage.h"
+#include "run/whole_file.h"
 #include "settings/paths.h"
 #include "settings/settings_check.h"
 
@@ -72,17 +75,27 @@ int run(const Arguments& args, const std::string& start_time, std::FILE* out,
     std::fputs(version_text().c_str(), out);
     return kExitOk;
   }
+  bool list = has_option(args, Option::kList);
+  bool whole_file = list || has_option(args, Option::kAll);
+  // The list's standard output is the table alone, to be cut with tools.
+  std::FILE* notes = list ? err : out;
   SettingsReport read = read_settings(args, read_dos_text);
-  print(read.messages, out);
-  std::fflush(out);  // in the order they arose, where both streams are one
+  print(read.messages, notes);
+  std::fflush(notes);  // in the order they arose, where both streams are one
   print(read.warnings, err);
   std::fflush(err);
-  if (!read.result.ok()) return fail(read.result.error(), out);
-  const Settings& settings = read.result.value();
-  if (std::optional<Error> refused = check_settings(settings)) {
-    return fail(*refused, out);
+  if (!read.result.ok()) return fail(read.result.error(), notes);
+  Settings settings = read.result.value();
+  if (whole_file) {
+    std::fputs(unused_settings_note(settings).c_str(), notes);
+    settings = whole_file_settings(settings);
   }
+  if (std::optional<Error> refused = check_settings(settings)) {
+    return fail(*refused, notes);
+  }
+  if (list) return run_list(settings, out, err);
   if (settings.ab_flag) std::fputs(banner_text().c_str(), out);
+  if (whole_file) return run_all(settings, start_time, out);
 
   Result<View> view = read_view(settings);
   if (!view.ok()) return fail(view.error(), out);

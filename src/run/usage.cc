@@ -16,6 +16,37 @@ std::string setting_row(const SettingKey& row) {
   return text;
 }
 
+// `text` in lines of at most 78 characters, each `indent` blanks in.
+std::string wrapped(const std::string& text, size_t indent) {
+  std::string lines, line;
+  size_t start = 0;
+  while (start < text.size()) {
+    size_t end = text.find(' ', start);
+    if (end == std::string::npos) end = text.size();
+    std::string word = text.substr(start, end - start);
+    if (!line.empty() && indent + line.size() + 1 + word.size() > 78) {
+      lines += std::string(indent, ' ') + line + "\n";
+      line.clear();
+    }
+    line += (line.empty() ? "" : " ") + word;
+    start = end + 1;
+  }
+  return lines + std::string(indent, ' ') + line + "\n";
+}
+
+// Each option with its names, and what it does under them.
+std::string options_text() {
+  std::string text;
+  for (const CommandOption& option : command_options()) {
+    std::string names;
+    for (const char* name : option.names) {
+      names += std::string(names.empty() ? "" : ", ") + name;
+    }
+    text += "  " + names + "\n" + wrapped(option.meaning, 6);
+  }
+  return text;
+}
+
 }  // namespace
 
 std::string setting_default(const SettingKey& row) {
@@ -73,11 +104,14 @@ bool asks_for_version(const Arguments& args) {
 std::string usage_text() {
   std::string text =
       "Usage: vintarex [key=value ...]\n"
+      "       vintarex --list [key=value ...]\n"
+      "       vintarex --all [key=value ...]\n"
       "\n"
       "Converts a Fractint view (an entry of a parameter file, or a centre\n"
       "with a width or magnification) and its palette into a POV-Ray include\n"
       "file declaring a pigment on the mandel (or julia) pattern, and writes\n"
-      "vintarex.inc, which re-declares it as `vintarex`.\n"
+      "vintarex.inc, which re-declares it as `vintarex`. --list and --all\n"
+      "take every entry of the parameter file that fp and pf name.\n"
       "\n"
       "Settings are key=value items, read from vintarex.ini, then from the\n"
       "file named by in=FILE on the command line, then from the command line;\n"
@@ -88,14 +122,19 @@ std::string usage_text() {
   return text +
          "in   \"\"        second settings file (command line only)\n"
          "\n"
+         "Options:\n" +
+         options_text() +
+         "\n"
          "Exit status:\n"
          "  0   the include file was written\n"
          "  1   the parameter file, the entry or the palette file cannot be "
-         "read\n"
+         "read;\n"
+         "      --all: the parameter file holds no view\n"
          "  2   the view has no corners, or its bottom edge has length 0\n"
          "  3   the encoded colours cannot be decoded\n"
          "  4   an output file cannot be written\n"
          "  5   a setting is refused, or a number to write is not finite\n"
+         "  6   --all: some views did not convert; the others were written\n"
          "  10  the view's left edge has length 0\n";
 }
 

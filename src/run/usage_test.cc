@@ -17,6 +17,22 @@ TEST(Usage, ListsEverySettingWithItsDefault) {
   EXPECT_NE(text.find("\nyw   1.5       "), std::string::npos);
   EXPECT_NE(text.find("\nnd   20        "), std::string::npos);
   EXPECT_NE(text.find("  10  the view's left edge"), std::string::npos);
+  EXPECT_NE(text.find("  6   --all: some views did not convert"),
+            std::string::npos);
+}
+
+TEST(Usage, DescribesEveryOption) {
+  std::string text = usage_text();
+  for (const CommandOption& option : command_options()) {
+    EXPECT_NE(text.find(std::string("\n  ") + option.names[0]),
+              std::string::npos)
+        << option.names[0];
+    // The first words of its meaning, on the next line.
+    std::string meaning = option.meaning;
+    EXPECT_NE(text.find("\n      " + meaning.substr(0, meaning.find(' ', 20))),
+              std::string::npos)
+        << option.names[0];
+  }
 }
 
 TEST(Usage, HelpAndVersionReadAndWriteNoFile) {

@@ -6,6 +6,16 @@ const std::vector<CommandOption>& command_options() {
        {"--help", "-h", "/?"},
        "print the settings with their defaults, and the exit statuses"},
       {Option::kVersion, {"--version"}, "print the program's name and version"},
+      {Option::kList,
+       {"--list"},
+       "print a table of the entries of the parameter file: name, fractal "
+       "type, view, iteration limit, colours, and the status and result a "
+       "conversion of each gives; writes no file"},
+      {Option::kAll,
+       {"--all"},
+       "convert every entry of the parameter file into an include file of its "
+       "own, and write a contact sheet, a POV-Ray scene that shows them all; "
+       "pn, ti, tn, wi and mg do not apply"},
   };
   return options;
 }

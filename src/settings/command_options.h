@@ -10,6 +10,8 @@
 enum class Option {
   kHelp,     // the settings with their defaults, and the exit statuses
   kVersion,  // the program's name and version
+  kList,     // a table of the entries of the parameter file
+  kAll,      // every entry of the parameter file converted, and a sheet
 };
 
 /// An option of the command: what it asks for, the arguments that ask for

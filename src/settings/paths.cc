@@ -10,6 +10,10 @@ std::string file_name_part(const std::string& path) {
   return path.substr(path.rfind('/') + 1);
 }
 
+std::string directory_part(const std::string& path) {
+  return path.substr(0, path.rfind('/') + 1);
+}
+
 std::string fractint_file(const Settings& settings, const std::string& name) {
   if (!name.empty() && name[0] == '/') return name;
   return join_path(settings.fractint_path, name);

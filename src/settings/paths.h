@@ -13,6 +13,10 @@ std::string join_path(const std::string& directory, const std::string& name);
 /// The file's own name in `path`: what follows its last '/'.
 std::string file_name_part(const std::string& path);
 
+/// The directories of `path`: all of it up to and including its last '/';
+/// empty when it has none.
+std::string directory_part(const std::string& path);
+
 /// Where a Fractint file named `name` is read: in the directory `fp`, unless
 /// `name` is an absolute path, which is used as it stands.
 std::string fractint_file(const Settings& settings, const std::string& name);

@@ -36,3 +36,10 @@ TEST(FileNamePart, FollowsTheLastSlash) {
   EXPECT_EQ(file_name_part("/abs/d.x/blues"), "blues");
   EXPECT_EQ(file_name_part("dir/"), "");
 }
+
+TEST(DirectoryPart, RunsUpToTheLastSlash) {
+  EXPECT_EQ(directory_part("vtx.par"), "");
+  EXPECT_EQ(directory_part("fr/vtx.par"), "fr/");
+  EXPECT_EQ(directory_part("/a//b/vtx.par"), "/a//b/");
+  EXPECT_EQ(directory_part("dir/"), "dir/");
+}

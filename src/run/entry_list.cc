@@ -1,0 +1,112 @@
+#include "run/entry_list.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "fractint/entry_items.h"
+#include "fractint/entry_reader.h"
+#include "run/exit_status.h"
+#include "run/whole_file.h"
+#include "settings/paths.h"
+
+namespace {
+
+using Row = std::vector<std::string>;
+
+const Row kHeader = {"entry",   "type",   "view",  "maxiter",
+                     "colours", "status", "result"};
+
+std::string view_name(const std::string& body) {
+  switch (view_item(body)) {
+    case ViewItem::kCorners:
+      return "corners";
+    case ViewItem::kCenterMag:
+      return "center-mag";
+    case ViewItem::kNone:
+      break;
+  }
+  return "none";
+}
+
+std::string colours_name(const ColorSource& source) {
+  if (const auto* file = std::get_if<PaletteFile>(&source)) {
+    return "@" + file->filename;
+  }
+  return std::holds_alternative<EncodedColors>(source) ? "encoded" : "default";
+}
+
+// What a single run of the entry gives, in words.
+std::string result_text(const Outcome& outcome, const std::string& defines) {
+  if (!defines.empty()) return "not a view: " + defines + " definition";
+  if (outcome.status != kExitOk) return "fails: " + outcome.text;
+  if (outcome.text.empty()) return "converts";
+  return "converts; warning: " + outcome.text;
+}
+
+Row entry_row(const Settings& settings, const std::string& path,
+              const ListedEntry& entry, const FileReader& read_palette) {
+  Settings s = settings;
+  s.parameter_name = entry.name;
+  Outcome outcome = outcome_of(
+      convert_listed(s, path, entry, derive_output_names(s), read_palette, ""),
+      entry);
+  std::string defines = definition_of(entry.name);
+  Row row(kHeader.size(), "-");
+  row[0] = entry.name;
+  if (entry.body && defines.empty()) {
+    const std::string& body = *entry.body;
+    Messages unused;
+    row[1] = read_fractal_type(body).name;
+    row[2] = view_name(body);
+    row[3] = std::to_string(get_maxiter(s, read_maxiter(body)));
+    row[4] = colours_name(entry_color_source(s, body, unused));
+  }
+  row[5] = std::to_string(outcome.status);
+  row[6] = result_text(outcome, defines);
+  return row;
+}
+
+std::string aligned(const std::vector<Row>& rows) {
+  std::vector<size_t> widths(kHeader.size(), 0);
+  for (const Row& row : rows) {
+    for (size_t k = 0; k < row.size(); ++k) {
+      widths[k] = std::max(widths[k], row[k].size());
+    }
+  }
+  std::string text;
+  for (const Row& row : rows) {
+    for (size_t k = 0; k + 1 < row.size(); ++k) {
+      text += row[k] + std::string(widths[k] - row[k].size() + 2, ' ');
+    }
+    text += row.back() + "\n";
+  }
+  return text;
+}
+
+}  // namespace
+
+std::string entry_table(const Settings& settings, const std::string& path,
+                        const std::string& text,
+                        const FileReader& read_palette) {
+  std::vector<Row> rows = {kHeader};
+  for (const ListedEntry& entry : read_entries(text)) {
+    rows.push_back(entry_row(settings, path, entry, read_palette));
+  }
+  return aligned(rows);
+}
+
+int run_list(const Settings& settings, std::FILE* out, std::FILE* err) {
+  std::string path = parameter_file(settings);
+  std::optional<std::string> text = read_dos_text(path);
+  if (!text) {
+    std::fprintf(err, "\n\nThere was an error in opening %s\n\n", path.c_str());
+    return exit_status(Failure::kInputMissing);
+  }
+  std::string table =
+      entry_table(settings, path, *text, remembering_reader(read_dos_text));
+  std::fputs(table.c_str(), out);
+  if (table.find('\n') + 1 == table.size()) {
+    std::fprintf(err, "\nThere are no entries in the file %s\n", path.c_str());
+  }
+  return kExitOk;
+}

@@ -1,0 +1,26 @@
+// --list: a table of the entries of a parameter file and what converting
+// each would give.
+#ifndef VINTAREX_RUN_ENTRY_LIST_H_
+#define VINTAREX_RUN_ENTRY_LIST_H_
+
+#include <cstdio>
+#include <string>
+
+#include "base/text_file.h"
+#include "settings/settings.h"
+
+/// The table of parameter-file `text`, read from `path` under `settings`: a
+/// header, then a row per entry with its name, fractal type, view item,
+/// iteration limit, colours, the status a single run of it ends with, and
+/// what that run gives. Columns are aligned with blanks, and all but the
+/// last are one word each.
+std::string entry_table(const Settings& settings, const std::string& path,
+                        const std::string& text,
+                        const FileReader& read_palette);
+
+/// Prints the table of the parameter file `settings` name to `out`, and a
+/// file that cannot be read, or one without entries, to `err`. Returns the
+/// exit status: 0 once the file is read.
+int run_list(const Settings& settings, std::FILE* out, std::FILE* err);
+
+#endif  // VINTAREX_RUN_ENTRY_LIST_H_
