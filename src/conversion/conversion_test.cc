@@ -255,6 +255,14 @@ TEST(Convert, WarningsSayInBriefWhatTheTextureShowsOtherwise) {
       {"inside=bof60 colors=000<254>zzz",
        true,
        {"fc=y leaves out inside=bof60"}},
+      // With fc=y the Man-o-war orbit is written out, not replaced.
+      {"type=manowarj colors=000<254>zzz", true, {}},
+      {"type=manowarj colors=000<254>zzz",
+       false,
+       {"type manowarj drawn as the Mandelbrot set"}},
+      {"type=manowarj maxiter=5000 colors=000<254>zzz",
+       true,
+       {"slow to render: maxiter=5000 written out"}},
   };
   for (const Case& c : cases) {
     Settings s;
