@@ -20,7 +20,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       extract_entry(text, settings.parameter_name);
   if (!entry) return 0;
   Messages messages;
-  read_entry_items(*entry, settings.parameter_name, messages);
+  read_entry_items(*entry, settings.parameter_name, input.size() % 2 == 0,
+                   messages);
   ColorSource source = entry_color_source(settings, *entry, messages);
   colormap_name(settings, "t", source);
   return 0;

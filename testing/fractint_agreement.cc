@@ -2,7 +2,12 @@
 
 #include <cmath>
 
+#include "colormap/palette_loader.h"
+#include "conversion/conversion.h"
+#include "fractint/coloring_options.h"
+#include "povray.h"
 #include "reference_picture.h"
+#include "sandbox.h"
 
 namespace {
 
@@ -39,4 +44,38 @@ ColorAgreement fractint_color_agreement(const FractintView& view,
     }
   }
   return a;
+}
+
+EntryAgreement entry_agreement(const std::string& povray,
+                               const std::string& entry,
+                               const std::string& name,
+                               const FileReader& read_palette, int width,
+                               int height) {
+  Result<FractintView> view = fractint_view(entry);
+  if (!view.ok()) return {"passed over: " + view.error().message, {}};
+  std::vector<std::string> unshown =
+      read_coloring_options(entry).value().unshown;
+  if (!unshown.empty()) return {"passed over: not carried: " + unshown[0], {}};
+  Settings settings;
+  settings.fc_flag = true;
+  settings.parameter_name = name;
+  settings.pov_texture_name = "view";
+  ConversionReport report = convert(settings, derive_output_names(settings),
+                                    ParameterEntry{entry}, read_palette, "\n");
+  if (!report.result.ok()) {
+    return {"failed: " + report.result.error().message, {}};
+  }
+  const IncludeFile& file = report.result.value().file;
+  Messages ignored;
+  Result<Palette> palette = load_palette(file.colors, read_palette, ignored);
+  Palette shown = std::holds_alternative<PaletteFile>(file.colors)
+                      ? as_fractint_loads(palette.value())
+                      : palette.value();
+  Sandbox box;
+  box.write("view.inc", report.result.value().text);
+  box.write("scene.pov", flat_view_scene("view.inc", "view", 2, 1.5));
+  RenderResult render =
+      render_scene(povray, box.dir(), "scene.pov", width, height);
+  if (!render.picture) return {"render failed: " + render.log, {}};
+  return {"", fractint_color_agreement(view.value(), shown, *render.picture)};
 }

@@ -3,6 +3,9 @@
 #ifndef VINTAREX_TESTING_FRACTINT_AGREEMENT_H_
 #define VINTAREX_TESTING_FRACTINT_AGREEMENT_H_
 
+#include <string>
+
+#include "base/text_file.h"
 #include "colormap/palette.h"
 #include "fractint_picture.h"
 #include "picture.h"
@@ -22,5 +25,23 @@ struct ColorAgreement {
 ColorAgreement fractint_color_agreement(const FractintView& view,
                                         const Palette& palette,
                                         const Picture& picture);
+
+/// What converting an entry with fc=y and rendering it gave: why it could
+/// not be compared, or its agreement with Fractint's colours.
+struct EntryAgreement {
+  std::string failure;  // empty when compared
+  ColorAgreement agreement;
+};
+
+/// Converts the entry `name` of text `entry` with fc=y in memory, reading
+/// palette files with `read_palette`, renders the include file with
+/// `povray` at width x height and compares it with Fractint's colours. An
+/// entry the model does not draw, one with options fc=y leaves out, and a
+/// failed conversion or render are failures.
+EntryAgreement entry_agreement(const std::string& povray,
+                               const std::string& entry,
+                               const std::string& name,
+                               const FileReader& read_palette, int width,
+                               int height);
 
 #endif  // VINTAREX_TESTING_FRACTINT_AGREEMENT_H_

@@ -1,10 +1,14 @@
 #include "fractint_escape.h"
 
+#include <climits>
+
 namespace {
 
-bool escaped(double x, double y) {
-  return x * x + y * y >= 4.0;
-}
+// The orbit: z, and the z before it (which the Man-o-war types add).
+struct State {
+  double x, y;
+  double px, py;
+};
 
 void square(double& x, double& y) {
   double re = x * x - y * y;
@@ -12,66 +16,89 @@ void square(double& x, double& y) {
   x = re;
 }
 
-// One step z <- z^2 + c (two squarings with a test between them for the
-// quartic types); true when a tested value escapes.
-bool step(bool quartic, Point c, double& x, double& y) {
-  if (quartic) {
-    square(x, y);
-    if (escaped(x, y)) return true;
+// One count's step from z; true when a tested value escapes, which is then
+// left in z.
+bool step(const EscapeOrbit& orbit, Point c, State& s) {
+  switch (orbit.formula) {
+    case Formula::kMandel4:
+    case Formula::kJulia4:
+      // Two squarings, with a test between them.
+      square(s.x, s.y);
+      if (escapes(orbit.bailout, s.x, s.y)) return true;
+      [[fallthrough]];
+    case Formula::kNone:
+    case Formula::kMandel:
+    case Formula::kJulia:
+      square(s.x, s.y);
+      s.x += c.x;
+      s.y += c.y;
+      break;
+    case Formula::kManowar:
+    case Formula::kManowarJ: {
+      // Left to right, as Fractint adds: z^2 + z_prev, then c.
+      double x = s.x, y = s.y;
+      square(s.x, s.y);
+      s.x = s.x + s.px + c.x;
+      s.y = s.y + s.py + c.y;
+      s.px = x;
+      s.py = y;
+      break;
+    }
   }
-  square(x, y);
-  x += c.x;
-  y += c.y;
-  return escaped(x, y);
+  return escapes(orbit.bailout, s.x, s.y);
 }
 
-// Counts steps from z until one escapes. An orbit that comes back to a
-// value it had exactly repeats forever and never escapes, so orbits caught
-// by such a cycle (saved at every power of two, as Brent's method does)
-// end early with the same result.
-int32_t count_steps(bool quartic, Point c, double x, double y,
-                    int32_t maxiter) {
-  double saved_x = x, saved_y = y;
+// Counts steps from `s` until one escapes. An orbit that comes back to a
+// state it had exactly repeats forever and never escapes, so orbits caught
+// by such a cycle (saved at every power of two, as Brent's method does) end
+// early with the same result.
+Escape count_steps(const EscapeOrbit& orbit, Point c, State s) {
+  State saved = s;
   int32_t next_save = 2;
-  for (int32_t k = 1; k < maxiter; ++k) {
-    if (step(quartic, c, x, y)) return k;
-    if (x == saved_x && y == saved_y) return 0;
+  for (int32_t k = 1; k < orbit.maxiter; ++k) {
+    if (step(orbit, c, s)) return Escape{k, s.x, s.y, false};
+    if (s.x == saved.x && s.y == saved.y && s.px == saved.px &&
+        s.py == saved.py) {
+      return Escape{};
+    }
     if (k == next_save) {
-      saved_x = x;
-      saved_y = y;
+      saved = s;
       next_save = next_save > INT32_MAX / 2 ? INT32_MAX : 2 * next_save;
     }
   }
-  return 0;
+  return Escape{};
 }
 
 }  // namespace
 
-std::optional<EscapeType> escape_type(const std::string& name) {
-  if (name == "mandel" || name == "mandelfp") return EscapeType::kMandel;
-  if (name == "julia" || name == "juliafp") return EscapeType::kJulia;
-  if (name == "mandel4" || name == "mandel4fp") return EscapeType::kMandel4;
-  if (name == "julia4" || name == "julia4fp") return EscapeType::kJulia4;
-  return std::nullopt;
+Escape fractint_escape(const EscapeOrbit& orbit, Point p) {
+  Point param = orbit.param;
+  switch (orbit.formula) {
+    case Formula::kNone:
+    case Formula::kMandel:
+    case Formula::kMandel4:
+      // z1 = c + params; the first test is on the next z.
+      return count_steps(orbit, p, {p.x + param.x, p.y + param.y, 0, 0});
+    case Formula::kJulia: {
+      // z1 = z0^2 + c, tested only by the general loop.
+      State s{p.x, p.y, 0, 0};
+      bool escaped = step(orbit, param, s);
+      if (escaped && orbit.general_loop) return Escape{1, s.x, s.y, true};
+      return count_steps(orbit, param, s);
+    }
+    case Formula::kJulia4:
+      // The step to z1 is tested: its escape counts 1.
+      return count_steps(orbit, param, {p.x, p.y, 0, 0});
+    case Formula::kManowar: {
+      double x = p.x + param.x, y = p.y + param.y;
+      return count_steps(orbit, p, {x, y, x, y});
+    }
+    case Formula::kManowarJ:
+      return count_steps(orbit, param, {p.x, p.y, p.x, p.y});
+  }
+  return Escape{};
 }
 
 int32_t fractint_escape_count(const EscapeOrbit& orbit, Point p) {
-  switch (orbit.type) {
-    case EscapeType::kMandel:
-    case EscapeType::kMandel4:
-      // z1 = c + params; the first test is on z2.
-      return count_steps(orbit.type == EscapeType::kMandel4, p,
-                         p.x + orbit.param.x, p.y + orbit.param.y,
-                         orbit.maxiter);
-    case EscapeType::kJulia: {
-      // z1 = z0^2 + c is made without a test.
-      double x = p.x, y = p.y;
-      step(false, orbit.param, x, y);
-      return count_steps(false, orbit.param, x, y, orbit.maxiter);
-    }
-    case EscapeType::kJulia4:
-      // The step to z1 is tested: its escape counts 1.
-      return count_steps(true, orbit.param, p.x, p.y, orbit.maxiter);
-  }
-  return 0;
+  return fractint_escape(orbit, p).count;
 }

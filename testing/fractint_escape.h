@@ -4,34 +4,34 @@
 #define VINTAREX_TESTING_FRACTINT_ESCAPE_H_
 
 #include <cstdint>
-#include <optional>
-#include <string>
 
 #include "fractal_pattern.h"
+#include "fractint/bailout.h"
+#include "fractint/fractal_type.h"
 
-/// Fractint's escape-time families.
-enum class EscapeType {
-  kMandel,   // mandel, mandelfp
-  kJulia,    // julia, juliafp
-  kMandel4,  // mandel4, mandel4fp
-  kJulia4,   // julia4, julia4fp
-};
-
-/// The family of a type= name; nothing for other types.
-std::optional<EscapeType> escape_type(const std::string& name);
-
-/// What decides the escape count of a pixel.
+/// What decides where the orbit of a pixel escapes.
 struct EscapeOrbit {
-  EscapeType type = EscapeType::kMandel;
-  // params=: where a Mandelbrot orbit starts, added to the pixel's point;
-  // the constant of a Julia set.
+  Formula formula = Formula::kMandel;
+  // params=: added to the pixel's point where a Mandelbrot or Man-o-war
+  // orbit starts; the constant of a Julia set.
   Point param;
   int32_t maxiter = 150;
+  Bailout bailout;
+  bool general_loop = false;  // a Julia set's first step is tested too
 };
 
-/// Fractint's escape count of the pixel at `point`, from 1 up to
-/// maxiter - 1; 0 when the point does not escape within the steps Fractint
-/// makes. The test is |z|^2 >= 4 on every z it checks.
+/// Where an orbit escaped.
+struct Escape {
+  int32_t count = 0;        // 1 up to maxiter - 1; 0 when it never escaped
+  double x = 0, y = 0;      // the first z that passed the test
+  bool first_step = false;  // a Julia set's z1, which is coloured 1
+};
+
+/// Fractint's escape of the pixel at `point` within the steps it makes:
+/// each tested z is checked against the bailout.
+Escape fractint_escape(const EscapeOrbit& orbit, Point point);
+
+/// The escape count alone: 0 for a point that does not escape.
 int32_t fractint_escape_count(const EscapeOrbit& orbit, Point point);
 
 #endif  // VINTAREX_TESTING_FRACTINT_ESCAPE_H_

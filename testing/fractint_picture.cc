@@ -38,25 +38,29 @@ struct PixelGrid {
 
 Result<FractintView> fractint_view(const std::string& text) {
   FractalType type = read_fractal_type(text);
-  std::optional<EscapeType> escape = escape_type(type.name);
-  if (!escape) return refused("type " + type.name + " is not escape-time");
+  if (type.formula == Formula::kNone) {
+    return refused("type " + type.name + " is not escape-time");
+  }
   std::optional<Corners> corners = get_corners(text);
   if (!corners) return refused("no corners");
   Result<ColoringOptions> options = read_coloring_options(text);
   if (!options.ok()) return options.error();
   FractintView view;
-  view.orbit.type = *escape;
+  view.orbit.formula = type.formula;
   view.orbit.param = {type.julia_re, type.julia_im};
   view.orbit.maxiter = read_maxiter(text).value_or(150);
   view.rule = color_rule(options.value(), view.orbit.maxiter);
+  view.orbit.bailout = view.rule.bailout;
+  view.orbit.general_loop = view.rule.general_loop;
   view.corners = snap_aspect(*corners);
   return view;
 }
 
 int fractint_index_at(const FractintView& view, Point p) {
-  int32_t count = fractint_escape_count(view.orbit, p);
-  return count == 0 ? view.rule.inside_index
-                    : escape_color_index(view.rule, count);
+  Escape escape = fractint_escape(view.orbit, p);
+  if (escape.count == 0) return view.rule.inside_index;
+  if (escape.first_step) return 1;
+  return escaped_color_index(view.rule, escape.count, escape.x, escape.y);
 }
 
 Result<IndexPicture> fractint_picture(const std::string& text, int width,

@@ -12,28 +12,29 @@
 #include "picture.h"
 
 /// What Fractint's picture of an entry shows at any point: the orbit, the
-/// colour rule and the view snapped to the screen's aspect. Options no
-/// pattern shows are left out.
+/// colour rule and the view snapped to the screen's aspect. Options that
+/// are not carried are left out.
 struct FractintView {
   EscapeOrbit orbit;
   ColorRule rule;
   Corners corners;
 };
 
-/// The view of an entry of type mandel, julia, mandel4 or julia4 (or their
-/// fp forms); an error for another type, a view without corners, or
-/// colouring items that cannot be read.
+/// The view of an entry of an escape-time type whose formula is known
+/// (mandel, julia, mandel4, julia4, manowar, manowarj, or their fp forms);
+/// an error for another type, a view without corners, or colouring items
+/// that cannot be read.
 Result<FractintView> fractint_view(const std::string& entry_text);
 
 /// Fractint's palette index of the point `p` of the view.
 int fractint_index_at(const FractintView& view, Point p);
 
-/// Fractint's picture of an entry of type mandel, julia, mandel4 or julia4
-/// (or their fp forms) at width x height: the view snapped to the screen's
-/// aspect, the corner pixels' centres on its corners, each pixel's escape
-/// count coloured by the entry's colouring items. Options no pattern shows
-/// are left out. An error for another type, a view without corners, or
-/// colouring items that cannot be read.
+/// Fractint's picture of an entry of an escape-time type whose formula is
+/// known at width x height: the view snapped to the screen's aspect, the
+/// corner pixels' centres on its corners, each pixel coloured by where its
+/// orbit escaped under the entry's colouring items. Options that are not
+/// carried are left out. An error for another type, a view without corners,
+/// or colouring items that cannot be read.
 Result<IndexPicture> fractint_picture(const std::string& entry_text, int width,
                                       int height);
 

@@ -25,12 +25,14 @@ std::string current_test_name() {
   return std::string(info->test_suite_name()) + "." + info->name();
 }
 
-// The text of an entry of a corpus parameter file; nothing when the corpus
-// is not beside the project.
-std::optional<std::string> corpus_entry(const std::string& file,
+// The text of an entry of a parameter file of ../shared (the corpus's or
+// our own options.par); nothing when the file is not beside the project.
+std::optional<std::string> shared_entry(const std::string& file,
                                         const std::string& entry) {
-  std::optional<std::string> text =
-      read_dos_text(source_path("../shared/corpus/par/" + file + ".par"));
+  std::string path = file == "options"
+                         ? "../shared/fractint/options.par"
+                         : "../shared/corpus/par/" + file + ".par";
+  std::optional<std::string> text = read_dos_text(source_path(path));
   if (!text) return std::nullopt;
   return extract_entry(*text, entry);
 }
@@ -39,46 +41,142 @@ std::optional<std::string> corpus_entry(const std::string& file,
 
 TEST(FractintEscapeCount, CountsAsFractintDoesForEachType) {
   struct Case {
-    EscapeType type;
+    Formula type;
     Point param;
     Point point;
     int32_t maxiter;
     int32_t count;
   } cases[] = {
       // z1 = c = 3 is not tested; z2 = 12 escapes: count 1.
-      {EscapeType::kMandel, {}, {3, 0}, 150, 1},
+      {Formula::kMandel, {}, {3, 0}, 150, 1},
       // z2 = -1 - 1i, z3 = -1 + 3i escapes: count 2, within maxiter - 1
       // steps only.
-      {EscapeType::kMandel, {}, {-1, 1}, 150, 2},
-      {EscapeType::kMandel, {}, {-1, 1}, 3, 2},
-      {EscapeType::kMandel, {}, {-1, 1}, 2, 0},
+      {Formula::kMandel, {}, {-1, 1}, 150, 2},
+      {Formula::kMandel, {}, {-1, 1}, 3, 2},
+      {Formula::kMandel, {}, {-1, 1}, 2, 0},
       // |z2|^2 = 4 exactly escapes.
-      {EscapeType::kMandel, {}, {-2, 0}, 150, 1},
-      {EscapeType::kMandel, {}, {0, 0}, 150, 0},
+      {Formula::kMandel, {}, {-2, 0}, 150, 1},
+      {Formula::kMandel, {}, {0, 0}, 150, 0},
       // params= moves the start: z1 = 1.3, z2 = 1.99, z3 = 4.26.
-      {EscapeType::kMandel, {1, 0}, {0.3, 0}, 150, 2},
+      {Formula::kMandel, {1, 0}, {0.3, 0}, 150, 2},
       // Julia, c = 0: z1 = 1.21 is made without a test, z2 = 1.46,
       // z3 = 2.14 escapes: count 2 (the Mandelbrot set's count here is 1).
-      {EscapeType::kJulia, {}, {1.1, 0}, 150, 2},
-      {EscapeType::kJulia, {0.25, 0}, {0.5, 0}, 150, 0},
+      {Formula::kJulia, {}, {1.1, 0}, 150, 2},
+      {Formula::kJulia, {0.25, 0}, {0.5, 0}, 150, 0},
       // mandel4: z1 = 1.2, z1^2 = 1.44, z2 = 3.27 escapes.
-      {EscapeType::kMandel4, {}, {1.2, 0}, 150, 1},
+      {Formula::kMandel4, {}, {1.2, 0}, 150, 1},
       // julia4 tests its first step: z0^2 = 2.0164 escapes, although
       // z1 = z0^4 - 4 = 0.066 would not.
-      {EscapeType::kJulia4, {-4, 0}, {1.42, 0}, 150, 1},
-      {EscapeType::kJulia4, {}, {0.5, 0}, 150, 0},
+      {Formula::kJulia4, {-4, 0}, {1.42, 0}, 150, 1},
+      {Formula::kJulia4, {}, {0.5, 0}, 150, 0},
   };
   for (const Case& c : cases) {
-    EscapeOrbit orbit{c.type, c.param, c.maxiter};
+    EscapeOrbit orbit;
+    orbit.formula = c.type;
+    orbit.param = c.param;
+    orbit.maxiter = c.maxiter;
     EXPECT_EQ(fractint_escape_count(orbit, c.point), c.count)
         << static_cast<int>(c.type) << " at " << c.point.x << "," << c.point.y
         << " maxiter " << c.maxiter;
   }
 }
 
-// Pictures that a Fractint descendant drew from corpus entries: the aspect
+TEST(FractintEscape, EscapingZUnderEachBailoutTestAndType) {
+  struct Case {
+    Formula formula;
+    Point param;
+    Point point;
+    BailoutTest test;
+    bool general_loop;
+    Escape escape;
+  } cases[] = {
+      // z2 = -1 - 1i, z3 = -1 + 3i, z4 = -9 - 5i.
+      {Formula::kMandel,
+       {},
+       {-1, 1},
+       BailoutTest::kMod,
+       false,
+       {2, -1, 3, false}},
+      {Formula::kMandel,
+       {},
+       {-1, 1},
+       BailoutTest::kImag,
+       false,
+       {2, -1, 3, false}},
+      {Formula::kMandel,
+       {},
+       {-1, 1},
+       BailoutTest::kReal,
+       false,
+       {3, -9, -5, false}},
+      // mandel4 escapes at z1^2 = 2.25 already, or at z2 = 1.44^2 + 1.2.
+      {Formula::kMandel4,
+       {},
+       {1.5, 0},
+       BailoutTest::kMod,
+       false,
+       {1, 2.25, 0, false}},
+      {Formula::kMandel4,
+       {},
+       {1.2, 0},
+       BailoutTest::kMod,
+       false,
+       {1, 1.44 * 1.44 + 1.2, 0, false}},
+      // A Julia set's z1 = 6.25 is tested by the general loop only.
+      {Formula::kJulia,
+       {},
+       {2.5, 0},
+       BailoutTest::kMod,
+       true,
+       {1, 6.25, 0, true}},
+      {Formula::kJulia,
+       {},
+       {2.5, 0},
+       BailoutTest::kMod,
+       false,
+       {1, 6.25 * 6.25, 0, false}},
+      // z(k+1) = z(k)^2 + z(k-1) + c from z(-1) = z0: 0.69, 1.0761,
+      // 2.14799121; manowar starts at the point plus params.
+      {Formula::kManowarJ,
+       {0.3, 0},
+       {0.3, 0},
+       BailoutTest::kMod,
+       false,
+       {3, 2.1479912099999994, 0, false}},
+      {Formula::kManowar,
+       {},
+       {0.3, 0},
+       BailoutTest::kMod,
+       false,
+       {3, 2.1479912099999994, 0, false}},
+      {Formula::kManowar,
+       {0.5, 0},
+       {0.3, 0},
+       BailoutTest::kMod,
+       false,
+       {2, 4.127600000000001, 0, false}},
+  };
+  for (const Case& c : cases) {
+    EscapeOrbit orbit;
+    orbit.formula = c.formula;
+    orbit.param = c.param;
+    orbit.bailout.test = c.test;
+    orbit.general_loop = c.general_loop;
+    Escape e = fractint_escape(orbit, c.point);
+    std::string name = std::to_string(static_cast<int>(c.formula)) + " at " +
+                       std::to_string(c.point.x) + "," +
+                       std::to_string(c.point.y);
+    EXPECT_EQ(e.count, c.escape.count) << name;
+    EXPECT_DOUBLE_EQ(e.x, c.escape.x) << name;
+    EXPECT_DOUBLE_EQ(e.y, c.escape.y) << name;
+    EXPECT_EQ(e.first_step, c.escape.first_step) << name;
+  }
+}
+
+// Pictures that a Fractint descendant drew from corpus entries (the aspect
 // snap, inside=0, the default inside, Julia sets and both logmap rules'
-// releases.
+// releases) and from entries of ours (outside=, decomp=, potential= and a
+// Man-o-war Julia set at maxiter 1000).
 TEST(FractintPicture, AgreesWithPicturesFractintDrew) {
   const char* const kPictures[][2] = {
       {"fractint-demo", "Mandel_Demo"},
@@ -87,13 +185,18 @@ TEST(FractintPicture, AgreesWithPicturesFractintDrew) {
       {"id-gold-make_mig_pieces", "make_mig_00"},
       {"id-gold-make_mig_pieces", "make_mig_10"},
       {"id-radar", "Yadv"},
+      {"options", "oreal_m"},
+      {"options", "osumm_j"},
+      {"options", "dec16_m"},
+      {"options", "pot_m"},
+      {"options", "Shell_1000"},
   };
   for (const auto& name : kPictures) {
     std::string file = name[0], entry = name[1];
     std::string pgm_path = source_path("../shared/fractint/pictures/" + file +
                                        "__" + entry + ".pgm");
     std::optional<IndexPicture> drawn = parse_pgm(read_file(pgm_path));
-    std::optional<std::string> text = corpus_entry(file, entry);
+    std::optional<std::string> text = shared_entry(file, entry);
     if (!drawn || !text) {
       GTEST_SKIP() << current_test_name() << " skipped: no " << pgm_path
                    << " or its entry";
@@ -128,7 +231,9 @@ TEST(FractintPicture, DrawsEveryEscapeTimeEntryOfTheCorpus) {
       // Formulas kept in parameter files are no views.
       if (name.compare(0, 4, "frm:") == 0) continue;
       std::optional<std::string> entry = extract_entry(*text, name);
-      if (!entry || !escape_type(read_fractal_type(*entry).name)) continue;
+      if (!entry || read_fractal_type(*entry).formula == Formula::kNone) {
+        continue;
+      }
       ++entries;
       // The program refuses a view without corners.
       if (!get_corners(*entry)) {

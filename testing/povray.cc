@@ -1,5 +1,7 @@
 #include "povray.h"
 
+#include <cstdio>
+#include <cstdlib>
 #include <sstream>
 #include <vector>
 
@@ -46,6 +48,40 @@ RenderResult render_scene(const std::string& povray, const std::string& dir,
     render = render_once(povray, dir, scene, width, height);
   }
   return render;
+}
+
+ParsedValues evaluate_at_parse(const std::string& povray,
+                               const std::string& dir,
+                               const std::vector<ParseGroup>& groups) {
+  const char kMark[] = "vintarex-value ";
+  std::string scene = "#version 3.7;\n";
+  size_t expressions = 0;
+  for (const ParseGroup& group : groups) {
+    scene += group.declarations + "\n";
+    for (const std::string& expression : group.expressions) {
+      scene += "#debug concat(\"" + std::string(kMark) + "\", str(" +
+               expression + ", 0, 17), \"\\n\")\n";
+      ++expressions;
+    }
+  }
+  std::string scene_path = dir + "/values.pov";
+  FILE* file = std::fopen(scene_path.c_str(), "w");
+  if (file == nullptr) return ParsedValues{};
+  std::fwrite(scene.data(), 1, scene.size(), file);
+  std::fclose(file);
+  std::string log_path = dir + "/values.log";
+  run_process(dir, {povray, "-D", "-F", "+W1", "+H1", "+WT1", "+Ivalues.pov"},
+              current_environment(), log_path, log_path);
+  ParsedValues parsed;
+  parsed.log = read_file(log_path);
+  std::vector<double> values;
+  for (size_t at = parsed.log.find(kMark); at != std::string::npos;
+       at = parsed.log.find(kMark, at + 1)) {
+    values.push_back(
+        std::strtod(parsed.log.c_str() + at + sizeof kMark - 1, nullptr));
+  }
+  if (values.size() == expressions) parsed.values = values;
+  return parsed;
 }
 
 std::string flat_view_scene(const std::string& include,

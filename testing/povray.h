@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "picture.h"
 
@@ -24,6 +25,27 @@ struct RenderResult {
 /// not start in time) is tried once more.
 RenderResult render_scene(const std::string& povray, const std::string& dir,
                           const std::string& scene, int width, int height);
+
+/// What POV-Ray printed for expressions it evaluated while parsing.
+struct ParsedValues {
+  std::vector<double> values;  // one for each expression, when all printed
+  std::string log;             // standard output and standard error together
+};
+
+/// Declarations, and expressions to evaluate after them.
+struct ParseGroup {
+  std::string declarations;
+  std::vector<std::string> expressions;
+};
+
+/// Parses a scene of the groups one after the other, each's declarations
+/// followed by one #debug line for each of its expressions, in `dir`, and
+/// reads back the values POV-Ray printed with 17 decimals, in order.
+/// `values` is empty when POV-Ray stopped before printing them all (a
+/// parse error, a crash).
+ParsedValues evaluate_at_parse(const std::string& povray,
+                               const std::string& dir,
+                               const std::vector<ParseGroup>& groups);
 
 /// A scene showing pigment `pigment` of include file `include` flat on the
 /// plane z = 0, lit so that each pixel shows the pigment's own colour, seen by

@@ -9,13 +9,9 @@
 #include <vector>
 
 #include "base/text_file.h"
-#include "colormap/palette_loader.h"
-#include "conversion/conversion.h"
-#include "fractint/coloring_options.h"
 #include "fractint/entry_reader.h"
 #include "fractint_agreement.h"
 #include "povray.h"
-#include "sandbox.h"
 #include "settings/paths.h"
 
 namespace {
@@ -37,34 +33,12 @@ FileReader palette_reader(const std::vector<std::string>& dirs) {
 // The share for one entry, or why it was passed over.
 std::string check(const std::string& povray, const std::string& entry,
                   const std::string& name, const FileReader& read) {
-  Result<FractintView> view = fractint_view(entry);
-  if (!view.ok()) return "passed over: " + view.error().message;
-  std::vector<std::string> unshown =
-      read_coloring_options(entry).value().unshown;
-  if (!unshown.empty()) return "passed over: not carried: " + unshown[0];
-  Settings settings;
-  settings.fc_flag = true;
-  settings.parameter_name = name;
-  settings.pov_texture_name = "view";
-  ConversionReport report = convert(settings, derive_output_names(settings),
-                                    ParameterEntry{entry}, read, "\n");
-  if (!report.result.ok()) return "failed: " + report.result.error().message;
-  const IncludeFile& file = report.result.value().file;
-  Messages ignored;
-  Result<Palette> palette = load_palette(file.colors, read, ignored);
-  Palette shown = std::holds_alternative<PaletteFile>(file.colors)
-                      ? as_fractint_loads(palette.value())
-                      : palette.value();
-  Sandbox box;
-  box.write("view.inc", report.result.value().text);
-  box.write("scene.pov", flat_view_scene("view.inc", "view", 2, 1.5));
-  RenderResult render =
-      render_scene(povray, box.dir(), "scene.pov", kWidth, kHeight);
-  if (!render.picture) return "render failed: " + render.log;
-  ColorAgreement a =
-      fractint_color_agreement(view.value(), shown, *render.picture);
+  EntryAgreement result =
+      entry_agreement(povray, entry, name, read, kWidth, kHeight);
+  if (!result.failure.empty()) return result.failure;
   char text[64];
-  std::snprintf(text, sizeof text, "%.4f of %d pixels", a.share(), a.compared);
+  std::snprintf(text, sizeof text, "%.4f of %d pixels",
+                result.agreement.share(), result.agreement.compared);
   return text;
 }
 

@@ -1,5 +1,7 @@
 #include "conversion/conversion.h"
 
+#include <cstdio>
+
 #include "colormap/default_palette.h"
 #include "colormap/node_reduction.h"
 #include "colormap/palette_loader.h"
@@ -7,6 +9,8 @@
 #include "fractint/coloring_options.h"
 #include "fractint/entry_item.h"
 #include "fractint/entry_items.h"
+#include "output/fractint_colors.h"
+#include "output/written_iteration.h"
 #include "placement/transformation.h"
 #include "settings/paths.h"
 
@@ -100,6 +104,61 @@ void hint_fractint_colors(const std::string& entry_text, const ColorMap& map,
                            "colours.\n");
 }
 
+// Steps of a written-out orbit that a point that never escapes may take
+// before a render becomes slow: about a millisecond a point, over a minute
+// for a 320x240 view.
+constexpr double kSlowSteps = 10000;
+
+// What one step of a written-out orbit costs POV-Ray 3.7 on a current core.
+constexpr double kStepSeconds = 1e-7;
+
+// A duration in milliseconds, seconds, minutes, hours or days, whichever
+// reads best.
+std::string duration_text(double seconds) {
+  static const struct {
+    double length;
+    const char* unit;
+  } kUnits[] = {{86400, "days"}, {3600, "hours"}, {60, "minutes"}};
+  char text[64];
+  for (const auto& unit : kUnits) {
+    if (seconds >= 2 * unit.length) {
+      std::snprintf(text, sizeof text, "%.0f %s", seconds / unit.length,
+                    unit.unit);
+      return text;
+    }
+  }
+  if (seconds >= 2) {
+    std::snprintf(text, sizeof text, "%.0f seconds", seconds);
+  } else {
+    std::snprintf(text, sizeof text, "%.1f ms", seconds * 1000);
+  }
+  return text;
+}
+
+// Warns when the orbit written out for Fractint's colours makes rendering
+// slow: the steps of a point that never escapes, and what a 320x240 view of
+// such points costs.
+void report_slow_iteration(const FractalType& type, const ColorRule& rule,
+                           Notes notes) {
+  if (rule.maxiter < 2 ||
+      fractint_drawing(type, rule) != Drawing::kWrittenOut) {
+    return;
+  }
+  double steps = written_iteration_plan(type, rule).steps;
+  if (steps <= kSlowSteps) return;
+  char text[320];
+  std::snprintf(text, sizeof text,
+                "\nfc=y writes out Fractint's orbit for maxiter=%d, which is "
+                "slow to render: a point that never escapes takes %.0f steps, "
+                "about %s, and a 320x240 view of such points about %s.\n",
+                static_cast<int>(rule.maxiter), steps,
+                duration_text(steps * kStepSeconds).c_str(),
+                duration_text(steps * kStepSeconds * 320 * 240).c_str());
+  notes.messages.push_back(text);
+  notes.warnings.push_back("slow to render: maxiter=" +
+                           std::to_string(rule.maxiter) + " written out");
+}
+
 // Warns that ff and ph have no part in Fractint's colours.
 void report_unused_settings(const Settings& settings, Messages& messages) {
   if (settings.fc_flag &&
@@ -115,10 +174,11 @@ Result<IncludeFile> describe_entry(const ParameterEntry& entry,
                                    const FileReader& read_palette,
                                    Notes notes) {
   IncludeFile file;
-  EntryItems items =
-      read_entry_items(entry.text, settings.parameter_name, notes.messages);
+  EntryItems items = read_entry_items(entry.text, settings.parameter_name,
+                                      settings.fc_flag, notes.messages);
   file.type = items.type;
-  if (file.type.pattern == Pattern::kOther) {
+  if (file.type.pattern == Pattern::kOther &&
+      !(settings.fc_flag && file.type.formula != Formula::kNone)) {
     notes.warnings.push_back("type " + file.type.name +
                              " drawn as the Mandelbrot set");
   }
@@ -127,6 +187,9 @@ Result<IncludeFile> describe_entry(const ParameterEntry& entry,
       fractint_colors(entry.text, settings, file.maxiter, notes);
   if (!rule.ok()) return rule.error();
   file.fractint_colors = rule.value();
+  if (file.fractint_colors) {
+    report_slow_iteration(file.type, *file.fractint_colors, notes);
+  }
   report_unused_settings(settings, notes.messages);
   file.colors = entry_color_source(settings, entry.text, notes.messages);
   Result<ColorMap> map =

@@ -140,7 +140,7 @@ TEST(Convert, FractintColoursNameWhatTheyLeaveOut) {
   s.fc_flag = true;
   s.frequency_factor = 2;
   ConversionReport report = convert_entry(
-      "corners=-2/1/-1.2/1.2 inside=bof60 outside=summ colors=000<254>zzz", s);
+      "corners=-2/1/-1.2/1.2 inside=bof60 outside=tdis colors=000<254>zzz", s);
   ASSERT_TRUE(report.result.ok()) << report.result.error().message;
   const IncludeFile& file = report.result.value().file;
   ASSERT_TRUE(file.fractint_colors);
@@ -148,10 +148,38 @@ TEST(Convert, FractintColoursNameWhatTheyLeaveOut) {
   EXPECT_EQ(file.color_map.maxerr, 0.0f);  // exact: bound 0, up to 256 nodes
   const std::string warnings =
       "\nfc=y leaves out inside=bof60: no POV-Ray pattern shows it.\n"
-      "\nfc=y leaves out outside=summ: no POV-Ray pattern shows it.\n"
+      "\nfc=y leaves out outside=tdis: no POV-Ray pattern shows it.\n"
       "\nff and ph do not apply with fc=y: every count keeps Fractint's "
       "colour.\n";
   EXPECT_EQ(joined(report.messages).substr(0, warnings.size()), warnings);
+}
+
+TEST(Convert, FractintColoursDrawTheManOWarTypesAndNameASlowOrbit) {
+  Settings s;
+  s.fc_flag = true;
+  ConversionReport report = convert_entry(
+      "type=manowarj corners=-2/1/-1.2/1.2 colors=000<254>zzz", s);
+  ASSERT_TRUE(report.result.ok()) << report.result.error().message;
+  EXPECT_EQ(joined(report.messages).find("fractal type"), std::string::npos);
+  EXPECT_NE(report.result.value().text.find("vintarex_step"),
+            std::string::npos);
+
+  report = convert_entry(
+      "corners=-2/1/-1.2/1.2 bailout=16 maxiter=5000 colors=000<254>zzz", s);
+  ASSERT_TRUE(report.result.ok()) << report.result.error().message;
+  EXPECT_EQ(
+      report.messages.front(),
+      "\nfc=y writes out Fractint's orbit for maxiter=5000, which is slow "
+      "to render: a point that never escapes takes 13025 steps, about "
+      "1.3 ms, and a 320x240 view of such points about 100 seconds.\n");
+
+  // Below 10000 steps, or drawn by the pattern: no word of it.
+  for (const char* items : {"bailout=16 maxiter=3000", "maxiter=50000"}) {
+    report = convert_entry(
+        std::string("corners=-2/1/-1.2/1.2 colors=000<254>zzz ") + items, s);
+    ASSERT_TRUE(report.result.ok()) << items;
+    EXPECT_EQ(joined(report.messages).find("slow"), std::string::npos) << items;
+  }
 }
 
 TEST(Convert, FractintColoursRefuseValuesTheyCannotRead) {
@@ -227,6 +255,14 @@ TEST(Convert, WarningsSayInBriefWhatTheTextureShowsOtherwise) {
       {"inside=bof60 colors=000<254>zzz",
        true,
        {"fc=y leaves out inside=bof60"}},
+      // With fc=y the Man-o-war orbit is written out, not replaced.
+      {"type=manowarj colors=000<254>zzz", true, {}},
+      {"type=manowarj colors=000<254>zzz",
+       false,
+       {"type manowarj drawn as the Mandelbrot set"}},
+      {"type=manowarj maxiter=5000 colors=000<254>zzz",
+       true,
+       {"slow to render: maxiter=5000 written out"}},
   };
   for (const Case& c : cases) {
     Settings s;

@@ -1,9 +1,35 @@
 #include "fractint/color_index.h"
 
+#include <algorithm>
+
 namespace {
 
 int64_t log_mapped(const ColorRule& rule, int64_t count) {
   return rule.log_map ? log_map_index(*rule.log_map, count) : count;
+}
+
+// The potential colours the inside with inside=N, capped as its values
+// are, else with its level.
+int potential_inside(const ColoringOptions& options) {
+  double value = options.inside.kind == InsideRule::Kind::kNumber
+                     ? options.inside.number
+                     : options.potential->level;
+  return static_cast<int>(std::clamp(value, 0.0, 255.0));
+}
+
+int inside_index(const ColoringOptions& options, const ColorRule& rule) {
+  if (options.potential) {
+    return wrap_color_index(log_mapped(rule, potential_inside(options)));
+  }
+  switch (options.inside.kind) {
+    case InsideRule::Kind::kNumber:
+      return wrap_color_index(options.inside.number);
+    case InsideRule::Kind::kMaxiter:
+      return wrap_color_index(log_mapped(rule, rule.maxiter));
+    case InsideRule::Kind::kMode:
+      break;
+  }
+  return 1;
 }
 
 }  // namespace
@@ -12,18 +38,24 @@ ColorRule color_rule(const ColoringOptions& options, int32_t maxiter) {
   ColorRule rule;
   rule.maxiter = maxiter;
   rule.log_map = entry_log_map(options.logmap, options.release, maxiter);
-  switch (options.inside.kind) {
-    case InsideRule::Kind::kNumber:
-      rule.inside_index = wrap_color_index(options.inside.number);
-      break;
-    case InsideRule::Kind::kMaxiter:
-      rule.inside_index = wrap_color_index(log_mapped(rule, maxiter));
-      break;
-    case InsideRule::Kind::kMode:
-      rule.inside_index = 1;
-      break;
+  rule.outside = options.outside;
+  rule.decomp = options.decomp;
+  rule.potential = options.potential;
+  rule.bailout = options.bailout;
+  if (rule.potential && rule.potential->bailout != 0) {
+    rule.bailout.value = rule.potential->bailout;
   }
+  rule.general_loop = options.bailout.test != BailoutTest::kMod ||
+                      options.decomp != 0 ||
+                      options.inside.kind == InsideRule::Kind::kMode;
+  rule.inside_index = inside_index(options, rule);
   return rule;
+}
+
+bool colours_by_count(const ColorRule& rule) {
+  return rule.outside.kind == OutsideRule::Kind::kIter && rule.decomp == 0 &&
+         !rule.potential && rule.bailout.test == BailoutTest::kMod &&
+         rule.bailout.value == 4;
 }
 
 int wrap_color_index(int64_t index) {
@@ -34,4 +66,19 @@ int wrap_color_index(int64_t index) {
 
 int escape_color_index(const ColorRule& rule, int64_t count) {
   return wrap_color_index(log_mapped(rule, count));
+}
+
+int escaped_color_index(const ColorRule& rule, int64_t count, double x,
+                        double y) {
+  int64_t index;
+  if (rule.potential) {
+    index = potential_index(*rule.potential, count, x, y);
+  } else if (rule.decomp != 0) {
+    index = decomp_index(rule.decomp, x, y);
+  } else if (rule.outside.kind == OutsideRule::Kind::kNumber) {
+    return wrap_color_index(rule.outside.number);
+  } else {
+    index = outside_index(rule.outside, count, x, y, rule.maxiter);
+  }
+  return wrap_color_index(log_mapped(rule, index));
 }

@@ -1,24 +1,40 @@
 // Fractint's palette index for a point of an escape-time picture: from its
-// escape count, or the inside colour for a point that never escapes.
+// escape count and where its orbit escaped, or the inside colour for a point
+// that never escapes.
 #ifndef VINTAREX_FRACTINT_COLOR_INDEX_H_
 #define VINTAREX_FRACTINT_COLOR_INDEX_H_
 
 #include <cstdint>
 #include <optional>
 
+#include "fractint/bailout.h"
 #include "fractint/coloring_options.h"
 #include "fractint/log_map.h"
+#include "fractint/outside_color.h"
 
-/// The colouring of one entry at one iteration limit.
+/// How Fractint finds the colour index of each point of one entry at one
+/// iteration limit.
 struct ColorRule {
   int32_t maxiter = 150;
   std::optional<LogMap> log_map;  // none without logmap=
   int inside_index = 1;           // palette index of the inside, 0 to 255
+  OutsideRule outside;
+  int32_t decomp = 0;                  // 0 for none
+  std::optional<Potential> potential;  // none without potential=
+  Bailout bailout;  // in force: potential='s bailout when it sets one
+  // Fractint's general loop, which a bailout test other than mod, decomp=
+  // or an inside mode select, also tests a Julia set's first step and
+  // colours an escape there 1.
+  bool general_loop = false;
 };
 
 /// The rule for an entry's colouring items and iteration limit. An inside
 /// mode no pattern shows is given Fractint's default inside colour, 1.
 ColorRule color_rule(const ColoringOptions& options, int32_t maxiter);
+
+/// Whether the rule colours an escaped point by its count alone, with the
+/// bailout the patterns use: the test mod against 4.
+bool colours_by_count(const ColorRule& rule);
 
 /// Fractint's palette holds 256 colours: an index of 256 or more wraps to
 /// ((index - 1) mod 255) + 1, so that colour 0 appears only where asked
@@ -28,5 +44,11 @@ int wrap_color_index(int64_t index);
 /// The palette index of an escaped point with escape count n (1 up to
 /// maxiter - 1): n through the log map, then wrapped.
 int escape_color_index(const ColorRule& rule, int64_t count);
+
+/// The palette index of a point whose orbit escaped at `count` with
+/// z = x + iy: potential=, else outside= and decomp=, then the log map
+/// (not for outside=N), then wrapped.
+int escaped_color_index(const ColorRule& rule, int64_t count, double x,
+                        double y);
 
 #endif  // VINTAREX_FRACTINT_COLOR_INDEX_H_

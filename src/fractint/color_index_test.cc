@@ -60,3 +60,55 @@ TEST(ColorRule, EscapeCountsThroughLogMapThenWrap) {
   EXPECT_EQ(escape_color_index(rule, 102), 2);
   EXPECT_EQ(escape_color_index(rule, 4999), 254);
 }
+
+TEST(ColorRule, EscapedPointsByPotentialElseOutsideAndDecomp) {
+  // Escaped at count 12 with z = 3 + 0.5i, maxiter 150.
+  struct Case {
+    const char* items;
+    int index;
+  } cases[] = {
+      {"", 12},
+      {"outside=real", 12 + 3 + 7},
+      {"outside=300", 45},  // wrapped
+      // decomp replaces outside=; sector 1 of 4.
+      {"outside=real decomp=4", 1},
+      // potential replaces both: 255 - sqrt(ln 9.25 / 2^14) * 400 - 1.
+      {"outside=real decomp=4 potential=255/400/0", 249},
+      // The log map applies to outside= rules, not to outside=N.
+      {"reset=2004 logmap=10 outside=real", 12},
+      {"reset=2004 logmap=10 outside=30", 30},
+  };
+  for (const Case& c : cases) {
+    ColorRule rule = color_rule(read_coloring_options(c.items).value(), 150);
+    EXPECT_EQ(escaped_color_index(rule, 12, 3, 0.5), c.index) << c.items;
+  }
+}
+
+TEST(ColorRule, BailoutLoopAndInsideOfThePotential) {
+  struct Case {
+    const char* items;
+    double bailout;
+    bool general_loop;
+    int inside;
+  } cases[] = {
+      {"", 4, false, 1},
+      {"bailout=16", 16, false, 1},
+      {"bailoutest=real", 4, true, 1},
+      {"decomp=2", 4, true, 1},
+      {"inside=bof60", 4, true, 1},
+      // The potential's bailout; inside=N capped at 255, else its level.
+      {"bailout=16 potential=255/400/100", 100, false, 1},
+      {"potential=255/400/0 inside=300", 4, false, 255},
+      {"potential=200/400/0 inside=maxiter", 4, false, 200},
+  };
+  for (const Case& c : cases) {
+    ColorRule rule = color_rule(read_coloring_options(c.items).value(), 150);
+    EXPECT_EQ(rule.bailout.value, c.bailout) << c.items;
+    EXPECT_EQ(rule.general_loop, c.general_loop) << c.items;
+    EXPECT_EQ(rule.inside_index, c.inside) << c.items;
+    EXPECT_EQ(
+        colours_by_count(rule),
+        c.items == std::string() || c.items == std::string("inside=bof60"))
+        << c.items;
+  }
+}

@@ -1,10 +1,11 @@
 #include "fractint/coloring_options.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <optional>
 
 #include "fractint/entry_item.h"
-#include "fractint/fractal_type.h"
 #include "fractint/release.h"
 
 namespace {
@@ -62,69 +63,165 @@ Result<int32_t> read_logmap(const std::string& text,
   return *number;
 }
 
-// Whether a number list such as "0/0" or "255/400/0" starts with `count`
-// zeros; text that does not read as numbers is not zero.
-bool starts_with_zeros(const std::string& value, int count) {
-  const char* p = value.c_str();
-  for (int k = 0; k < count && *p != '\0'; ++k) {
-    if (k > 0) {
-      if (*p != '/') return false;
-      ++p;
-    }
-    char* end;
-    double x = std::strtod(p, &end);
-    if (end == p || x != 0) return false;
-    p = end;
+// The fields of a value such as "255/400/0".
+std::vector<std::string> fields(const std::string& value) {
+  std::vector<std::string> list;
+  size_t start = 0;
+  for (size_t slash; (slash = value.find('/', start)) != std::string::npos;
+       start = slash + 1) {
+    list.push_back(value.substr(start, slash - start));
   }
-  return *p == '\0' || *p == '/';
+  list.push_back(value.substr(start));
+  return list;
 }
 
-bool is_zero(const std::string& value) {
-  return starts_with_zeros(value, 1);
-}
-
-// The patterns escape at |z|^2 > 4; Fractint's bailout=0 asks for its
-// default, 4.
-bool is_pattern_bailout(const std::string& value) {
+// A field read as a number: nothing for text that is no number.
+std::optional<double> number_field(const std::string& field) {
   char* end;
-  double bailout = std::strtod(value.c_str(), &end);
-  return end != value.c_str() && *end == '\0' && (bailout == 4 || bailout == 0);
+  double x = std::strtod(field.c_str(), &end);
+  if (field.empty() || *end != '\0') return std::nullopt;
+  return x;
 }
 
-// An item and the values of it that leave the picture a pattern shows.
-struct ShownValues {
-  const char* name;
-  bool (*shown)(const std::string& value);
-};
+bool is_zero(const std::string& field) {
+  std::optional<double> x = number_field(field);
+  return x && *x == 0;
+}
 
-const ShownValues kShownValues[] = {
-    {"passes", [](const std::string& v) { return v != "o"; }},
-    {"bailoutest", [](const std::string& v) { return v == "mod"; }},
-    {"bailout", is_pattern_bailout},
-    {"fillcolor",
-     [](const std::string& v) { return v == "-1" || v == "normal"; }},
-    {"decomp", is_zero},
-    {"potential", is_zero},
-    {"outside", [](const std::string& v) { return v == "-1" || v == "iter"; }},
-    {"distest", is_zero},
-    {"biomorph", [](const std::string& v) { return v == "-1"; }},
-    {"invert", is_zero},
-};
+void unshown(const char* item, const std::string& value,
+             ColoringOptions& options) {
+  options.unshown.push_back(item + ("=" + value));
+}
 
-void check_unshown_items(const std::string& text,
-                         std::vector<std::string>& unshown) {
-  for (const ShownValues& item : kShownValues) {
-    std::optional<std::string> value = item_value(text, item.name);
-    if (value && !item.shown(*value)) {
-      unshown.push_back(item.name + ("=" + *value));
+void read_bailout_test(const std::string& value, ColoringOptions& options) {
+  std::optional<BailoutTest> test = bailout_test(value);
+  if (!test) return unshown("bailoutest", value, options);
+  options.bailout.test = *test;
+}
+
+// Fractint's bailout=0 asks for its default, 4.
+void read_bailout(const std::string& value, ColoringOptions& options) {
+  std::optional<double> bailout = number_field(value);
+  if (!bailout || !(*bailout >= 0) || std::isinf(*bailout)) {
+    return unshown("bailout", value, options);
+  }
+  options.bailout.value = *bailout == 0 ? 4 : *bailout;
+}
+
+// decomp=D, or D/B with a bailout of its own, which is not carried.
+void read_decomp(const std::string& value, ColoringOptions& options) {
+  std::vector<std::string> list = fields(value);
+  if (is_zero(list[0])) return;
+  std::optional<int32_t> sectors = whole_number(list[0]);
+  if (!sectors || !is_decomp_sectors(*sectors) ||
+      (list.size() > 1 && !is_zero(list[1]))) {
+    return unshown("decomp", value, options);
+  }
+  options.decomp = *sectors;
+}
+
+// potential=P0/P1/B; a fourth field (16bit) only says how Fractint saves the
+// potential to disk. A level of 0 leaves the potential off.
+void read_potential(const std::string& value, ColoringOptions& options) {
+  std::vector<std::string> list = fields(value);
+  if (is_zero(list[0])) return;
+  list.resize(std::max<size_t>(list.size(), 3), "0");
+  std::optional<double> level = number_field(list[0]);
+  std::optional<double> slope = number_field(list[1]);
+  std::optional<double> bailout = number_field(list[2]);
+  if (!level || !slope || !bailout || !std::isfinite(*level) ||
+      !std::isfinite(*slope) || !(*bailout >= 0) || std::isinf(*bailout)) {
+    return unshown("potential", value, options);
+  }
+  options.potential = Potential{*level, *slope, *bailout};
+}
+
+// Releases up to 20.02 divide a half turn into 180 indices, later ones 256.
+constexpr int32_t kLastAtan180Release = 2002;
+
+void read_outside(const std::string& value, ColoringOptions& options) {
+  static const struct {
+    const char* name;
+    OutsideRule::Kind kind;
+  } kRules[] = {
+      {"iter", OutsideRule::Kind::kIter}, {"-1", OutsideRule::Kind::kIter},
+      {"real", OutsideRule::Kind::kReal}, {"imag", OutsideRule::Kind::kImag},
+      {"mult", OutsideRule::Kind::kMult}, {"summ", OutsideRule::Kind::kSumm},
+      {"atan", OutsideRule::Kind::kAtan},
+  };
+  OutsideRule& rule = options.outside;
+  rule.atan_colors = options.release > kLastAtan180Release ? 256 : 180;
+  for (const auto& known : kRules) {
+    if (value == known.name) {
+      rule.kind = known.kind;
+      return;
     }
   }
-  // Only the Mandelbrot types start their orbit at params=; a Julia set
-  // takes it as its constant.
-  std::optional<std::string> params = item_value(text, "params");
-  if (params && read_fractal_type(text).pattern == Pattern::kMandel &&
-      !starts_with_zeros(*params, 2)) {
-    unshown.push_back("params=" + *params);
+  std::optional<int32_t> number = whole_number(value);
+  if (!number || *number < 0) return unshown("outside", value, options);
+  rule.kind = OutsideRule::Kind::kNumber;
+  rule.number = *number;
+}
+
+// An item no pattern shows, but at the values that leave the picture as
+// it is.
+template <bool (*shown)(const std::string&)>
+void check_shown(const char* item, const std::string& value,
+                 ColoringOptions& options) {
+  if (!shown(value)) unshown(item, value, options);
+}
+
+bool passes_shown(const std::string& v) {
+  return v != "o";
+}
+bool fillcolor_shown(const std::string& v) {
+  return v == "-1" || v == "normal";
+}
+bool first_field_zero(const std::string& v) {
+  return is_zero(fields(v)[0]);
+}
+bool biomorph_shown(const std::string& v) {
+  return v == "-1";
+}
+
+// The colouring items after logmap= and inside=, in the order they are
+// named in `unshown`.
+const struct {
+  const char* name;
+  void (*read)(const std::string& value, ColoringOptions& options);
+} kItems[] = {
+    {"passes",
+     [](const std::string& v, ColoringOptions& o) {
+       check_shown<passes_shown>("passes", v, o);
+     }},
+    {"bailoutest", read_bailout_test},
+    {"bailout", read_bailout},
+    {"fillcolor",
+     [](const std::string& v, ColoringOptions& o) {
+       check_shown<fillcolor_shown>("fillcolor", v, o);
+     }},
+    {"decomp", read_decomp},
+    {"potential", read_potential},
+    {"outside", read_outside},
+    {"distest",
+     [](const std::string& v, ColoringOptions& o) {
+       check_shown<first_field_zero>("distest", v, o);
+     }},
+    {"biomorph",
+     [](const std::string& v, ColoringOptions& o) {
+       check_shown<biomorph_shown>("biomorph", v, o);
+     }},
+    {"invert",
+     [](const std::string& v, ColoringOptions& o) {
+       check_shown<first_field_zero>("invert", v, o);
+     }},
+};
+
+void read_items(const std::string& text, ColoringOptions& options) {
+  for (const auto& item : kItems) {
+    if (std::optional<std::string> value = item_value(text, item.name)) {
+      item.read(*value, options);
+    }
   }
 }
 
@@ -144,6 +241,6 @@ Result<ColoringOptions> read_coloring_options(const std::string& text) {
   if (options.inside.kind == InsideRule::Kind::kMode) {
     options.unshown.push_back("inside=" + options.inside.mode);
   }
-  check_unshown_items(text, options.unshown);
+  read_items(text, options);
   return options;
 }

@@ -3,10 +3,13 @@
 #define VINTAREX_FRACTINT_COLORING_OPTIONS_H_
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "base/error.h"
+#include "fractint/bailout.h"
+#include "fractint/outside_color.h"
 
 /// How points that never escape are coloured: inside= of the entry.
 struct InsideRule {
@@ -26,15 +29,21 @@ struct ColoringOptions {
   InsideRule inside;
   // logmap=L: 0 for none; 1 (logmap=yes) and up for the logarithmic map.
   int32_t logmap = 0;
+  OutsideRule outside;  // atan_colors follows the release
+  int32_t decomp = 0;   // decomp=D: 0 for none, else a power of two to 256
+  std::optional<Potential> potential;  // none without potential=
+  Bailout bailout;  // bailout= (4 for 0) and bailoutest=, not potential=
   // Items that change the picture in a way no pattern shows, as written
   // ("outside=summ", "logmap=old"): logmap= and inside= first, then the
   // others always in the same order.
   std::vector<std::string> unshown;
 };
 
-/// Reads the release, inside=, logmap= and the items no pattern can show
-/// from an entry's text. A release, inside or logmap value that cannot be
-/// read is an error that names the item and value.
+/// Reads the release, inside=, logmap=, outside=, decomp=, potential=,
+/// bailout= and bailoutest=, and the items no pattern can show, from an
+/// entry's text; a value of the colouring items that Fractint does not
+/// know, such as outside=tdis, is named among the latter. A release, inside or
+/// logmap value that cannot be read is an error that names the item and value.
 Result<ColoringOptions> read_coloring_options(const std::string& entry_text);
 
 #endif  // VINTAREX_FRACTINT_COLORING_OPTIONS_H_

@@ -61,7 +61,51 @@ TEST(ReadColoringOptions, ReleaseOfTheEntry) {
             kCurrentRelease);
 }
 
-TEST(ReadColoringOptions, NamesTheOptionsNoPatternShows) {
+TEST(ReadColoringOptions, OutsideDecompPotentialAndBailout) {
+  using Kind = OutsideRule::Kind;
+  struct Case {
+    const char* text;
+    Kind outside;
+    int atan_colors;
+    int32_t decomp;
+    double level;  // 0: no potential
+    BailoutTest test;
+    double bailout;
+  } cases[] = {
+      {"maxiter=150", Kind::kIter, 256, 0, 0, BailoutTest::kMod, 4},
+      {"outside=real", Kind::kReal, 256, 0, 0, BailoutTest::kMod, 4},
+      {"outside=atan", Kind::kAtan, 256, 0, 0, BailoutTest::kMod, 4},
+      // Up to release 20.02 a half turn has 180 indices.
+      {"reset=2002 outside=atan", Kind::kAtan, 180, 0, 0, BailoutTest::kMod, 4},
+      {"outside=-1 decomp=256", Kind::kIter, 256, 256, 0, BailoutTest::kMod, 4},
+      {"decomp=16/0", Kind::kIter, 256, 16, 0, BailoutTest::kMod, 4},
+      {"potential=255/400/0", Kind::kIter, 256, 0, 255, BailoutTest::kMod, 4},
+      {"potential=256/5555/2048/16bit", Kind::kIter, 256, 0, 256,
+       BailoutTest::kMod, 4},
+      {"bailout=0 bailoutest=manr", Kind::kIter, 256, 0, 0, BailoutTest::kManr,
+       4},
+      {"bailout=100 bailoutest=and", Kind::kIter, 256, 0, 0, BailoutTest::kAnd,
+       100},
+  };
+  for (const Case& c : cases) {
+    Result<ColoringOptions> r = read_coloring_options(c.text);
+    ASSERT_TRUE(r.ok()) << c.text;
+    const ColoringOptions& o = r.value();
+    EXPECT_EQ(o.outside.kind, c.outside) << c.text;
+    EXPECT_EQ(o.outside.atan_colors, c.atan_colors) << c.text;
+    EXPECT_EQ(o.decomp, c.decomp) << c.text;
+    EXPECT_EQ(o.potential ? o.potential->level : 0, c.level) << c.text;
+    EXPECT_EQ(o.bailout.test, c.test) << c.text;
+    EXPECT_EQ(o.bailout.value, c.bailout) << c.text;
+  }
+  ColoringOptions potential =
+      read_coloring_options("potential=255/820/20").value();
+  EXPECT_EQ(potential.potential->slope, 820);
+  EXPECT_EQ(potential.potential->bailout, 20);
+  EXPECT_EQ(read_coloring_options("outside=7").value().outside.number, 7);
+}
+
+TEST(ReadColoringOptions, NamesTheOptionsThatAreNotCarried) {
   struct Case {
     const char* text;
     std::vector<std::string> unshown;
@@ -72,25 +116,24 @@ TEST(ReadColoringOptions, NamesTheOptionsNoPatternShows) {
        "params=0/0 inside=0 float=y periodicity=0 symmetry=none",
        {}},
       {"passes=b bailout=0 fillcolor=normal outside=-1 params=0", {}},
-      {"bailout=4.0", {}},
-      {"type=julia params=-0.8/0.156", {}},
-      {"type=mandel4 params=0/0/0.5/0", {}},
+      // Options that are carried.
+      {"bailoutest=and bailout=100 decomp=256 potential=255/400/0 "
+       "outside=summ",
+       {}},
+      {"type=mandel params=0.1/0 outside=7 bailoutest=manr", {}},
       {"passes=o", {"passes=o"}},
-      {"bailoutest=and", {"bailoutest=and"}},
-      {"bailout=100", {"bailout=100"}},
       {"fillcolor=1", {"fillcolor=1"}},
-      {"decomp=256", {"decomp=256"}},
-      {"potential=255/400/0", {"potential=255/400/0"}},
-      {"outside=summ", {"outside=summ"}},
-      {"outside=7", {"outside=7"}},
       {"distest=1/0/0/0", {"distest=1/0/0/0"}},
       {"biomorph=0", {"biomorph=0"}},
       {"invert=0.5/0.2/0.5", {"invert=0.5/0.2/0.5"}},
-      {"type=mandel params=0.1/0", {"params=0.1/0"}},
-      {"params=0/-0.2", {"params=0/-0.2"}},
-      {"type=mandel4fp params=x", {"params=x"}},
+      // Values that are not carried, or that Fractint does not know.
+      {"outside=tdis", {"outside=tdis"}},
+      {"outside=fmod decomp=12", {"decomp=12", "outside=fmod"}},
+      {"decomp=256/1000", {"decomp=256/1000"}},
+      {"potential=255/x/0", {"potential=255/x/0"}},
+      {"bailout=-4 bailoutest=square", {"bailoutest=square", "bailout=-4"}},
       {"inside=bof60 logmap=old outside=real passes=o",
-       {"logmap=old", "inside=bof60", "passes=o", "outside=real"}},
+       {"logmap=old", "inside=bof60", "passes=o"}},
   };
   for (const Case& c : cases) {
     Result<ColoringOptions> r = read_coloring_options(c.text);

@@ -87,7 +87,8 @@ int32_t get_maxiter(const Settings& settings,
 }
 
 EntryItems read_entry_items(const std::string& text,
-                            const std::string& entry_name, Messages& messages) {
+                            const std::string& entry_name, bool formulas_drawn,
+                            Messages& messages) {
   EntryItems items;
   items.corners = get_corners(text);
   if (!items.corners) {
@@ -95,6 +96,6 @@ EntryItems read_entry_items(const std::string& text,
                        entry_name);
   }
   items.maxiter = read_maxiter(text);
-  items.type = get_fractal_type(text, messages);
+  items.type = get_fractal_type(text, formulas_drawn, messages);
   return items;
 }

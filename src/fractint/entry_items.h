@@ -40,9 +40,10 @@ int32_t get_maxiter(const Settings& settings,
                     std::optional<int32_t> entry_maxiter);
 
 /// Reads the corners, maxiter= and the fractal type of the entry
-/// `entry_name` from its text; reports missing corners and a type POV-Ray
-/// cannot draw in `messages`.
+/// `entry_name` from its text; reports missing corners and a type the
+/// texture cannot draw (see get_fractal_type) in `messages`.
 EntryItems read_entry_items(const std::string& text,
-                            const std::string& entry_name, Messages& messages);
+                            const std::string& entry_name, bool formulas_drawn,
+                            Messages& messages);
 
 #endif  // VINTAREX_FRACTINT_ENTRY_ITEMS_H_

@@ -70,8 +70,8 @@ TEST(GetMaxiter, SettingThenEntryThenDefault) {
 
 TEST(ReadEntryItems, ReportsMissingCornersAndTypesWithoutAPattern) {
   Messages messages;
-  EntryItems items =
-      read_entry_items("type=lyapunov maxiter=60 colors=000", "view", messages);
+  EntryItems items = read_entry_items("type=lyapunov maxiter=60 colors=000",
+                                      "view", false, messages);
   EXPECT_FALSE(items.corners);
   EXPECT_EQ(items.maxiter, 60);
   EXPECT_EQ(items.type.name, "lyapunov");
@@ -81,8 +81,17 @@ TEST(ReadEntryItems, ReportsMissingCornersAndTypesWithoutAPattern) {
   EXPECT_EQ(messages[1].substr(0, 30), "\nThe fractal type lyapunov has");
 
   messages.clear();
-  items = read_entry_items("corners=-2/1/-1/1", "view", messages);
+  items = read_entry_items("corners=-2/1/-1/1", "view", false, messages);
   EXPECT_TRUE(items.corners);
   EXPECT_FALSE(items.maxiter);
   EXPECT_EQ(messages, Messages{});
+
+  // Fractint's colours write out a Man-o-war orbit, not a lyapunov one.
+  read_entry_items("corners=-2/1/-1/1 type=manowarj", "view", true, messages);
+  EXPECT_EQ(messages, Messages{});
+  read_entry_items("corners=-2/1/-1/1 type=manowarj", "view", false, messages);
+  read_entry_items("corners=-2/1/-1/1 type=lyapunov", "view", true, messages);
+  ASSERT_EQ(messages.size(), 2u);
+  EXPECT_EQ(messages[0].substr(0, 30), "\nThe fractal type manowarj has");
+  EXPECT_EQ(messages[1].substr(0, 30), "\nThe fractal type lyapunov has");
 }

@@ -4,22 +4,41 @@
 
 #include "fractint/entry_item.h"
 
+namespace {
+
+// A type Fractint knows by name; its floating-point variant ("...fp") draws
+// the same set.
+struct KnownType {
+  const char* name;
+  Pattern pattern;
+  int exponent;
+  Formula formula;
+};
+
+const KnownType kKnownTypes[] = {
+    {"mandel", Pattern::kMandel, 2, Formula::kMandel},
+    {"julia", Pattern::kJulia, 2, Formula::kJulia},
+    {"mandel4", Pattern::kMandel, 4, Formula::kMandel4},
+    {"julia4", Pattern::kJulia, 4, Formula::kJulia4},
+    // No POV-Ray pattern draws the Man-o-war sets.
+    {"manowar", Pattern::kOther, 2, Formula::kManowar},
+    {"manowarj", Pattern::kOther, 2, Formula::kManowarJ},
+};
+
+}  // namespace
+
 FractalType read_fractal_type(const std::string& text) {
   FractalType type;
   type.name = item_value(text, "type").value_or(type.name);
-  // Fractint's floating-point variants draw the same sets.
-  if (type.name == "mandel" || type.name == "mandelfp") {
-    type.pattern = Pattern::kMandel;
-  } else if (type.name == "julia" || type.name == "juliafp") {
-    type.pattern = Pattern::kJulia;
-  } else if (type.name == "mandel4" || type.name == "mandel4fp") {
-    type.pattern = Pattern::kMandel;
-    type.exponent = 4;
-  } else if (type.name == "julia4" || type.name == "julia4fp") {
-    type.pattern = Pattern::kJulia;
-    type.exponent = 4;
-  } else {
-    type.pattern = Pattern::kOther;
+  type.pattern = Pattern::kOther;
+  type.formula = Formula::kNone;
+  for (const KnownType& known : kKnownTypes) {
+    if (type.name == known.name ||
+        type.name == known.name + std::string("fp")) {
+      type.pattern = known.pattern;
+      type.exponent = known.exponent;
+      type.formula = known.formula;
+    }
   }
   std::string params = item_value(text, "params").value_or("");
   char* end;
@@ -29,9 +48,10 @@ FractalType read_fractal_type(const std::string& text) {
 }
 
 FractalType get_fractal_type(const std::string& parameter_text,
-                             Messages& messages) {
+                             bool formulas_drawn, Messages& messages) {
   FractalType type = read_fractal_type(parameter_text);
-  if (type.pattern == Pattern::kOther) {
+  bool drawn = formulas_drawn && type.formula != Formula::kNone;
+  if (type.pattern == Pattern::kOther && !drawn) {
     messages.push_back("\nThe fractal type " + type.name +
                        " has no POV-Ray pattern: the texture shows the "
                        "Mandelbrot set in this view, not the entry's "

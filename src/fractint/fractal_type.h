@@ -13,21 +13,37 @@ enum class Pattern {
   kOther,   // anything else: drawn as the Mandelbrot set
 };
 
+/// The escape-time formula Fractint iterates for a type, where it is known
+/// well enough to be written out step by step.
+enum class Formula {
+  kNone,      // a type whose formula is not known here
+  kMandel,    // z <- z^2 + point, from z1 = point + params
+  kJulia,     // z <- z^2 + params, from z0 = point
+  kMandel4,   // z <- (z^2)^2 + point, from z1 = point + params
+  kJulia4,    // z <- (z^2)^2 + params, from z0 = point
+  kManowar,   // z <- z^2 + z_prev + point, from z0 = point + params
+  kManowarJ,  // z <- z^2 + z_prev + params, from z0 = point
+};
+
 /// What the entry's type= and params= items say.
 struct FractalType {
   std::string name = "mandel";  // as written; absent means mandel
   Pattern pattern = Pattern::kMandel;
   int exponent = 2;
-  double julia_re = 0.0;  // c of a Julia set, from params=
+  Formula formula = Formula::kMandel;
+  // params=: c of a Julia set, where another type starts its orbit.
+  double julia_re = 0.0;
   double julia_im = 0.0;
 };
 
 /// Reads type= and params= from the entry text.
 FractalType read_fractal_type(const std::string& parameter_text);
 
-/// Reads the entry's fractal type, warning in `messages` when POV-Ray
-/// cannot draw it.
+/// Reads the entry's fractal type, warning in `messages` when the texture
+/// cannot draw it: a type without a pattern, or with `formulas_drawn`
+/// (Fractint's colours, which write out the orbit of a known formula) a
+/// type without a known formula.
 FractalType get_fractal_type(const std::string& parameter_text,
-                             Messages& messages);
+                             bool formulas_drawn, Messages& messages);
 
 #endif  // VINTAREX_FRACTINT_FRACTAL_TYPE_H_

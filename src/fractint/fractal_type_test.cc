@@ -8,24 +8,35 @@ TEST(ReadFractalType, NamesThePatternThatDrawsIt) {
     const char* name;
     Pattern pattern;
     int exponent;
+    Formula formula;
     double re, im;
   } cases[] = {
-      {"corners=-2/1/-1/1", "mandel", Pattern::kMandel, 2, 0, 0},
-      {"type=mandel params=0/0", "mandel", Pattern::kMandel, 2, 0, 0},
+      {"corners=-2/1/-1/1", "mandel", Pattern::kMandel, 2, Formula::kMandel, 0,
+       0},
+      {"type=mandel params=0/0", "mandel", Pattern::kMandel, 2,
+       Formula::kMandel, 0, 0},
       {"  type=julia\n  params=-0.75/0.1 float=y", "julia", Pattern::kJulia, 2,
-       -0.75, 0.1},
-      {"type=juliafp params=0.3}", "juliafp", Pattern::kJulia, 2, 0.3, 0},
-      {"type=mandel4", "mandel4", Pattern::kMandel, 4, 0, 0},
-      {"type=julia4 params=0.6/0.55", "julia4", Pattern::kJulia, 4, 0.6, 0.55},
+       Formula::kJulia, -0.75, 0.1},
+      {"type=juliafp params=0.3}", "juliafp", Pattern::kJulia, 2,
+       Formula::kJulia, 0.3, 0},
+      {"type=mandel4", "mandel4", Pattern::kMandel, 4, Formula::kMandel4, 0, 0},
+      {"type=julia4 params=0.6/0.55", "julia4", Pattern::kJulia, 4,
+       Formula::kJulia4, 0.6, 0.55},
+      // No pattern draws the Man-o-war sets, but their formula is known.
+      {"type=manowar", "manowar", Pattern::kOther, 2, Formula::kManowar, 0, 0},
+      {"type=manowarjfp params=-0.38/-0.02", "manowarjfp", Pattern::kOther, 2,
+       Formula::kManowarJ, -0.38, -0.02},
       {"type=lambda(fn||fn) function=sin", "lambda(fn||fn)", Pattern::kOther, 2,
+       Formula::kNone, 0, 0},
+      {"3dtype=x type=formula", "formula", Pattern::kOther, 2, Formula::kNone,
        0, 0},
-      {"3dtype=x type=formula", "formula", Pattern::kOther, 2, 0, 0},
   };
   for (const Case& c : cases) {
     FractalType t = read_fractal_type(c.text);
     EXPECT_EQ(t.name, c.name) << c.text;
     EXPECT_EQ(t.pattern, c.pattern) << c.text;
     EXPECT_EQ(t.exponent, c.exponent) << c.text;
+    EXPECT_EQ(t.formula, c.formula) << c.text;
     EXPECT_EQ(t.julia_re, c.re) << c.text;
     EXPECT_EQ(t.julia_im, c.im) << c.text;
   }
@@ -33,10 +44,10 @@ TEST(ReadFractalType, NamesThePatternThatDrawsIt) {
 
 TEST(GetFractalType, WarnsWhenTheTextureShowsAnotherFractal) {
   Messages messages;
-  EXPECT_EQ(get_fractal_type("type=julia params=1/2", messages).pattern,
+  EXPECT_EQ(get_fractal_type("type=julia params=1/2", false, messages).pattern,
             Pattern::kJulia);
   EXPECT_EQ(messages, Messages{});
-  EXPECT_EQ(get_fractal_type("type=lyapunov", messages).name, "lyapunov");
+  EXPECT_EQ(get_fractal_type("type=lyapunov", true, messages).name, "lyapunov");
   EXPECT_EQ(messages,
             Messages{"\nThe fractal type lyapunov has no POV-Ray pattern: the "
                      "texture shows the Mandelbrot set in this view, not the "

@@ -2,13 +2,12 @@
 
 #include <algorithm>
 
-namespace {
+#include "output/escape_functions.h"
+#include "output/local_declaration.h"
+#include "output/number_format.h"
+#include "output/written_iteration.h"
 
-// The value the colour map is looked up with for colour index `index`: the
-// centre of the index's share of the map.
-std::string map_value(const std::string& index) {
-  return "(" + index + " + 0.5) / 256";
-}
+namespace {
 
 // Fractint's count n of a pattern value v (v = count / iterations).
 std::string count_of_value(const PatternCount& count) {
@@ -17,35 +16,97 @@ std::string count_of_value(const PatternCount& count) {
   return col + " + " + std::to_string(count.offset);
 }
 
-// The staircase of a log map as a sum of comparisons: the index of count n
-// (n >= 1) is the number of rises at or below n.
-std::string staircase(const LogMap& map) {
-  int constant = 0;
-  std::string terms;
-  int in_line = 0;
-  for (int32_t rise : map.rises) {
-    if (rise <= 1) {
-      ++constant;
-      continue;
-    }
-    if (rise >= map.maxiter) break;  // no escaped count reaches it
-    terms += in_line++ % 6 == 0 ? "\n    + " : " + ";
-    terms += "(n >= " + std::to_string(rise) + ")";
-  }
-  return std::to_string(constant) + terms;
-}
-
 // Colour indices of 256 and more wrap into 1 to 255.
 std::string wrapped(const std::string& index) {
   return "mod(" + index + " - 1, 255) + 1";
 }
 
-// A declaration local to the include file. A file that collects several
-// textures declares the same names again, which POV-Ray allows for a
-// function only once its name is undefined.
-std::string local_function(const std::string& name, const std::string& rest) {
-  return "#ifdef (" + name + ") #undef " + name + " #end\n#local " + name +
-         " = function" + rest;
+// The declaration of a function that reads the pattern.
+std::string pattern_function(const std::string& name,
+                             const std::string& pattern) {
+  return local_declaration(name, "function { pattern { " + pattern + " } }");
+}
+
+// Whether Fractint's colour of an escaped point depends on the z that
+// escaped.
+bool needs_escaping_z(const ColorRule& rule) {
+  using Kind = OutsideRule::Kind;
+  return rule.potential || rule.decomp != 0 ||
+         (rule.outside.kind != Kind::kIter &&
+          rule.outside.kind != Kind::kNumber);
+}
+
+// A part of the escaping z from the pattern: `exterior` gives it (negative
+// values come back as their fraction above the next lower whole number),
+// `squared` its square. Where the fraction cannot be told from a value
+// below 1, the square says: the value is positive when it is its own
+// magnitude.
+std::string escaping_part(const std::string& name, const std::string& pattern,
+                          int exterior, int squared) {
+  const std::string a = "vintarex_a", m = "vintarex_v";
+  std::string text = pattern_function(
+      name + "_of",
+      pattern + " exterior " + std::to_string(exterior) + ", 1 frequency 0");
+  text += pattern_function(
+      name + "_squared",
+      pattern + " exterior " + std::to_string(squared) + ", 1 frequency 0");
+  text += local_function(
+      name + "_signed", a + ", " + m,
+      "select(" + a + " - " + m + ", -" + m + ", " + a + ", -" + m + ")");
+  std::string check =
+      name + "_signed(" + a + ", sqrt(" + name + "_squared(x, y, z)))";
+  text += local_function(name + "_from", a + ", x, y, z",
+                         "select(" + a + " - 1, " + check + ",\n           " +
+                             check + ", " + a + ")");
+  return text +
+         local_function(name, "x, y, z",
+                        name + "_from(" + name + "_of(x, y, z), x, y, z)");
+}
+
+ColorFunctions escape_from_pattern(const FractalType& type,
+                                   const std::string& pattern,
+                                   const PatternCount& count,
+                                   const ColorRule& rule) {
+  EscapeFunctions escape = escape_functions(rule);
+  std::string text = "\n" + escape.declarations;
+  text += pattern_function(kCountFunction, pattern);
+  std::string real = "0", imag = "0";
+  if (needs_escaping_z(rule)) {
+    text += escaping_part("vintarex_real", pattern, 2, 4);
+    text += escaping_part("vintarex_imag", pattern, 3, 5);
+    real = "vintarex_real(x, y, z)";
+    imag = "vintarex_imag(x, y, z)";
+  }
+  const std::string n = kCountParameter, x = kRealParameter, y = kImagParameter;
+  std::string col =
+      "floor(vintarex_v * " + std::to_string(count.iterations) + " + 0.5)";
+  std::string escaped;
+  if (count.offset == 0) {
+    // The pattern's count 0 is an escape at z1, which Fractint's general
+    // loop colours 1; its other loop tests z2 first, which then escapes
+    // too (for |c| up to 2).
+    std::string first = rule.general_loop
+                            ? map_value("1")
+                            : std::string(kEscapedFunction) + "(1, " + x +
+                                  " * " + x + " - " + y + " * " + y + " + " +
+                                  exact_to_string(type.julia_re) + ", 2 * " +
+                                  x + " * " + y + " + " +
+                                  exact_to_string(type.julia_im) + ")";
+    text += local_function("vintarex_julia", n + ", " + x + ", " + y,
+                           "select(" + n + " - 0.5, " + first +
+                               ",\n           " + kEscapedFunction + "(" + n +
+                               ", " + x + ", " + y + "))");
+    escaped = "vintarex_julia(" + col + ", " + real + ", " + imag + ")";
+  } else {
+    escaped = std::string(kEscapedFunction) + "(" + col + " + " +
+              std::to_string(count.offset) + ", " + real + ", " + imag + ")";
+  }
+  text +=
+      local_function(kColorFunction, "vintarex_v, x, y, z",
+                     "select(vintarex_v - 1, " + escaped + ",\n           " +
+                         map_value(std::to_string(rule.inside_index)) + ")");
+  return ColorFunctions{text, std::string(kColorFunction) + "(" +
+                                  kCountFunction + "(x, y, z), x, y, z)"};
 }
 
 }  // namespace
@@ -59,18 +120,16 @@ PatternCount pattern_count(const FractalType& type, int32_t maxiter) {
 
 std::string color_functions(const std::string& pattern,
                             const PatternCount& count, const ColorRule& rule) {
-  std::string text =
-      "\n" +
-      local_function(kCountFunction, " { pattern { " + pattern + " } }\n");
+  std::string text = "\n" + pattern_function(kCountFunction, pattern);
   std::string inside = map_value(std::to_string(rule.inside_index));
   if (rule.maxiter < 2) {
     // No count escapes: the whole view is inside.
-    return text + local_function(kColorFunction, "(v) { " + inside + " }\n");
+    return text +
+           local_declaration(kColorFunction, "function(v) { " + inside + " }");
   }
   std::string index;
   if (rule.log_map) {
-    text += local_function(kIndexFunction,
-                           "(n) {\n    " + staircase(*rule.log_map) + "\n}\n");
+    text += local_function(kIndexFunction, "n", staircase(*rule.log_map, "n"));
     index = std::string(kIndexFunction) + "(" + count_of_value(count) + ")";
     if (rule.log_map->rises.size() > 255) index = wrapped(index);
   } else if (count.offset == 1) {
@@ -80,7 +139,41 @@ std::string color_functions(const std::string& pattern,
   } else {
     index = wrapped(count_of_value(count));
   }
-  return text + local_function(kColorFunction,
-                               "(v) {\n    select(v - 1, " + map_value(index) +
-                                   ",\n           " + inside + ")\n}\n");
+  return text + local_function(kColorFunction, "v",
+                               "select(v - 1, " + map_value(index) +
+                                   ",\n           " + inside + ")");
+}
+
+Drawing fractint_drawing(const FractalType& type, const ColorRule& rule) {
+  bool known = type.formula != Formula::kNone;
+  bool moved_start = type.pattern == Pattern::kMandel &&
+                     (type.julia_re != 0 || type.julia_im != 0);
+  if ((known && type.pattern == Pattern::kOther) || moved_start ||
+      rule.bailout.test != BailoutTest::kMod || rule.bailout.value != 4 ||
+      (type.exponent != 2 && needs_escaping_z(rule))) {
+    return Drawing::kWrittenOut;
+  }
+  return colours_by_count(rule) ? Drawing::kPatternCount
+                                : Drawing::kPatternEscape;
+}
+
+ColorFunctions fractint_color_functions(const FractalType& type,
+                                        const std::string& pattern,
+                                        const PatternCount& count,
+                                        const ColorRule& rule) {
+  switch (fractint_drawing(type, rule)) {
+    case Drawing::kPatternCount:
+      return ColorFunctions{
+          color_functions(pattern, count, rule),
+          std::string(kColorFunction) + "(" + kCountFunction + "(x, y, z))"};
+    case Drawing::kPatternEscape:
+      if (rule.maxiter >= 2) {
+        return escape_from_pattern(type, pattern, count, rule);
+      }
+      break;
+    case Drawing::kWrittenOut:
+      break;
+  }
+  return ColorFunctions{"\n" + written_iteration(type, rule).declarations,
+                        std::string(kPointFunction) + "(x, y, z)"};
 }

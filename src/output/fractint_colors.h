@@ -1,6 +1,7 @@
 // The functions of an include file that colour a view with Fractint's own
-// colours: POV-Ray's pattern read as a count, and Fractint's colour index
-// of that count, which looks up its colour in an indexed colour map.
+// colours: POV-Ray's pattern read as a count (and as the z that escaped),
+// or Fractint's orbit written out, and Fractint's colour index of each
+// point, which looks up its colour in an indexed colour map.
 #ifndef VINTAREX_OUTPUT_FRACTINT_COLORS_H_
 #define VINTAREX_OUTPUT_FRACTINT_COLORS_H_
 
@@ -34,5 +35,31 @@ constexpr const char* kIndexFunction = "vintarex_index";
 /// index of each count under `rule`, and of the inside.
 std::string color_functions(const std::string& pattern,
                             const PatternCount& count, const ColorRule& rule);
+
+/// How an include file draws Fractint's picture.
+enum class Drawing {
+  kPatternCount,   // the pattern's count alone gives each colour
+  kPatternEscape,  // the pattern gives the count and the z that escaped
+  kWrittenOut,     // no pattern draws it: the orbit is written out
+};
+
+/// The drawing for `type` and `rule`: the pattern where it escapes where
+/// Fractint's orbit does (the test mod against 4, a quartic type only where
+/// the escaping z does not matter), else the orbit written out.
+Drawing fractint_drawing(const FractalType& type, const ColorRule& rule);
+
+/// The declarations of Fractint's colours and what the pigment's
+/// `function { }` calls.
+struct ColorFunctions {
+  std::string declarations;
+  std::string pigment_function;
+};
+
+/// The functions that give every point Fractint's colour under `rule`, for
+/// a view of `type` that `pattern` draws with `count`.
+ColorFunctions fractint_color_functions(const FractalType& type,
+                                        const std::string& pattern,
+                                        const PatternCount& count,
+                                        const ColorRule& rule);
 
 #endif  // VINTAREX_OUTPUT_FRACTINT_COLORS_H_

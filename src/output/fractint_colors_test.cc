@@ -62,3 +62,35 @@ TEST(ColorFunctions, ALogMapIsAStaircase) {
             std::string::npos)
       << text;
 }
+
+TEST(FractintDrawing, ThePatternWhereItEscapesAsFractintDoes) {
+  struct Case {
+    const char* items;
+    Drawing drawing;
+  } cases[] = {
+      {"type=mandel", Drawing::kPatternCount},
+      {"type=julia params=0.3/0.5 inside=bof60 logmap=yes",
+       Drawing::kPatternCount},
+      {"type=mandel outside=real", Drawing::kPatternEscape},
+      {"type=julia params=0.3/0.5 decomp=256", Drawing::kPatternEscape},
+      {"type=mandel potential=255/400/0", Drawing::kPatternEscape},
+      {"type=mandel potential=255/400/4", Drawing::kPatternEscape},
+      // The quartic patterns escape after z^4 + c, where Fractint may
+      // escape at z^2 already: right counts, another z.
+      {"type=mandel4 outside=77", Drawing::kPatternEscape},
+      {"type=julia4 outside=summ", Drawing::kWrittenOut},
+      {"type=mandel potential=255/400/100", Drawing::kWrittenOut},
+      {"type=mandel bailout=16", Drawing::kWrittenOut},
+      {"type=julia bailoutest=or", Drawing::kWrittenOut},
+      {"type=mandel params=0.1/0", Drawing::kWrittenOut},
+      {"type=manowarj", Drawing::kWrittenOut},
+      // A type without a known formula is drawn as the Mandelbrot set.
+      {"type=lambda outside=real params=1/0.4", Drawing::kPatternEscape},
+      {"type=lambda bailout=9", Drawing::kWrittenOut},
+  };
+  for (const Case& c : cases) {
+    ColorRule rule = color_rule(read_coloring_options(c.items).value(), 150);
+    EXPECT_EQ(fractint_drawing(read_fractal_type(c.items), rule), c.drawing)
+        << c.items;
+  }
+}

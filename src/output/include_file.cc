@@ -214,10 +214,16 @@ std::string pigment(const IncludeFile& file, const Settings& s,
   std::string opening;
   if (file.fractint_colors) {
     PatternCount count = pattern_count(file.type, file.maxiter);
-    functions = color_functions(pattern(file.type, count.iterations, numbers),
-                                count, *file.fractint_colors);
-    opening = "function { " + std::string(kColorFunction) + "(" +
-              kCountFunction + "(x, y, z)) }\n";
+    // A written-out orbit starts from params= or adds it.
+    if (file.type.formula != Formula::kNone) {
+      numbers.d("params=", file.type.julia_re);
+      numbers.d("params=", file.type.julia_im);
+    }
+    ColorFunctions colors = fractint_color_functions(
+        file.type, pattern(file.type, count.iterations, numbers), count,
+        *file.fractint_colors);
+    functions = colors.declarations;
+    opening = "function { " + colors.pigment_function + " }\n";
   } else {
     opening = pattern_line(file, s, numbers);
   }

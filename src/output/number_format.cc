@@ -22,3 +22,7 @@ std::string double_to_string(double value) {
 std::string float_to_string(float value) {
   return format_cut("%-7.7g", static_cast<double>(value));
 }
+
+std::string exact_to_string(double value) {
+  return format_cut("%.17g", value);
+}

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 
 TEST(NumberFormat, PlainGTextWithoutPadding) {
   struct Case {
@@ -34,4 +35,14 @@ TEST(NumberFormat, PlainGTextWithoutPadding) {
       {-0.0f, "-0"},
   };
   for (const FloatCase& c : floats) EXPECT_EQ(float_to_string(c.value), c.text);
+}
+
+TEST(ExactToString, ReadsBackAsTheSameDouble) {
+  for (double value :
+       {-0.385482666666669, 0.1, 1.0 / 3, 4.0, 1e-300, 0.41421356237309503}) {
+    std::string text = exact_to_string(value);
+    EXPECT_EQ(std::strtod(text.c_str(), nullptr), value) << text;
+  }
+  EXPECT_EQ(exact_to_string(4), "4");
+  EXPECT_EQ(exact_to_string(0.1), "0.10000000000000001");
 }

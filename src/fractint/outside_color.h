@@ -1,0 +1,70 @@
+// The colour index of an escaped point from where its orbit escaped:
+// outside=, decomp= and potential=.
+#ifndef VINTAREX_FRACTINT_OUTSIDE_COLOR_H_
+#define VINTAREX_FRACTINT_OUTSIDE_COLOR_H_
+
+#include <cstdint>
+
+/// outside= of an entry: how an escaped point's count and escaping z give
+/// its index.
+struct OutsideRule {
+  enum class Kind {
+    kIter,    // the count
+    kReal,    // count + trunc(Re z) + 7
+    kImag,    // count + trunc(Im z) + 7
+    kMult,    // trunc(count * (Re z / Im z)), the count when Im z = 0
+    kSumm,    // count + trunc(Re z + Im z)
+    kAtan,    // trunc(|atan2(Im z, Re z) * atan_colors / pi|)
+    kNumber,  // one index for every escaped point
+  };
+  Kind kind = Kind::kIter;
+  int32_t number = 0;     // kNumber: the index
+  int atan_colors = 256;  // kAtan: the indices of a half turn
+};
+
+/// potential=P0/P1/B: the continuous potential of the escape.
+struct Potential {
+  double level = 0;    // P0: the index of the zero potential
+  double slope = 0;    // P1
+  double bailout = 0;  // B: the bailout, when not 0
+};
+
+/// The index outside= gives a point that escaped at `count` with z = x + iy.
+/// The orbit rules (real to atan) give 1 for a result at or below 0 or
+/// above maxiter.
+int64_t outside_index(const OutsideRule& rule, int64_t count, double x,
+                      double y, int32_t maxiter);
+
+/// One fold of decomp=: the sector count doubles at `sectors` (16 to 256)
+/// by comparing y with x * tan, and the upper half is reflected onto the
+/// lower by (x cos + y sin, x sin - y cos).
+struct DecompFold {
+  double tan;
+  double cos;
+  double sin;
+};
+
+/// The fold at `sectors`, a power of two from 16 to 256.
+DecompFold decomp_fold(int sectors);
+
+/// Whether decomp=`sectors` is one Fractint draws: a power of two from 2 to
+/// 256.
+bool is_decomp_sectors(int32_t sectors);
+
+/// The index decomp=`sectors` gives the escaping z = x + iy: the sector of
+/// its angle, numbered so that neighbouring sectors differ by one; from 1,
+/// or from 0 for 256 sectors.
+int decomp_index(int sectors, double x, double y);
+
+/// The index potential= gives a point whose single-precision potential is
+/// `p` (0 for none): the level - sqrt(p) * slope - 1 in single precision,
+/// truncated, from 1 to 255.
+int potential_index_at(const Potential& potential, float p);
+
+/// The index potential= gives a point that escaped at `count` with
+/// z = x + iy: its potential is ln |z|^2 / 2^(count + 2) in single
+/// precision, and 0 where that is not above the smallest normal float.
+int potential_index(const Potential& potential, int64_t count, double x,
+                    double y);
+
+#endif  // VINTAREX_FRACTINT_OUTSIDE_COLOR_H_
