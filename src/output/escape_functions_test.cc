@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "fractint/coloring_options.h"
+#include "output/number_format.h"
 #include "povray.h"
 #include "sandbox.h"
 
@@ -41,12 +42,6 @@ std::vector<Escape> sample_escapes() {
     escapes.push_back({40 + k, 2.0 + 0.003 * k, 0.25});
   }
   return escapes;
-}
-
-std::string number(double value) {
-  char text[40];
-  std::snprintf(text, sizeof text, "%.17g", value);
-  return text;
 }
 
 class EscapeFunctions : public ::testing::Test {
@@ -87,8 +82,8 @@ TEST_F(EscapeFunctions, GiveEveryEscapeFractintsIndex) {
   std::vector<std::string> calls;
   for (const Escape& e : escapes) {
     calls.push_back(std::string(kEscapedFunction) + "(" +
-                    std::to_string(e.count) + ", " + number(e.x) + ", " +
-                    number(e.y) + ")");
+                    std::to_string(e.count) + ", " + exact_to_string(e.x) +
+                    ", " + exact_to_string(e.y) + ")");
   }
   std::vector<ParseGroup> groups;
   for (const Case& c : cases) {

@@ -8,16 +8,11 @@
 
 #include "fractint/coloring_options.h"
 #include "fractint_picture.h"
+#include "output/number_format.h"
 #include "povray.h"
 #include "sandbox.h"
 
 namespace {
-
-std::string number(double value) {
-  char text[40];
-  std::snprintf(text, sizeof text, "%.17g", value);
-  return text;
-}
 
 class WrittenIterationInPovray : public ::testing::Test {
  protected:
@@ -60,7 +55,8 @@ void expect_fractint_colours(const std::string& povray,
         written_iteration(read_fractal_type(text), rule).declarations, {}};
     for (Point p : points_of(c)) {
       group.expressions.push_back(std::string(kPointFunction) + "(" +
-                                  number(p.x) + ", " + number(p.y) + ", 0)");
+                                  exact_to_string(p.x) + ", " +
+                                  exact_to_string(p.y) + ", 0)");
     }
     groups.push_back(group);
   }
