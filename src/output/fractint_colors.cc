@@ -114,8 +114,9 @@ ColorFunctions escape_from_pattern(const FractalType& type,
 PatternCount pattern_count(const FractalType& type, int32_t maxiter) {
   bool same = type.pattern == Pattern::kJulia && type.exponent == 2;
   int offset = same ? 0 : 1;
-  int32_t iterations = std::max<int32_t>(maxiter - offset, 1);
-  return PatternCount{iterations, offset};
+  // In 64 bits: mi= may set any int32, the lowest included.
+  int64_t iterations = std::max<int64_t>(int64_t{maxiter} - offset, 1);
+  return PatternCount{static_cast<int32_t>(iterations), offset};
 }
 
 std::string color_functions(const std::string& pattern,

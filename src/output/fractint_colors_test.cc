@@ -9,9 +9,14 @@ TEST(PatternCount, FractintCountsOneHigherButForJulia) {
     int32_t iterations;
     int offset;
   } cases[] = {
-      {"type=mandel", 150, 149, 1}, {"type=mandel4", 150, 149, 1},
-      {"type=julia4", 150, 149, 1}, {"type=julia", 150, 150, 0},
-      {"type=lambda", 150, 149, 1}, {"type=mandel", 1, 1, 1},
+      {"type=mandel", 150, 149, 1},
+      {"type=mandel4", 150, 149, 1},
+      {"type=julia4", 150, 149, 1},
+      {"type=julia", 150, 150, 0},
+      {"type=lambda", 150, 149, 1},
+      {"type=mandel", 1, 1, 1},
+      // mi= can set the lowest int32; the pattern still counts once.
+      {"type=mandel", INT32_MIN, 1, 1},
   };
   for (const Case& c : cases) {
     PatternCount count = pattern_count(read_fractal_type(c.type), c.maxiter);

@@ -88,7 +88,7 @@ class Writer {
   // The shape of the functions, with the depth of the escape functions.
   IterationShape shape(int escape_depth) const {
     IterationShape s;
-    s.counts = rule_.maxiter - 1;
+    s.counts = int64_t{rule_.maxiter} - 1;
     s.steps_per_count = static_cast<int>(f_.steps.size());
     s.state_values = values_;
     // vintarex_color, then vintarex_start and vintarex_first for a Julia
