@@ -27,6 +27,7 @@ bool step(const EscapeOrbit& orbit, Point c, State& s) {
       if (escapes(orbit.bailout, s.x, s.y)) return true;
       [[fallthrough]];
     case Formula::kNone:
+    case Formula::kFormula:
     case Formula::kMandel:
     case Formula::kJulia:
       square(s.x, s.y);
@@ -75,6 +76,7 @@ Escape fractint_escape(const EscapeOrbit& orbit, Point p) {
   Point param = orbit.param;
   switch (orbit.formula) {
     case Formula::kNone:
+    case Formula::kFormula:
     case Formula::kMandel:
     case Formula::kMandel4:
       // z1 = c + params; the first test is on the next z.

@@ -14,6 +14,7 @@ enum class Failure {
   kOutputFailed,     // an output file cannot be written
   kUnusableValue,    // a setting refused, or a number to write not finite
   kNoLeftEdge,       // the view's left edge has length 0
+  kBadFormula,       // an entry's formula cannot be found, read or written out
 };
 
 /// A failure and the message that reports it, as it is printed; the message

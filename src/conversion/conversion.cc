@@ -5,10 +5,12 @@
 #include "colormap/default_palette.h"
 #include "colormap/node_reduction.h"
 #include "colormap/palette_loader.h"
+#include "conversion/formula_orbit.h"
 #include "fractint/aspect_snap.h"
 #include "fractint/coloring_options.h"
 #include "fractint/entry_item.h"
 #include "fractint/entry_items.h"
+#include "fractint/type_orbit.h"
 #include "output/fractint_colors.h"
 #include "output/written_iteration.h"
 #include "placement/transformation.h"
@@ -138,13 +140,9 @@ std::string duration_text(double seconds) {
 // Warns when the orbit written out for Fractint's colours makes rendering
 // slow: the steps of a point that never escapes, and what a 320x240 view of
 // such points costs.
-void report_slow_iteration(const FractalType& type, const ColorRule& rule,
+void report_slow_iteration(const IterationPlan& plan, const ColorRule& rule,
                            Notes notes) {
-  if (rule.maxiter < 2 ||
-      fractint_drawing(type, rule) != Drawing::kWrittenOut) {
-    return;
-  }
-  double steps = written_iteration_plan(type, rule).steps;
+  double steps = plan.steps;
   if (steps <= kSlowSteps) return;
   char text[320];
   std::snprintf(text, sizeof text,
@@ -157,6 +155,39 @@ void report_slow_iteration(const FractalType& type, const ColorRule& rule,
   notes.messages.push_back(text);
   notes.warnings.push_back("slow to render: maxiter=" +
                            std::to_string(rule.maxiter) + " written out");
+}
+
+// The orbit fc=y writes out for an entry no pattern draws: its formula's,
+// or its type's; nothing where a pattern draws it.
+Result<std::optional<Orbit>> written_orbit(const IncludeFile& file,
+                                           const ParameterEntry& entry,
+                                           const Settings& settings,
+                                           const Corners& corners,
+                                           const FileReader& read_file,
+                                           Notes notes) {
+  const ColorRule& rule = *file.fractint_colors;
+  if (rule.maxiter < 2 ||
+      fractint_drawing(file.type, rule) != Drawing::kWrittenOut) {
+    return std::optional<Orbit>{};
+  }
+  Orbit orbit;
+  if (file.type.formula == Formula::kFormula) {
+    Result<Orbit> formula =
+        formula_orbit(settings, entry.text, corners, rule.maxiter, read_file,
+                      notes.messages, notes.warnings);
+    if (!formula.ok()) return formula.error();
+    orbit = std::move(formula.value());
+  } else {
+    orbit = type_orbit(file.type, rule);
+  }
+  Result<IterationPlan> plan = written_iteration_plan(orbit, rule);
+  if (!plan.ok()) {
+    return Error{Failure::kBadFormula, "\nfc=y cannot write out the orbit of " +
+                                           settings.parameter_name + ": " +
+                                           plan.error().message + ".\n"};
+  }
+  report_slow_iteration(plan.value(), rule, notes);
+  return std::optional<Orbit>{std::move(orbit)};
 }
 
 // Warns that ff and ph have no part in Fractint's colours.
@@ -187,8 +218,17 @@ Result<IncludeFile> describe_entry(const ParameterEntry& entry,
       fractint_colors(entry.text, settings, file.maxiter, notes);
   if (!rule.ok()) return rule.error();
   file.fractint_colors = rule.value();
-  if (file.fractint_colors) {
-    report_slow_iteration(file.type, *file.fractint_colors, notes);
+  // An entry without corners has been reported, and its palette reduced all
+  // the same; placing its view then fails on corners that are all 0, for
+  // want of a bottom edge.
+  Corners corners = items.corners.value_or(Corners{});
+  // Fractint draws a nearly 4:3 view at exactly 4:3.
+  if (settings.fc_flag && items.corners) corners = snap_aspect(corners);
+  if (file.fractint_colors && items.corners) {
+    Result<std::optional<Orbit>> orbit =
+        written_orbit(file, entry, settings, corners, read_palette, notes);
+    if (!orbit.ok()) return orbit.error();
+    file.orbit = std::move(orbit.value());
   }
   report_unused_settings(settings, notes.messages);
   file.colors = entry_color_source(settings, entry.text, notes.messages);
@@ -196,12 +236,6 @@ Result<IncludeFile> describe_entry(const ParameterEntry& entry,
       colormap_of(file.colors, settings, read_palette, notes);
   if (!map.ok()) return map.error();
   file.color_map = std::move(map.value());
-  // An entry without corners has been reported, and its palette reduced all
-  // the same; placing its view then fails on corners that are all 0, for
-  // want of a bottom edge.
-  Corners corners = items.corners.value_or(Corners{});
-  // Fractint draws a nearly 4:3 view at exactly 4:3.
-  if (settings.fc_flag && items.corners) corners = snap_aspect(corners);
   Result<Placement> placement =
       calculate_transformation(corners, settings, file.maxiter);
   if (!placement.ok()) return placement.error();

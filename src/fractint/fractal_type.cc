@@ -23,6 +23,7 @@ const KnownType kKnownTypes[] = {
     // No POV-Ray pattern draws the Man-o-war sets.
     {"manowar", Pattern::kOther, 2, Formula::kManowar},
     {"manowarj", Pattern::kOther, 2, Formula::kManowarJ},
+    {"formula", Pattern::kOther, 2, Formula::kFormula},
 };
 
 }  // namespace
@@ -52,10 +53,12 @@ FractalType get_fractal_type(const std::string& parameter_text,
   FractalType type = read_fractal_type(parameter_text);
   bool drawn = formulas_drawn && type.formula != Formula::kNone;
   if (type.pattern == Pattern::kOther && !drawn) {
+    bool fc_draws = type.formula != Formula::kNone;
     messages.push_back("\nThe fractal type " + type.name +
                        " has no POV-Ray pattern: the texture shows the "
                        "Mandelbrot set in this view, not the entry's "
-                       "fractal.\n");
+                       "fractal." +
+                       (fc_draws ? " fc=y draws it.\n" : "\n"));
   }
   return type;
 }

@@ -23,6 +23,7 @@ enum class Formula {
   kJulia4,    // z <- (z^2)^2 + params, from z0 = point
   kManowar,   // z <- z^2 + z_prev + point, from z0 = point + params
   kManowarJ,  // z <- z^2 + z_prev + params, from z0 = point
+  kFormula,   // type=formula: the entry's formula of a formula file
 };
 
 /// What the entry's type= and params= items say.
@@ -42,7 +43,8 @@ FractalType read_fractal_type(const std::string& parameter_text);
 /// Reads the entry's fractal type, warning in `messages` when the texture
 /// cannot draw it: a type without a pattern, or with `formulas_drawn`
 /// (Fractint's colours, which write out the orbit of a known formula) a
-/// type without a known formula.
+/// type without a known formula. Without, the warning of a type that
+/// Fractint's colours draw says so.
 FractalType get_fractal_type(const std::string& parameter_text,
                              bool formulas_drawn, Messages& messages);
 

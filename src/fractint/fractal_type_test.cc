@@ -28,7 +28,9 @@ TEST(ReadFractalType, NamesThePatternThatDrawsIt) {
        Formula::kManowarJ, -0.38, -0.02},
       {"type=lambda(fn||fn) function=sin", "lambda(fn||fn)", Pattern::kOther, 2,
        Formula::kNone, 0, 0},
-      {"3dtype=x type=formula", "formula", Pattern::kOther, 2, Formula::kNone,
+      {"3dtype=x type=formula", "formula", Pattern::kOther, 2,
+       Formula::kFormula, 0, 0},
+      {"3dtype=x type=lyapunov", "lyapunov", Pattern::kOther, 2, Formula::kNone,
        0, 0},
   };
   for (const Case& c : cases) {

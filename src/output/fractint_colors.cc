@@ -161,7 +161,8 @@ Drawing fractint_drawing(const FractalType& type, const ColorRule& rule) {
 ColorFunctions fractint_color_functions(const FractalType& type,
                                         const std::string& pattern,
                                         const PatternCount& count,
-                                        const ColorRule& rule) {
+                                        const ColorRule& rule,
+                                        const Orbit* orbit) {
   switch (fractint_drawing(type, rule)) {
     case Drawing::kPatternCount:
       return ColorFunctions{
@@ -175,6 +176,9 @@ ColorFunctions fractint_color_functions(const FractalType& type,
     case Drawing::kWrittenOut:
       break;
   }
-  return ColorFunctions{"\n" + written_iteration(type, rule).declarations,
+  WrittenIteration written = rule.maxiter < 2 || !orbit
+                                 ? inside_everywhere(rule)
+                                 : written_iteration(*orbit, rule);
+  return ColorFunctions{"\n" + written.declarations,
                         std::string(kPointFunction) + "(x, y, z)"};
 }

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string>
 
+#include "formula/orbit.h"
 #include "fractint/color_index.h"
 #include "fractint/fractal_type.h"
 
@@ -56,10 +57,12 @@ struct ColorFunctions {
 };
 
 /// The functions that give every point Fractint's colour under `rule`, for
-/// a view of `type` that `pattern` draws with `count`.
+/// a view of `type` that `pattern` draws with `count`, or that `orbit`
+/// written out draws where the drawing is kWrittenOut.
 ColorFunctions fractint_color_functions(const FractalType& type,
                                         const std::string& pattern,
                                         const PatternCount& count,
-                                        const ColorRule& rule);
+                                        const ColorRule& rule,
+                                        const Orbit* orbit);
 
 #endif  // VINTAREX_OUTPUT_FRACTINT_COLORS_H_

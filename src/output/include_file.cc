@@ -221,7 +221,7 @@ std::string pigment(const IncludeFile& file, const Settings& s,
     }
     ColorFunctions colors = fractint_color_functions(
         file.type, pattern(file.type, count.iterations, numbers), count,
-        *file.fractint_colors);
+        *file.fractint_colors, file.orbit ? &*file.orbit : nullptr);
     functions = colors.declarations;
     opening = "function { " + colors.pigment_function + " }\n";
   } else {

@@ -9,6 +9,7 @@
 
 #include "base/error.h"
 #include "colormap/color_map.h"
+#include "formula/orbit.h"
 #include "fractint/color_index.h"
 #include "fractint/color_source.h"
 #include "fractint/fractal_type.h"
@@ -32,6 +33,8 @@ struct IncludeFile {
   // fc=y: each point gets Fractint's colour index under this rule, from an
   // indexed colour map; none: the pattern's value wraps through the map.
   std::optional<ColorRule> fractint_colors;
+  // With fc=y, the orbit written out where no pattern draws the view.
+  std::optional<Orbit> orbit;
   std::string start_time;  // the "updated:" text, ending in a line feed
 };
 

@@ -1,57 +1,23 @@
 #include "output/written_iteration.h"
 
+#include <algorithm>
+#include <set>
+
+#include "formula/orbit_builder.h"
 #include "output/escape_functions.h"
 #include "output/local_declaration.h"
-#include "output/number_format.h"
-#include "output/orbit_formula.h"
+#include "output/orbit_code.h"
 
 namespace {
 
 // Which value a unit gives: 0 the colour of an escape within it, or -1;
-// 1 and up the values of the state it ends in.
+// 1 and up the values it hands on at its end.
 const std::string kM = "vintarex_m";
 const std::string kN = kCountParameter;
 const std::string kE = "vintarex_e";
 // The counter of the loops that fill the arrays at parse time: a float
 // identifier, which no parameter may be named after.
 const std::string kK = "vintarex_loop";
-const std::string kX = kStateX, kY = kStateY;
-
-// 1 when `value` is at least the bailout, else 0, also for a value that is
-// not a number: Fractint's orbit goes on after such an overflow. POV-Ray's
-// select takes its last branch for it, where its comparisons would be true.
-std::string at_least(const std::string& value, const std::string& bailout) {
-  return "select(" + bailout + " - " + value + ", 1, 1, 0)";
-}
-
-// The bailout test: below 0 while the orbit has not escaped.
-std::string test_text(const Bailout& bailout) {
-  const std::string b = exact_to_string(bailout.value);
-  const std::string xx = "(" + kX + " * " + kX + ")";
-  const std::string yy = "(" + kY + " * " + kY + ")";
-  switch (bailout.test) {
-    case BailoutTest::kMod:
-      // Before a part overflows, |z|^2 has passed any bailout.
-      break;
-    case BailoutTest::kReal:
-      return at_least(xx, b) + " - 0.5";
-    case BailoutTest::kImag:
-      return at_least(yy, b) + " - 0.5";
-    case BailoutTest::kOr:
-      return at_least(xx, b) + " + " + at_least(yy, b) + " - 0.5";
-    case BailoutTest::kAnd:
-      return at_least(xx, b) + " + " + at_least(yy, b) + " - 1.5";
-    case BailoutTest::kManh: {
-      std::string sum = "(abs(" + kX + ") + abs(" + kY + "))";
-      return at_least("(" + sum + " * " + sum + ")", b) + " - 0.5";
-    }
-    case BailoutTest::kManr: {
-      std::string sum = "(" + kX + " + " + kY + ")";
-      return at_least("(" + sum + " * " + sum + ")", b) + " - 0.5";
-    }
-  }
-  return xx + " + " + yy + " - " + b;
-}
 
 // A loop that fills elements `from` down to `to` of arrays at parse time:
 // `body` declares the elements of index vintarex_loop.
@@ -68,33 +34,326 @@ std::string element(const std::string& element, const std::string& parameters,
          body + "\n  }\n";
 }
 
-// "vintarex_loop", or "2 * vintarex_loop + 1" for the step `step` of counts of
-// `steps` steps.
-std::string step_index(int steps, int step) {
-  std::string index = steps == 1 ? kK : std::to_string(steps) + " * " + kK;
-  if (step > 0) index += " + " + std::to_string(step);
-  return index;
+std::string joined(const std::vector<std::string>& items) {
+  std::string list;
+  for (const std::string& item : items) {
+    if (!list.empty()) list += ", ";
+    list += item;
+  }
+  return list;
 }
 
-// Writes the functions that carry one formula's orbit under one rule.
+// Whether node `n` depends on the state an iteration starts from.
+std::vector<bool> state_dependence(const std::vector<Node>& nodes) {
+  std::vector<bool> dependent(nodes.size(), false);
+  for (size_t n = 0; n < nodes.size(); ++n) {
+    const Node& node = nodes[n];
+    if (node.op == Op::kInput) {
+      dependent[n] = node.input >= kFirstState;
+      continue;
+    }
+    for (int k = 0; k < operand_count(node.op); ++k) {
+      if (dependent[node.args[k]]) dependent[n] = true;
+    }
+  }
+  return dependent;
+}
+
+// How an orbit is laid out in functions. Each count's function is given the
+// values the iteration before handed on (T: the next state, and what the
+// test and the orbit value are written with) and the values of the point
+// that every iteration reads (H), tests the iteration before, and computes
+// its own iteration from the state.
+class Layout {
+ public:
+  explicit Layout(const Orbit& orbit)
+      : orbit_(orbit), dependent_(state_dependence(orbit.nodes)) {
+    hand_on();
+    hoist();
+    name_values();
+    plan_start();
+    std::vector<int> roots = t_;
+    roots.insert(roots.end(), h_.begin(), h_.end());
+    body_ = plan_let_chain(orbit_.nodes, roots, body_names_);
+  }
+
+  const Orbit& orbit() const { return orbit_; }
+  int handed_on() const { return static_cast<int>(t_.size()); }
+  // Calls a count nests: its own and one per level of its iteration.
+  int depth_per_count() const {
+    return 1 + static_cast<int>(body_.levels.size());
+  }
+  int start_levels() const { return static_cast<int>(start_.levels.size()); }
+  // The most parameters a function takes.
+  int most_parameters() const {
+    int count = 2 + handed_on() + static_cast<int>(h_.size());
+    count = std::max(count, ::most_parameters(body_, 2));
+    return std::max(count, ::most_parameters(start_, 0));
+  }
+
+  // The parameters of a count's function after m and n: T, then H.
+  std::string values() const {
+    std::vector<std::string> names;
+    for (size_t i = 0; i < t_.size(); ++i) names.push_back(t_name(i));
+    for (size_t i = 0; i < h_.size(); ++i) names.push_back(h_name(i));
+    return joined(names);
+  }
+  std::string t_name(size_t i) const {
+    return "vintarex_t" + std::to_string(i);
+  }
+  std::string h_name(size_t i) const {
+    return "vintarex_h" + std::to_string(i);
+  }
+  size_t hoisted() const { return h_.size(); }
+
+  // The body of count k's function: the test of the iteration handed on,
+  // the colour of its escape, or this count's iteration, which calls
+  // `next` with the values it hands on.
+  std::string count_body(const std::string& index, const std::string& next,
+                         std::string& declarations) const {
+    ChainStyle style;
+    style.function_name = [&](int level) {
+      return "vintarex_l" + std::to_string(level) + "[" + index + "]";
+    };
+    style.fixed_parameters = kM + ", " + kN;
+    style.declare = [](const std::string& name, const std::string& parameters,
+                       const std::string& body) {
+      return element(name, parameters, body);
+    };
+    style.last_body = [&](const NodeNames& names) {
+      std::vector<std::string> arguments = {kM, kN};
+      for (int n : t_) arguments.push_back(node_text(orbit_.nodes, n, names));
+      for (int n : h_) arguments.push_back(node_text(orbit_.nodes, n, names));
+      return next + "(" + joined(arguments) + ")";
+    };
+    ChainText chain = write_let_chain(orbit_.nodes, body_, body_names_, style);
+    declarations += chain.declarations;
+    std::string escape =
+        std::string(kEscapedFunction) + "(" + kN + " + " + index + ", " +
+        node_text(orbit_.nodes, orbit_.final_x, step_names_) + ", " +
+        node_text(orbit_.nodes, orbit_.final_y, step_names_) + ")";
+    return test(orbit_.proceed, escape, chain.entry);
+  }
+
+  // The arrays of the level functions of `counts` counts.
+  std::string level_arrays(int64_t counts) const {
+    std::string text;
+    for (size_t l = 1; l <= body_.levels.size(); ++l) {
+      text += local_array("vintarex_l" + std::to_string(l), counts);
+    }
+    return text;
+  }
+
+  // The functions from the point to the first count: the orbit's start,
+  // its escape before the first iteration, and the first iteration, whose
+  // values `first_call` (a function name) is called with after 1.
+  std::string start(const std::string& first_call) const {
+    ChainStyle style;
+    style.function_name = [](int level) {
+      return "vintarex_s" + std::to_string(level);
+    };
+    style.declare = [](const std::string& name, const std::string& parameters,
+                       const std::string& body) {
+      return local_function(name, parameters, body);
+    };
+    style.last_body = [&](const NodeNames& names) {
+      std::vector<std::string> arguments = {"1"};
+      for (int n : start_t_) {
+        arguments.push_back(node_text(start_nodes_, n, names));
+      }
+      for (int n : h_) arguments.push_back(node_text(start_nodes_, n, names));
+      std::string go_on = first_call + "(" + joined(arguments) + ")";
+      std::string escape = std::string(kEscapedFunction) + "(1, " +
+                           node_text(start_nodes_, orbit_.start_x, names) +
+                           ", " +
+                           node_text(start_nodes_, orbit_.start_y, names) + ")";
+      if (never_stops_at_start()) return go_on;
+      return "select(" + node_text(start_nodes_, orbit_.start_escape, names) +
+             " - 0.5, " + go_on + ", " + escape + ")";
+    };
+    ChainText chain =
+        write_let_chain(start_nodes_, start_, start_names_, style);
+    return chain.declarations +
+           local_function("vintarex_start", "x, y", chain.entry);
+  }
+
+ private:
+  bool never_stops_at_start() const {
+    const Node& stops = orbit_.nodes[orbit_.start_escape];
+    return stops.op == Op::kConstant && stops.value < 0.5;
+  }
+
+  // `escape` when the node `proceed` (1 or 0) is 0, else `go_on`. A test
+  // that chooses between 1 and 0 chooses between the two directly.
+  std::string test(int proceed, const std::string& escape,
+                   const std::string& go_on) const {
+    const Node& node = orbit_.nodes[proceed];
+    auto branch = [&](int n) -> const std::string* {
+      const Node& b = orbit_.nodes[n];
+      if (b.op != Op::kConstant) return nullptr;
+      if (b.value == 1) return &go_on;
+      if (b.value == 0) return &escape;
+      return nullptr;
+    };
+    if (node.op == Op::kSelect || node.op == Op::kSelect4) {
+      std::vector<const std::string*> branches;
+      for (int k = 1; k < operand_count(node.op); ++k) {
+        branches.push_back(branch(node.args[k]));
+      }
+      if (std::all_of(branches.begin(), branches.end(),
+                      [](const std::string* b) { return b != nullptr; })) {
+        std::string text =
+            "select(" + node_text(orbit_.nodes, node.args[0], step_names_);
+        for (const std::string* b : branches) text += ",\n      " + *b;
+        return text + ")";
+      }
+    }
+    return "select(" + node_text(orbit_.nodes, proceed, step_names_) +
+           " - 0.5,\n      " + escape + ",\n      " + go_on + ")";
+  }
+
+  // Walks down from `roots` through the nodes that depend on the state,
+  // calling `meet` for each node where the walk stops (those of the point
+  // alone and constants, and those `stop` says) and `pass` for the others.
+  template <typename Stop, typename Meet, typename Pass>
+  void walk(const std::vector<int>& roots, Stop stop, Meet meet,
+            Pass pass) const {
+    std::vector<int> stack = roots;
+    std::set<int> seen;
+    while (!stack.empty()) {
+      int n = stack.back();
+      stack.pop_back();
+      if (stop(n) || !dependent_[n]) {
+        meet(n);
+        continue;
+      }
+      pass(n);
+      if (!seen.insert(n).second) continue;
+      for (int k = 0; k < operand_count(orbit_.nodes[n].op); ++k) {
+        stack.push_back(orbit_.nodes[n].args[k]);
+      }
+    }
+  }
+
+  void add_t(int n) {
+    if (std::find(t_.begin(), t_.end(), n) == t_.end()) t_.push_back(n);
+  }
+
+  // T: the next state, then what the test and the orbit value need that is
+  // used more than once there or is a value of the state before.
+  void hand_on() {
+    for (int n : orbit_.next) add_t(n);
+    std::vector<int> roots = {orbit_.proceed, orbit_.final_x, orbit_.final_y};
+    std::map<int, int> uses;
+    auto handed = [&](int n) {
+      return std::find(t_.begin(), t_.end(), n) != t_.end();
+    };
+    walk(
+        roots, handed, [](int) {}, [&](int n) { ++uses[n]; });
+    for (const auto& [n, count] : uses) {
+      if (count > 1 || orbit_.nodes[n].op == Op::kInput) add_t(n);
+    }
+  }
+
+  // H: the values of the point alone that an iteration, its test or its
+  // orbit value read.
+  void hoist() {
+    std::vector<int> roots = t_;
+    roots.insert(roots.end(), {orbit_.proceed, orbit_.final_x, orbit_.final_y});
+    std::set<int> found;
+    walk(
+        roots, [](int) { return false; },
+        [&](int n) {
+          if (orbit_.nodes[n].op != Op::kConstant) found.insert(n);
+        },
+        [](int) {});
+    h_.assign(found.begin(), found.end());
+  }
+
+  // The names of the values in a count's function: in its test, T and H
+  // by their parameters; in its iteration, each value of the state by the
+  // parameter of T that handed it on.
+  void name_values() {
+    for (size_t i = 0; i < t_.size(); ++i) step_names_[t_[i]] = t_name(i);
+    for (size_t i = 0; i < h_.size(); ++i) {
+      step_names_[h_[i]] = h_name(i);
+      body_names_[h_[i]] = h_name(i);
+    }
+    for (size_t n = 0; n < orbit_.nodes.size(); ++n) {
+      const Node& node = orbit_.nodes[n];
+      if (node.op != Op::kInput || node.input < kFirstState) continue;
+      int handed = orbit_.next[node.input - kFirstState];
+      size_t slot = std::find(t_.begin(), t_.end(), handed) - t_.begin();
+      body_names_[static_cast<int>(n)] = t_name(slot);
+    }
+  }
+
+  // The program of the start: the orbit's nodes and the first iteration's
+  // T, the state read from where it starts.
+  void plan_start() {
+    OrbitBuilder b(orbit_.nodes);
+    std::vector<int> renamed(orbit_.nodes.size());
+    for (size_t n = 0; n < orbit_.nodes.size(); ++n) {
+      const Node& node = orbit_.nodes[n];
+      if (!dependent_[n]) {
+        renamed[n] = static_cast<int>(n);
+      } else if (node.op == Op::kInput) {
+        renamed[n] = orbit_.start[node.input - kFirstState];
+      } else {
+        int args[4] = {-1, -1, -1, -1};
+        for (int k = 0; k < operand_count(node.op); ++k) {
+          args[k] = renamed[node.args[k]];
+        }
+        renamed[n] = b.apply(node.op, args[0], args[1], args[2], args[3]);
+      }
+    }
+    for (int n : t_) start_t_.push_back(renamed[n]);
+    start_nodes_ = b.take();
+    for (size_t n = 0; n < start_nodes_.size(); ++n) {
+      const Node& node = start_nodes_[n];
+      if (node.op == Op::kInput && node.input == kPointX) {
+        start_names_[static_cast<int>(n)] = "x";
+      }
+      if (node.op == Op::kInput && node.input == kPointY) {
+        start_names_[static_cast<int>(n)] = "y";
+      }
+    }
+    std::vector<int> roots;
+    if (!never_stops_at_start()) {
+      roots = {orbit_.start_escape, orbit_.start_x, orbit_.start_y};
+    }
+    roots.insert(roots.end(), start_t_.begin(), start_t_.end());
+    roots.insert(roots.end(), h_.begin(), h_.end());
+    start_ = plan_let_chain(start_nodes_, roots, start_names_);
+  }
+
+  const Orbit& orbit_;
+  std::vector<bool> dependent_;
+  std::vector<int> t_, h_;
+  NodeNames step_names_, body_names_;
+  LetChain body_;
+  std::vector<Node> start_nodes_;
+  std::vector<int> start_t_;
+  NodeNames start_names_;
+  LetChain start_;
+};
+
+// Writes the functions that carry an orbit under one rule.
 class Writer {
  public:
-  Writer(const FractalType& type, const ColorRule& rule)
-      : rule_(rule), f_(orbit_formula(type)) {
-    state_ = state_parameters(f_);
-    values_ = f_.carries_previous ? 4 : 2;
-  }
+  Writer(const Orbit& orbit, const ColorRule& rule)
+      : rule_(rule), layout_(orbit) {}
+
+  const Layout& layout() const { return layout_; }
 
   // The shape of the functions, with the depth of the escape functions.
   IterationShape shape(int escape_depth) const {
     IterationShape s;
     s.counts = int64_t{rule_.maxiter} - 1;
-    s.steps_per_count = static_cast<int>(f_.steps.size());
-    s.state_values = values_;
-    // vintarex_color, then vintarex_start and vintarex_first for a Julia
-    // set's first step, and vintarex_begin.
-    s.above = 2 + (f_.first_step ? 1 : 0) +
-              (f_.first_step && rule_.general_loop ? 1 : 0);
+    s.steps_per_count = layout_.depth_per_count();
+    s.state_values = layout_.handed_on();
+    // vintarex_color, vintarex_start and the start's levels.
+    s.above = 2 + layout_.start_levels();
     s.escape_depth = escape_depth;
     return s;
   }
@@ -108,33 +367,35 @@ class Writer {
   }
 
  private:
-  // The value a unit's last link gives: -1 (no escape) or a state value.
+  // The value a unit's last link gives: -1 (no escape) or a value it hands
+  // on.
   std::string end_value() const {
-    if (values_ == 2)
-      return "select(" + kM + " - 1, -1, " + kX + ", " + kY + ")";
-    return "select(" + kM + " - 1, -1, " + kX + ", select(" + kM + " - 3, " +
-           kY + ", " + kStateU + ", " + kStateV + "))";
+    const int count = layout_.handed_on();
+    if (count == 0) return "-1";
+    std::string text = layout_.t_name(count - 1);
+    for (int v = count - 2; v >= 0; --v) {
+      text = "select(" + kM + " - " + std::to_string(v + 1) + ".5, " +
+             layout_.t_name(v) + ", " + text + ")";
+    }
+    return "select(" + kM + " - 0.5, -1, " + text + ")";
   }
 
-  std::string unit_parameters() const { return kM + ", " + kN + ", " + state_; }
+  std::string unit_parameters() const {
+    std::string values = layout_.values();
+    return kM + ", " + kN + (values.empty() ? "" : ", " + values);
+  }
 
-  // The chain: one function per tested step, each calling the next.
+  // The chain: one function per count, each calling the next.
   std::string chain(const IterationPlan& plan) const {
-    const int steps = static_cast<int>(f_.steps.size());
-    const int64_t size = int64_t{steps} * plan.chain;
-    std::string t = local_array("vintarex_step", size + 1);
-    t += "#local vintarex_step[" + std::to_string(size) + "] = function(" +
-         unit_parameters() + ") {\n    " + end_value() + "\n}\n";
+    std::string t = local_array("vintarex_step", int64_t{plan.chain} + 1);
+    t += layout_.level_arrays(plan.chain);
+    t += "#local vintarex_step[" + std::to_string(plan.chain) +
+         "] = function(" + unit_parameters() + ") {\n    " + end_value() +
+         "\n}\n";
     std::string body;
-    for (int step = steps - 1; step >= 0; --step) {
-      const OrbitStep& next = f_.steps[(step + 1) % steps];
-      body += element(
-          "vintarex_step[" + step_index(steps, step) + "]", unit_parameters(),
-          "select(" + test_text(rule_.bailout) + ",\n      vintarex_step[" +
-              step_index(steps, step + 1) + "](" + kM + ", " + kN + ", " +
-              step_arguments(f_, next) + "),\n      " + kEscapedFunction + "(" +
-              kN + " + " + kK + ", " + kX + ", " + kY + "))");
-    }
+    std::string count =
+        layout_.count_body(kK, "vintarex_step[" + kK + " + 1]", body);
+    body += element("vintarex_step[" + kK + "]", unit_parameters(), count);
     return t + fill_loop(plan.chain - 1, 0, body);
   }
 
@@ -142,7 +403,7 @@ class Writer {
   // from the count it starts at.
   struct Unit {
     std::string function;
-    std::string base;  // empty, or " - K" for a chain entered K steps in
+    std::string base;  // empty, or " - K" for a chain entered K counts in
   };
 
   Unit unit_of_level(size_t level) const {
@@ -150,23 +411,33 @@ class Writer {
     return Unit{"vintarex_link" + std::to_string(level) + "[0]", ""};
   }
 
-  // A call of `unit` for the value `value`.
-  std::string unit_call(const Unit& unit, const std::string& value) const {
-    return unit.function + "(" + value + ", " + kN + unit.base + ", " + state_ +
-           ")";
+  std::string values_after_n() const {
+    std::string values = layout_.values();
+    return values.empty() ? "" : ", " + values;
   }
 
-  // The state `unit` ends in, as arguments.
-  std::string state_after(const Unit& unit) const {
-    std::string list;
-    for (int v = 1; v <= values_; ++v) {
-      list += unit_call(unit, std::to_string(v)) + ",\n        ";
+  // A call of `unit` for the value `value`.
+  std::string unit_call(const Unit& unit, const std::string& value) const {
+    return unit.function + "(" + value + ", " + kN + unit.base +
+           values_after_n() + ")";
+  }
+
+  // The values `unit` hands on, as arguments, and H.
+  std::string values_after(const Unit& unit) const {
+    std::vector<std::string> list;
+    for (int v = 1; v <= layout_.handed_on(); ++v) {
+      list.push_back(unit_call(unit, std::to_string(v)));
     }
-    return list + kConstantA + ", " + kConstantB;
+    for (size_t i = 0; i < layout_.hoisted(); ++i) {
+      list.push_back(layout_.h_name(i));
+    }
+    std::string text;
+    for (const std::string& item : list) text += ",\n        " + item;
+    return text;
   }
 
   // Declarations of links that each run `unit` of `counts` counts and pass
-  // on the count and the state, or the escape's colour as soon as one
+  // on the count and the values, or the escape's colour as soon as one
   // escapes.
   std::string links(const std::string& link, const std::string& join,
                     const std::string& parameters, const std::string& mode,
@@ -174,10 +445,9 @@ class Writer {
     return element(join + "[" + kK + "]", parameters + ", " + kE,
                    "select(" + kE + ",\n      " + link + "[" + kK + " + 1](" +
                        mode + kN + " + " + std::to_string(counts) +
-                       ",\n        " + state_after(unit) + "),\n      " + kE +
-                       ")") +
+                       values_after(unit) + "),\n      " + kE + ")") +
            element(link + "[" + kK + "]", parameters,
-                   join + "[" + kK + "](" + mode + kN + ", " + state_ +
+                   join + "[" + kK + "](" + mode + kN + values_after_n() +
                        ",\n      " + unit_call(unit, "0") + ")");
   }
 
@@ -200,7 +470,7 @@ class Writer {
   std::string top(const IterationPlan& plan) const {
     int64_t count = plan.partial > 0 ? 1 : 0;
     for (int64_t units : plan.units) count += units;
-    std::string parameters = kN + ", " + state_;
+    std::string parameters = kN + values_after_n();
     std::string t = local_array("vintarex_top", count + 1);
     if (count > 0) t += local_array("vintarex_topjoin", count);
     t += "#local vintarex_top[" + std::to_string(count) + "] = function(" +
@@ -218,11 +488,8 @@ class Writer {
     }
     if (plan.partial > 0) {
       const int32_t skipped = plan.chain - plan.partial;
-      Unit last{
-          "vintarex_step[" +
-              std::to_string(static_cast<int64_t>(f_.steps.size()) * skipped) +
-              "]",
-          " - " + std::to_string(skipped)};
+      Unit last{"vintarex_step[" + std::to_string(skipped) + "]",
+                " - " + std::to_string(skipped)};
       t += fill_loop(0, 0,
                      links("vintarex_top", "vintarex_topjoin", parameters, "",
                            last, plan.partial));
@@ -233,56 +500,46 @@ class Writer {
   // From the point to the top's first call, and the inside colour of an
   // orbit that never escapes.
   std::string begin() const {
-    const OrbitStep& first = f_.steps[0];
-    std::string t =
-        local_function("vintarex_begin", state_,
-                       "vintarex_top[0](1, " + step_arguments(f_, first) + ")");
-    std::string entry = "vintarex_begin";
-    if (f_.first_step) {
-      if (rule_.general_loop) {
-        t += local_function("vintarex_first", state_,
-                            "select(" + test_text(rule_.bailout) +
-                                ", vintarex_begin(" + state_ + "), " +
-                                map_value("1") + ")");
-        entry = "vintarex_first";
-      }
-      t += local_function("vintarex_start", state_,
-                          entry + "(" + step_arguments(f_, first) + ")");
-      entry = "vintarex_start";
-    }
+    std::string t = layout_.start("vintarex_top[0]");
     t += local_function("vintarex_result", kE,
                         "select(" + kE + ", " +
                             map_value(std::to_string(rule_.inside_index)) +
                             ", " + kE + ")");
     return t + local_function(kPointFunction, "x, y, z",
-                              "vintarex_result(" + entry + "(" +
-                                  start_arguments(f_) + "))");
+                              "vintarex_result(vintarex_start(x, y))");
   }
 
   const ColorRule& rule_;
-  OrbitFormula f_;
-  std::string state_;
-  int values_;
+  Layout layout_;
 };
 
 }  // namespace
 
-IterationPlan written_iteration_plan(const FractalType& type,
-                                     const ColorRule& rule) {
-  return plan_iteration(Writer(type, rule).shape(escape_functions(rule).depth));
+Result<IterationPlan> written_iteration_plan(const Orbit& orbit,
+                                             const ColorRule& rule) {
+  Writer writer(orbit, rule);
+  if (writer.layout().most_parameters() > kMostParameters) {
+    return Error{Failure::kUnusableValue,
+                 "the orbit hands on more values than POV-Ray's functions "
+                 "take (" +
+                     std::to_string(writer.layout().most_parameters()) +
+                     " parameters, at most " + std::to_string(kMostParameters) +
+                     ")"};
+  }
+  return plan_iteration(writer.shape(escape_functions(rule).depth));
 }
 
-WrittenIteration written_iteration(const FractalType& type,
-                                   const ColorRule& rule) {
+WrittenIteration inside_everywhere(const ColorRule& rule) {
+  return WrittenIteration{
+      local_function(kPointFunction, "x, y, z",
+                     map_value(std::to_string(rule.inside_index))),
+      IterationPlan{}};
+}
+
+WrittenIteration written_iteration(const Orbit& orbit, const ColorRule& rule) {
   EscapeFunctions escape = escape_functions(rule);
-  if (rule.maxiter < 2) {
-    // No count escapes: the whole view is inside.
-    return WrittenIteration{
-        local_function(kPointFunction, "x, y, z",
-                       map_value(std::to_string(rule.inside_index))),
-        IterationPlan{}};
-  }
-  Writer writer(type, rule);
+  if (rule.maxiter < 2) return inside_everywhere(rule);
+  Writer writer(orbit, rule);
   IterationPlan plan = plan_iteration(writer.shape(escape.depth));
   return WrittenIteration{escape.declarations + writer.text(plan), plan};
 }

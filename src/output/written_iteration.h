@@ -1,14 +1,13 @@
-// An orbit written out as POV-Ray functions, one per step, for what no
-// pattern draws: another bailout, another formula, params= of a Mandelbrot
-// set.
+// An orbit written out as POV-Ray functions, one per count, for what no
+// pattern draws: a formula, another bailout, another type.
 #ifndef VINTAREX_OUTPUT_WRITTEN_ITERATION_H_
 #define VINTAREX_OUTPUT_WRITTEN_ITERATION_H_
 
 #include <string>
 
-#include "fractint/bailout.h"
+#include "base/error.h"
+#include "formula/orbit.h"
 #include "fractint/color_index.h"
-#include "fractint/fractal_type.h"
 #include "output/iteration_plan.h"
 
 /// The function the pigment calls, with the point x, y, z of the pattern.
@@ -20,14 +19,19 @@ struct WrittenIteration {
   IterationPlan plan;
 };
 
-/// Writes out Fractint's orbit of `type` under `rule` (its bailout and
-/// loop, its colours of escaped points and of the inside) for maxiter 2 and
-/// up: arrays of functions filled at parse time, one per tested step.
-WrittenIteration written_iteration(const FractalType& type,
-                                   const ColorRule& rule);
+/// The plan `orbit` is written out by under `rule`, or the error of an
+/// orbit whose functions would need more parameters than POV-Ray takes.
+Result<IterationPlan> written_iteration_plan(const Orbit& orbit,
+                                             const ColorRule& rule);
 
-/// The plan written_iteration follows for `type` and `rule`.
-IterationPlan written_iteration_plan(const FractalType& type,
-                                     const ColorRule& rule);
+/// The function of a view that is inside everywhere: maxiter below 2
+/// lets no count escape.
+WrittenIteration inside_everywhere(const ColorRule& rule);
+
+/// Writes out `orbit` under `rule` (its colours of escaped points and of
+/// the inside) for maxiter 2 and up: arrays of functions filled at parse
+/// time, one per count, each testing the orbit and calling the next. The
+/// orbit has passed written_iteration_plan().
+WrittenIteration written_iteration(const Orbit& orbit, const ColorRule& rule);
 
 #endif  // VINTAREX_OUTPUT_WRITTEN_ITERATION_H_

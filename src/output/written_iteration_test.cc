@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "fractint/coloring_options.h"
+#include "fractint/type_orbit.h"
 #include "fractint_picture.h"
 #include "output/number_format.h"
 #include "povray.h"
@@ -52,7 +53,9 @@ void expect_fractint_colours(const std::string& povray,
     std::string text = "corners=-2/2/-1.5/1.5 " + c.items;
     ColorRule rule = fractint_view(text).value().rule;
     ParseGroup group{
-        written_iteration(read_fractal_type(text), rule).declarations, {}};
+        written_iteration(type_orbit(read_fractal_type(text), rule), rule)
+            .declarations,
+        {}};
     for (Point p : points_of(c)) {
       group.expressions.push_back(std::string(kPointFunction) + "(" +
                                   exact_to_string(p.x) + ", " +

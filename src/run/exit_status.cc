@@ -14,6 +14,8 @@ int exit_status(Failure failure) {
       return 5;
     case Failure::kNoLeftEdge:
       return 10;
+    case Failure::kBadFormula:
+      return 7;
   }
   return 1;
 }

@@ -1,0 +1,147 @@
+#include "conversion/formula_orbit.h"
+
+#include "formula/formula_file.h"
+#include "formula/lowering.h"
+#include "formula/meaning.h"
+#include "formula/parser.h"
+#include "fractint/entry_item.h"
+#include "fractint/formula_entry.h"
+#include "fractint/release.h"
+#include "settings/paths.h"
+
+namespace {
+
+// A formula and the file it was found in.
+struct FoundFormula {
+  FormulaText text;
+  std::string path;
+};
+
+Error bad_formula(const std::string& message) {
+  return Error{Failure::kBadFormula, "\n" + message + "\n"};
+}
+
+// "a", "a and b", "a, b and c".
+std::string listed(const std::vector<std::string>& items) {
+  std::string list;
+  for (size_t k = 0; k < items.size(); ++k) {
+    if (k > 0) list += k + 1 == items.size() ? " and " : ", ";
+    list += items[k];
+  }
+  return list;
+}
+
+// Looks in each of the entry's formula files, then among the parameter
+// file's frm: entries.
+Result<FoundFormula> find_entry_formula(const Settings& settings,
+                                        const FormulaEntry& entry,
+                                        const FileReader& read_file) {
+  if (entry.name.empty()) {
+    return bad_formula("The entry " + settings.parameter_name +
+                       " of type formula has no formulaname=.");
+  }
+  std::vector<std::string> looked;
+  for (const std::string& path : formula_paths(settings, entry)) {
+    std::optional<std::string> text = read_file(path);
+    if (!text) {
+      looked.push_back(path + " (not there)");
+      continue;
+    }
+    if (std::optional<FormulaText> found = find_formula(*text, entry.name)) {
+      return FoundFormula{*found, path};
+    }
+    looked.push_back(path + " (no such formula)");
+  }
+  const std::string parameters = parameter_file(settings);
+  if (std::optional<std::string> text = read_file(parameters)) {
+    if (std::optional<FormulaText> found =
+            find_formula(*text, "frm:" + entry.name)) {
+      return FoundFormula{*found, parameters};
+    }
+  }
+  looked.push_back("frm:" + entry.name + " in " + parameters);
+  return bad_formula("The formula " + entry.name +
+                     " was not found. Looked for it in " + listed(looked) +
+                     ". fp= names the folder of formula files.");
+}
+
+std::string where(const FoundFormula& found, Position position) {
+  return "The formula " + found.text.name + " in " + found.path + " at line " +
+         std::to_string(position.line) + ", column " +
+         std::to_string(position.column) + ": ";
+}
+
+// Tells what the texture shows otherwise than Fractint.
+void report_uses(const std::string& entry_text, const ParsedFormula& formula,
+                 const FormulaUses& uses, Messages& messages,
+                 Messages& warnings) {
+  const std::string name = "The formula " + formula.name;
+  if (!uses.screen_or_random.empty()) {
+    messages.push_back("\n" + name + " uses " + listed(uses.screen_or_random) +
+                       ", which follow Fractint's screen or its random "
+                       "numbers: the texture reads them as 0 (rand as "
+                       "0.5+0.5i), so it differs from Fractint's picture.\n");
+    warnings.push_back("formula uses " + listed(uses.screen_or_random));
+  }
+  if (!formula.has_init) {
+    messages.push_back("\n" + name +
+                       " has no ':', so nothing is set for each pixel: "
+                       "Fractint carries every value over from the pixel "
+                       "drawn before, the texture starts them at 0.\n");
+    warnings.push_back("formula without ':'");
+  } else if (!uses.carried_over.empty()) {
+    messages.push_back("\n" + name + " reads " + listed(uses.carried_over) +
+                       " before setting it: Fractint carries the value over "
+                       "from the pixel drawn before, the texture starts at "
+                       "its first value.\n");
+    warnings.push_back("formula reads " + listed(uses.carried_over) +
+                       " before setting it");
+  }
+  std::optional<std::string> float_item = item_value(entry_text, "float");
+  if (!float_item || float_item->empty() ||
+      (float_item->front() != 'y' && float_item->front() != 'Y')) {
+    messages.push_back(
+        "\nThe entry has no float=y: Fractint draws it in "
+        "integer arithmetic, the texture in floating point, "
+        "and pixels near the boundaries may differ.\n");
+    warnings.push_back("integer formula drawn in floating point");
+  }
+}
+
+}  // namespace
+
+Result<Orbit> formula_orbit(const Settings& settings,
+                            const std::string& entry_text,
+                            const Corners& corners, int32_t maxiter,
+                            const FileReader& read_file, Messages& messages,
+                            Messages& warnings) {
+  FormulaEntry entry = read_formula_entry(entry_text);
+  Result<FoundFormula> found = find_entry_formula(settings, entry, read_file);
+  if (!found.ok()) return found.error();
+  const FoundFormula& f = found.value();
+  if (!f.text.closed) {
+    return bad_formula(where(f, f.text.start) +
+                       "the file ends before the formula's '}'.");
+  }
+  Checked<ParsedFormula> formula = parse_formula(f.text);
+  if (!formula.ok()) {
+    return bad_formula(where(f, formula.error().position) +
+                       formula.error().message + ".");
+  }
+  Checked<FormulaUses> uses = check_formula(formula.value());
+  if (!uses.ok()) {
+    return bad_formula(where(f, uses.error().position) + uses.error().message +
+                       ".");
+  }
+  Result<int32_t> release = read_release(entry_text);
+  if (!release.ok()) return release.error();
+  Checked<Orbit> orbit = lower_formula(
+      formula.value(),
+      formula_context(entry_text, corners, maxiter, release.value()));
+  if (!orbit.ok()) {
+    return bad_formula(where(f, orbit.error().position) +
+                       orbit.error().message + ".");
+  }
+  report_uses(entry_text, formula.value(), uses.value(), messages, warnings);
+  return std::move(orbit.value());
+}

@@ -1,0 +1,27 @@
+// The orbit of an entry of type=formula: its formula found, read, checked
+// and turned into an orbit program for the entry's view.
+#ifndef VINTAREX_CONVERSION_FORMULA_ORBIT_H_
+#define VINTAREX_CONVERSION_FORMULA_ORBIT_H_
+
+#include <cstdint>
+#include <string>
+
+#include "base/error.h"
+#include "base/messages.h"
+#include "base/text_file.h"
+#include "formula/orbit.h"
+#include "fractint/corners.h"
+#include "settings/settings.h"
+
+/// The orbit of the formula the entry `entry_text` names, in the view with
+/// `corners`, reading formula files through `read_file`; or the error that
+/// names the file, the formula, and where and why it cannot be used. What
+/// the texture cannot show as Fractint does is told in `messages`, as
+/// printed, and in `warnings`, in brief.
+Result<Orbit> formula_orbit(const Settings& settings,
+                            const std::string& entry_text,
+                            const Corners& corners, int32_t maxiter,
+                            const FileReader& read_file, Messages& messages,
+                            Messages& warnings);
+
+#endif  // VINTAREX_CONVERSION_FORMULA_ORBIT_H_

@@ -1,0 +1,43 @@
+// Turns a formula into an orbit program once a view has given its
+// predefined names their values: the statements of the initialisation give
+// the state an orbit starts in, those of the iteration how it changes, and
+// the value the last one leaves whether the orbit goes on.
+#ifndef VINTAREX_FORMULA_LOWERING_H_
+#define VINTAREX_FORMULA_LOWERING_H_
+
+#include <array>
+#include <cstdint>
+
+#include "formula/ast.h"
+#include "formula/functions.h"
+#include "formula/orbit.h"
+#include "formula/source_error.h"
+
+/// A complex number of a view.
+struct Complex {
+  double re = 0, im = 0;
+};
+
+/// What a view gives the names Fractint sets before a formula runs.
+struct FormulaContext {
+  std::array<Complex, 5> params;  // p1 ... p5
+  FunctionSlots slots = kDefaultSlots;
+  int32_t maxiter = 150;
+  bool ismand = true;
+  Complex center, magxmag, rotskew;
+  int32_t release = 2004;
+};
+
+/// The most nodes an orbit program may have: a formula that needs more is
+/// refused rather than written out.
+constexpr size_t kMostOrbitNodes = 100000;
+
+/// The orbit of `formula` in `context`, or an error for a formula whose
+/// program would be too large. The formula has passed check_formula().
+/// Names whose values come from Fractint's screen or its random numbers
+/// read as 0, rand and srand as 0.5 + 0.5i; a variable carried over from
+/// the pixel before starts at its first value.
+Checked<Orbit> lower_formula(const ParsedFormula& formula,
+                             const FormulaContext& context);
+
+#endif  // VINTAREX_FORMULA_LOWERING_H_

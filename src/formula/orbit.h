@@ -1,0 +1,69 @@
+// An orbit as a program of real operations, each one that POV-Ray's
+// functions have: what a formula means once the view's constants are known,
+// and what the include file writes out.
+#ifndef VINTAREX_FORMULA_ORBIT_H_
+#define VINTAREX_FORMULA_ORBIT_H_
+
+#include <vector>
+
+/// A real operation.
+enum class Op {
+  kConstant,  // value
+  kInput,     // input: 0 and 1 the pixel's point, 2 and up the state
+  kAdd,
+  kSub,
+  kMul,
+  kDiv,
+  kNeg,
+  kSelect,   // a < 0 ? b : c; c when a is not a number
+  kSelect4,  // a < 0 ? b : a == 0 ? c : d; d when a is not a number
+  kSin,
+  kCos,
+  kSinh,
+  kCosh,
+  kExp,
+  kLn,
+  kSqrt,
+  kAtan2,  // atan2(a, b): the angle of the point (b, a)
+  kFloor,
+  kCeil,
+  kTrunc,  // toward 0
+  kAbs,
+};
+
+/// The number of operands of an operation.
+int operand_count(Op op);
+
+/// One operation; its operands are earlier nodes.
+struct Node {
+  Op op = Op::kConstant;
+  double value = 0;  // kConstant
+  int input = 0;     // kInput
+  int args[4] = {-1, -1, -1, -1};
+};
+
+/// The inputs of the pixel's point; the state's values follow them.
+constexpr int kPointX = 0;
+constexpr int kPointY = 1;
+constexpr int kFirstState = 2;
+
+/// An orbit: the state it starts in, how one iteration changes it, and
+/// when it stops. Every field but `nodes` holds a node's index.
+struct Orbit {
+  std::vector<Node> nodes;
+  // Each state value before the first iteration, and after an iteration,
+  // from the state before it (input kFirstState + i for value i).
+  std::vector<int> start;
+  std::vector<int> next;
+  // After an iteration: 1 while the orbit goes on, 0 when it stops there
+  // (an escape, counted with that iteration's number), and the orbit value
+  // z = final_x + i final_y that colours a stop.
+  int proceed = 0;
+  int final_x = 0, final_y = 0;
+  // 1 when the orbit stops before its first iteration, counted 1 with
+  // z = start_x + i start_y; else 0. From the point alone.
+  int start_escape = 0;
+  int start_x = 0, start_y = 0;
+};
+
+#endif  // VINTAREX_FORMULA_ORBIT_H_

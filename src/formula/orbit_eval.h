@@ -1,0 +1,22 @@
+// Runs an orbit program on doubles, operation by operation as POV-Ray
+// evaluates the functions the include file declares.
+#ifndef VINTAREX_FORMULA_ORBIT_EVAL_H_
+#define VINTAREX_FORMULA_ORBIT_EVAL_H_
+
+#include <cstdint>
+
+#include "formula/orbit.h"
+
+/// The value of operation `op` on its operands, as POV-Ray computes it.
+double apply_op(Op op, const double* operands);
+
+/// Where an orbit stopped.
+struct OrbitStop {
+  int32_t count = 0;    // 1 up to maxiter - 1; 0 when it never stopped
+  double x = 0, y = 0;  // z when it stopped
+};
+
+/// Runs `orbit` from the point (x, y) for at most maxiter - 1 iterations.
+OrbitStop run_orbit(const Orbit& orbit, double x, double y, int32_t maxiter);
+
+#endif  // VINTAREX_FORMULA_ORBIT_EVAL_H_

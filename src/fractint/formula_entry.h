@@ -1,0 +1,43 @@
+// What an entry of type=formula says of its formula: which one, in which
+// file, and the values its predefined names take in the entry's view.
+#ifndef VINTAREX_FRACTINT_FORMULA_ENTRY_H_
+#define VINTAREX_FRACTINT_FORMULA_ENTRY_H_
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "formula/lowering.h"
+#include "fractint/corners.h"
+#include "settings/settings.h"
+
+/// Fractint's formula file when an entry names none.
+constexpr const char* kDefaultFormulaFile = "fractint.frm";
+
+/// The formula an entry names.
+struct FormulaEntry {
+  std::string file = kDefaultFormulaFile;  // formulafile=, its own name
+  std::string name;                        // formulaname=
+};
+
+/// Reads formulafile= and formulaname=. A file named with DOS directories
+/// (c:\frm\my.frm) is looked for by its own name.
+FormulaEntry read_formula_entry(const std::string& entry_text);
+
+/// The files an entry's formula is looked for in, in this order: its file
+/// beside the parameter file, then in `fp` (an absolute name as it
+/// stands). Fractint also saves the formula a view uses in the parameter
+/// file itself, as an entry frm:NAME, which is looked for last.
+std::vector<std::string> formula_paths(const Settings& settings,
+                                       const FormulaEntry& entry);
+
+/// The values of a formula's predefined names in the view with `corners`:
+/// p1 to p5 from params= (missing values 0), fn1 to fn4 from function=
+/// (each name cut to six characters; a name that is no function leaves the
+/// slot as it was), ismand= (y unless n), the view's centre, magnification
+/// and rotation, maxiter and the entry's release.
+FormulaContext formula_context(const std::string& entry_text,
+                               const Corners& corners, int32_t maxiter,
+                               int32_t release);
+
+#endif  // VINTAREX_FRACTINT_FORMULA_ENTRY_H_
