@@ -4,6 +4,7 @@
 
 #include "colormap/palette_loader.h"
 #include "conversion/conversion.h"
+#include "conversion/formula_orbit.h"
 #include "fractint/coloring_options.h"
 #include "povray.h"
 #include "reference_picture.h"
@@ -46,28 +47,37 @@ ColorAgreement fractint_color_agreement(const FractintView& view,
   return a;
 }
 
+Result<FractintView> entry_view(const std::string& entry,
+                                const Settings& settings,
+                                const FileReader& read_file) {
+  if (read_fractal_type(entry).formula != Formula::kFormula) {
+    return fractint_view(entry);
+  }
+  Result<FoundFormula> found = find_entry_formula(settings, entry, read_file);
+  if (!found.ok()) return found.error();
+  return fractint_view(entry, &found.value().text);
+}
+
 EntryAgreement entry_agreement(const std::string& povray,
-                               const std::string& entry,
-                               const std::string& name,
-                               const FileReader& read_palette, int width,
+                               const std::string& entry, const Settings& base,
+                               const FileReader& read_file, int width,
                                int height) {
-  Result<FractintView> view = fractint_view(entry);
+  Result<FractintView> view = entry_view(entry, base, read_file);
   if (!view.ok()) return {"passed over: " + view.error().message, {}};
   std::vector<std::string> unshown =
       read_coloring_options(entry).value().unshown;
   if (!unshown.empty()) return {"passed over: not carried: " + unshown[0], {}};
-  Settings settings;
+  Settings settings = base;
   settings.fc_flag = true;
-  settings.parameter_name = name;
   settings.pov_texture_name = "view";
   ConversionReport report = convert(settings, derive_output_names(settings),
-                                    ParameterEntry{entry}, read_palette, "\n");
+                                    ParameterEntry{entry}, read_file, "\n");
   if (!report.result.ok()) {
     return {"failed: " + report.result.error().message, {}};
   }
   const IncludeFile& file = report.result.value().file;
   Messages ignored;
-  Result<Palette> palette = load_palette(file.colors, read_palette, ignored);
+  Result<Palette> palette = load_palette(file.colors, read_file, ignored);
   Palette shown = std::holds_alternative<PaletteFile>(file.colors)
                       ? as_fractint_loads(palette.value())
                       : palette.value();

@@ -9,6 +9,7 @@
 #include "colormap/palette.h"
 #include "fractint_picture.h"
 #include "picture.h"
+#include "settings/settings.h"
 
 /// Of the pixels off band boundaries (the model gives their four neighbours
 /// the same index), how many show the model's colour within 8/255 in each
@@ -33,15 +34,22 @@ struct EntryAgreement {
   ColorAgreement agreement;
 };
 
-/// Converts the entry `name` of text `entry` with fc=y in memory, reading
-/// palette files with `read_palette`, renders the include file with
-/// `povray` at width x height and compares it with Fractint's colours. An
-/// entry the model does not draw, one with options fc=y leaves out, and a
-/// failed conversion or render are failures.
+/// Converts the entry of text `entry` with fc=y in memory under `settings`
+/// (which name it with pn, and its parameter file with pf and fp), reading
+/// palette and formula files with `read_file`, renders the include file
+/// with `povray` at width x height and compares it with Fractint's
+/// colours. An entry the model does not draw, one with options fc=y leaves
+/// out, and a failed conversion or render are failures.
 EntryAgreement entry_agreement(const std::string& povray,
                                const std::string& entry,
-                               const std::string& name,
-                               const FileReader& read_palette, int width,
+                               const Settings& settings,
+                               const FileReader& read_file, int width,
                                int height);
+
+/// The model's view of an entry, its formula found as the conversion under
+/// `settings` finds it for an entry of type=formula.
+Result<FractintView> entry_view(const std::string& entry,
+                                const Settings& settings,
+                                const FileReader& read_file);
 
 #endif  // VINTAREX_TESTING_FRACTINT_AGREEMENT_H_

@@ -2,11 +2,14 @@
 
 #include <optional>
 
+#include "formula/parser.h"
 #include "fractint/aspect_snap.h"
 #include "fractint/color_index.h"
 #include "fractint/coloring_options.h"
 #include "fractint/entry_items.h"
+#include "fractint/formula_entry.h"
 #include "fractint/fractal_type.h"
+#include "fractint/release.h"
 #include "fractint_escape.h"
 
 namespace {
@@ -36,10 +39,12 @@ struct PixelGrid {
 
 }  // namespace
 
-Result<FractintView> fractint_view(const std::string& text) {
+Result<FractintView> fractint_view(const std::string& text,
+                                   const FormulaText* formula) {
   FractalType type = read_fractal_type(text);
-  if (type.formula == Formula::kNone) {
-    return refused("type " + type.name + " is not escape-time");
+  if (type.formula == Formula::kNone ||
+      (type.formula == Formula::kFormula && !formula)) {
+    return refused("type " + type.name + " is not drawn by the model");
   }
   std::optional<Corners> corners = get_corners(text);
   if (!corners) return refused("no corners");
@@ -53,22 +58,28 @@ Result<FractintView> fractint_view(const std::string& text) {
   view.orbit.bailout = view.rule.bailout;
   view.orbit.general_loop = view.rule.general_loop;
   view.corners = snap_aspect(*corners);
+  if (type.formula == Formula::kFormula) {
+    Checked<ParsedFormula> parsed = parse_formula(*formula);
+    if (!parsed.ok()) return refused(parsed.error().message);
+    Result<int32_t> release = read_release(text);
+    if (!release.ok()) return release.error();
+    view.formula = formula_model(
+        parsed.value(), formula_context(text, view.corners, view.orbit.maxiter,
+                                        release.value()));
+  }
   return view;
 }
 
 int fractint_index_at(const FractintView& view, Point p) {
-  Escape escape = fractint_escape(view.orbit, p);
+  Escape escape = view.formula ? formula_escape(*view.formula, p)
+                               : fractint_escape(view.orbit, p);
   if (escape.count == 0) return view.rule.inside_index;
   if (escape.first_step) return 1;
   return escaped_color_index(view.rule, escape.count, escape.x, escape.y);
 }
 
-Result<IndexPicture> fractint_picture(const std::string& text, int width,
-                                      int height) {
-  Result<FractintView> view = fractint_view(text);
-  if (!view.ok()) return view.error();
-  if (width < 2 || height < 2) return refused("too small a picture");
-  PixelGrid grid(view.value().corners, width, height);
+IndexPicture view_picture(const FractintView& view, int width, int height) {
+  PixelGrid grid(view.corners, width, height);
   IndexPicture picture;
   picture.width = width;
   picture.height = height;
@@ -76,10 +87,18 @@ Result<IndexPicture> fractint_picture(const std::string& text, int width,
   for (int y = 0; y < height; ++y) {
     for (int x = 0; x < width; ++x) {
       picture.indices.push_back(
-          static_cast<uint8_t>(fractint_index_at(view.value(), grid.at(x, y))));
+          static_cast<uint8_t>(fractint_index_at(view, grid.at(x, y))));
     }
   }
   return picture;
+}
+
+Result<IndexPicture> fractint_picture(const std::string& text, int width,
+                                      int height, const FormulaText* formula) {
+  Result<FractintView> view = fractint_view(text, formula);
+  if (!view.ok()) return view.error();
+  if (width < 2 || height < 2) return refused("too small a picture");
+  return view_picture(view.value(), width, height);
 }
 
 double index_agreement(const IndexPicture& a, const IndexPicture& b) {

@@ -6,6 +6,8 @@
 #include <string>
 
 #include "base/error.h"
+#include "formula/formula_file.h"
+#include "formula_model.h"
 #include "fractint/color_index.h"
 #include "fractint/corners.h"
 #include "fractint_escape.h"
@@ -16,15 +18,18 @@
 /// are not carried are left out.
 struct FractintView {
   EscapeOrbit orbit;
+  std::optional<FormulaModel> formula;  // a type=formula entry's
   ColorRule rule;
   Corners corners;
 };
 
 /// The view of an entry of an escape-time type whose formula is known
-/// (mandel, julia, mandel4, julia4, manowar, manowarj, or their fp forms);
-/// an error for another type, a view without corners, or colouring items
-/// that cannot be read.
-Result<FractintView> fractint_view(const std::string& entry_text);
+/// (mandel, julia, mandel4, julia4, manowar, manowarj, or their fp forms,
+/// or a type=formula entry whose formula is given); an error for another
+/// type, a view without corners, colouring items that cannot be read, or
+/// a formula that cannot be read.
+Result<FractintView> fractint_view(const std::string& entry_text,
+                                   const FormulaText* formula = nullptr);
 
 /// Fractint's palette index of the point `p` of the view.
 int fractint_index_at(const FractintView& view, Point p);
@@ -36,7 +41,12 @@ int fractint_index_at(const FractintView& view, Point p);
 /// carried are left out. An error for another type, a view without corners,
 /// or colouring items that cannot be read.
 Result<IndexPicture> fractint_picture(const std::string& entry_text, int width,
-                                      int height);
+                                      int height,
+                                      const FormulaText* formula = nullptr);
+
+/// The picture of `view` at width x height (both at least 2): the corner
+/// pixels' centres on its corners.
+IndexPicture view_picture(const FractintView& view, int width, int height);
 
 /// The share of pixels with the same index; 0 for pictures of different
 /// sizes.

@@ -15,6 +15,7 @@
 #include "fractint/entry_items.h"
 #include "fractint/entry_reader.h"
 #include "fractint/fractal_type.h"
+#include "fractint_agreement.h"
 #include "fractint_escape.h"
 #include "sandbox.h"
 
@@ -222,7 +223,9 @@ TEST(FractintPicture, DrawsEveryEscapeTimeEntryOfTheCorpus) {
     if (f.path().extension() == ".par") files.push_back(f.path());
   }
   std::sort(files.begin(), files.end());
-  int entries = 0, without_view = 0, shown = 0;
+  int entries = 0, without_view = 0, shown = 0, without_formula = 0;
+  Settings settings;
+  settings.fractint_path = source_path("../shared/corpus/frm");
   std::map<std::string, int> unshown;  // option name, entries using it
   for (const std::filesystem::path& path : files) {
     std::optional<std::string> text = read_dos_text(path.string());
@@ -242,8 +245,15 @@ TEST(FractintPicture, DrawsEveryEscapeTimeEntryOfTheCorpus) {
       }
       Result<ColoringOptions> options = read_coloring_options(*entry);
       ASSERT_TRUE(options.ok()) << name << options.error().message;
-      Result<IndexPicture> picture = fractint_picture(*entry, 64, 48);
-      ASSERT_TRUE(picture.ok()) << name << picture.error().message;
+      settings.parameter_filename = path.string();
+      Result<FractintView> view = entry_view(*entry, settings, read_named_file);
+      if (!view.ok() &&
+          read_fractal_type(*entry).formula == Formula::kFormula) {
+        ++without_formula;  // in a formula file we do not have
+        continue;
+      }
+      ASSERT_TRUE(view.ok()) << name << view.error().message;
+      view_picture(view.value(), 64, 48);
       if (options.value().unshown.empty()) ++shown;
       for (const std::string& item : options.value().unshown) {
         ++unshown[item.substr(0, item.find('='))];
@@ -251,9 +261,9 @@ TEST(FractintPicture, DrawsEveryEscapeTimeEntryOfTheCorpus) {
     }
   }
   std::printf(
-      "%d escape-time entries: %d without a view, %d with only options a "
-      "pattern shows\n",
-      entries, without_view, shown);
+      "%d escape-time entries: %d without a view, %d whose formula file we "
+      "do not have, %d with only options a pattern shows\n",
+      entries, without_view, without_formula, shown);
   for (const auto& [option, count] : unshown) {
     std::printf("  %-10s in %d\n", option.c_str(), count);
   }

@@ -19,12 +19,14 @@ namespace {
 constexpr int kWidth = 160;
 constexpr int kHeight = 120;
 
-// Reads a palette file by its name from the directories of `dirs`.
+// Reads a palette or formula file by its name from the directories of
+// `dirs`.
 FileReader palette_reader(const std::vector<std::string>& dirs) {
   return [dirs](const std::string& path) -> std::optional<std::string> {
+    if (auto text = read_named_file(path)) return text;
     std::string name = path.substr(path.rfind('/') + 1);
     for (const std::string& dir : dirs) {
-      if (auto text = read_dos_text(join_path(dir, name))) return text;
+      if (auto text = read_named_file(join_path(dir, name))) return text;
     }
     return std::nullopt;
   };
@@ -32,9 +34,13 @@ FileReader palette_reader(const std::vector<std::string>& dirs) {
 
 // The share for one entry, or why it was passed over.
 std::string check(const std::string& povray, const std::string& entry,
-                  const std::string& name, const FileReader& read) {
+                  const std::string& path, const std::string& name,
+                  const FileReader& read) {
+  Settings settings;
+  settings.parameter_filename = path;
+  settings.parameter_name = name;
   EntryAgreement result =
-      entry_agreement(povray, entry, name, read, kWidth, kHeight);
+      entry_agreement(povray, entry, settings, read, kWidth, kHeight);
   if (!result.failure.empty()) return result.failure;
   char text[64];
   std::snprintf(text, sizeof text, "%.4f of %d pixels",
@@ -70,7 +76,8 @@ int main(int argc, char** argv) {
       std::optional<std::string> entry = extract_entry(*text, name);
       if (!entry) continue;
       std::printf("%s\t%s\t%s\n", path.substr(path.rfind('/') + 1).c_str(),
-                  name.c_str(), check(povray, *entry, name, read).c_str());
+                  name.c_str(),
+                  check(povray, *entry, path, name, read).c_str());
       std::fflush(stdout);
     }
   }

@@ -1,8 +1,39 @@
 #include "base/text_file.h"
 
+#include <dirent.h>
+
+#include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <map>
 #include <memory>
+
+namespace {
+
+std::string lower(std::string text) {
+  for (char& c : text) {
+    c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  }
+  return text;
+}
+
+// The names in the folder `directory` ("" for the working one) that equal
+// `name` without regard to letter case, in name order.
+std::vector<std::string> names_like(const std::string& directory,
+                                    const std::string& name) {
+  std::unique_ptr<DIR, int (*)(DIR*)> dir(
+      opendir(directory.empty() ? "." : directory.c_str()), closedir);
+  std::vector<std::string> names;
+  if (!dir) return names;
+  const std::string wanted = lower(name);
+  while (dirent* entry = readdir(dir.get())) {
+    if (lower(entry->d_name) == wanted) names.push_back(entry->d_name);
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+}  // namespace
 
 std::optional<std::string> read_dos_text(const std::string& path) {
   std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(
@@ -16,6 +47,21 @@ std::optional<std::string> read_dos_text(const std::string& path) {
   }
   if (std::ferror(file.get())) return std::nullopt;
   return from_dos_text(bytes);
+}
+
+std::optional<std::string> read_named_file(const std::string& path) {
+  if (std::optional<std::string> text = read_dos_text(path)) return text;
+  size_t cut = path.find_last_of('/');
+  std::string directory =
+      cut == std::string::npos ? "" : path.substr(0, cut + 1);
+  std::string name = cut == std::string::npos ? path : path.substr(cut + 1);
+  for (const std::string& other : names_like(directory, name)) {
+    if (other == name) continue;
+    if (std::optional<std::string> text = read_dos_text(directory + other)) {
+      return text;
+    }
+  }
+  return std::nullopt;
 }
 
 FileReader remembering_reader(FileReader read) {

@@ -18,6 +18,12 @@ using FileReader =
 /// (a directory, for instance).
 std::optional<std::string> read_dos_text(const std::string& path);
 
+/// Reads a file a Fractint entry names, as read_dos_text(): the file of
+/// that path, or else the one of its folder whose name differs from it in
+/// letter case alone (the first in name order): the names come from DOS,
+/// which does not tell case apart.
+std::optional<std::string> read_named_file(const std::string& path);
+
 /// A reader that reads each path through `read` once and gives the same
 /// result again after that: a run over many entries reads a palette file
 /// that many of them name only once.

@@ -11,12 +11,6 @@
 
 namespace {
 
-// A formula and the file it was found in.
-struct FoundFormula {
-  FormulaText text;
-  std::string path;
-};
-
 Error bad_formula(const std::string& message) {
   return Error{Failure::kBadFormula, "\n" + message + "\n"};
 }
@@ -33,9 +27,9 @@ std::string listed(const std::vector<std::string>& items) {
 
 // Looks in each of the entry's formula files, then among the parameter
 // file's frm: entries.
-Result<FoundFormula> find_entry_formula(const Settings& settings,
-                                        const FormulaEntry& entry,
-                                        const FileReader& read_file) {
+Result<FoundFormula> find_formula_of(const Settings& settings,
+                                     const FormulaEntry& entry,
+                                     const FileReader& read_file) {
   if (entry.name.empty()) {
     return bad_formula("The entry " + settings.parameter_name +
                        " of type formula has no formulaname=.");
@@ -110,13 +104,19 @@ void report_uses(const std::string& entry_text, const ParsedFormula& formula,
 
 }  // namespace
 
+Result<FoundFormula> find_entry_formula(const Settings& settings,
+                                        const std::string& entry_text,
+                                        const FileReader& read_file) {
+  return find_formula_of(settings, read_formula_entry(entry_text), read_file);
+}
+
 Result<Orbit> formula_orbit(const Settings& settings,
                             const std::string& entry_text,
                             const Corners& corners, int32_t maxiter,
                             const FileReader& read_file, Messages& messages,
                             Messages& warnings) {
-  FormulaEntry entry = read_formula_entry(entry_text);
-  Result<FoundFormula> found = find_entry_formula(settings, entry, read_file);
+  Result<FoundFormula> found =
+      find_entry_formula(settings, entry_text, read_file);
   if (!found.ok()) return found.error();
   const FoundFormula& f = found.value();
   if (!f.text.closed) {

@@ -9,9 +9,23 @@
 #include "base/error.h"
 #include "base/messages.h"
 #include "base/text_file.h"
+#include "formula/formula_file.h"
 #include "formula/orbit.h"
 #include "fractint/corners.h"
 #include "settings/settings.h"
+
+/// A formula and the file it was found in.
+struct FoundFormula {
+  FormulaText text;
+  std::string path;
+};
+
+/// The formula an entry of type=formula names: in its formula file beside
+/// the parameter file, then in `fp`, then as frm:NAME in the parameter file
+/// itself; or the error that says where it was looked for.
+Result<FoundFormula> find_entry_formula(const Settings& settings,
+                                        const std::string& entry_text,
+                                        const FileReader& read_file);
 
 /// The orbit of the formula the entry `entry_text` names, in the view with
 /// `corners`, reading formula files through `read_file`; or the error that

@@ -189,6 +189,10 @@ CValue ComplexOps::power(CValue a, CValue c, Effects& effects) {
   return choose(is_zero, at_zero, computed);
 }
 
+CValue ComplexOps::one_minus(CValue a) {
+  return CValue{b_.sub(b_.constant(1), a.re), b_.neg(a.im)};
+}
+
 CValue ComplexOps::each_part(Op op, CValue a) {
   return CValue{b_.apply(op, a.re), b_.apply(op, a.im)};
 }
@@ -235,9 +239,8 @@ CValue ComplexOps::atanh(CValue a, Effects& effects) {
       b_.mul(b_.constant(0.5),
              b_.apply(Op::kLn, b_.div(b_.add(one, a.re), b_.sub(one, a.re)))),
       zero};
-  CValue general =
-      mul(constant(0.5, 0),
-          log(div(add(constant(1, 0), a), sub(constant(1, 0), a), effects)));
+  CValue general = mul(constant(0.5, 0),
+                       log(div(add(constant(1, 0), a), one_minus(a), effects)));
   return choose(x_zero, on_axis,
                 choose(unit, a, choose(inside, real, general)));
 }
@@ -252,7 +255,7 @@ CValue ComplexOps::atan(CValue a, Effects& effects) {
   CValue iz{b_.neg(a.im), a.re};
   CValue general =
       mul(constant(0, 0.5),
-          log(div(sub(constant(1, 0), iz), add(constant(1, 0), iz), effects)));
+          log(div(one_minus(iz), add(constant(1, 0), iz), effects)));
   return choose(b_.mul(x_zero, y_zero), constant(0, 0),
                 choose(y_zero, real_axis, choose(x_zero, imag_axis, general)));
 }
@@ -326,7 +329,7 @@ CValue ComplexOps::call(Function f, CValue a, Effects& effects) {
     }
     case Function::kAsin: {
       CValue iz{b_.neg(a.im), a.re};
-      CValue w = log(add(iz, sqrt(sub(constant(1, 0), square(a)))));
+      CValue w = log(add(iz, sqrt(one_minus(square(a)))));
       return CValue{w.im, b_.neg(w.re)};
     }
     case Function::kAcos: {

@@ -62,6 +62,10 @@ class ComplexOps {
   CValue atanh(CValue a, Effects& effects);
   CValue atan(CValue a, Effects& effects);
   CValue each_part(Op op, CValue a);
+  // 1 - a as Fractint's inverse functions make it: the imaginary part
+  // negated, so that a real a gives -0 there and picks the root below the
+  // real axis.
+  CValue one_minus(CValue a);
 
   OrbitBuilder& b_;
   int32_t release_;

@@ -72,10 +72,13 @@ std::vector<Run> legacy_runs(int32_t logmap, int32_t maxiter) {
 
 }  // namespace
 
-LogFormula log_formula(int32_t logmap, int32_t maxiter) {
+LogFormula log_formula(int32_t logmap, int32_t maxiter, int32_t release) {
   maxiter = usable_maxiter(maxiter);
   LogFormula f;
   f.lf = low_counts(logmap, maxiter);
+  // Releases before 20.02 start the linear part one index higher when
+  // counts up to lf share index 1 (measured on pictures Fractint drew).
+  f.shift = release < kFirstUnshiftedLogRelease && f.lf > 0 ? 1 : 0;
   f.mlf = (256 - first_scaled_index(f.lf)) / std::log(maxiter - f.lf);
   // From x = 2 to e, x / ln(x) falls, and mlf > 11 for every 32-bit
   // maxiter, so the linear part is one run of counts from lf + 2 up.
@@ -90,19 +93,21 @@ int32_t log_formula_index(const LogFormula& f, int64_t count) {
   if (count <= 0) return 0;
   if (count <= f.lf + 1) return 1;
   double x = static_cast<double>(count - f.lf);
-  if (x / std::log(x) <= f.mlf) return static_cast<int32_t>(x);
+  if (x / std::log(x) <= f.mlf) return static_cast<int32_t>(x) + f.shift;
   return static_cast<int32_t>(std::floor(f.mlf * std::log(x))) + 1;
 }
 
-LogMap formula_log_map(int32_t logmap, int32_t maxiter) {
+LogMap formula_log_map(int32_t logmap, int32_t maxiter, int32_t release) {
   maxiter = usable_maxiter(maxiter);
-  LogFormula f = log_formula(logmap, maxiter);
+  LogFormula f = log_formula(logmap, maxiter, release);
   LogMap map;
   map.maxiter = maxiter;
   map.maxiter_index = log_formula_index(f, maxiter);
   map.rises.push_back(1);
   for (int32_t n = f.lf + 2; n <= f.linear_end && n < maxiter; ++n) {
     map.rises.push_back(n);
+    // The shift: the first count of the linear part rises by two.
+    if (n == f.lf + 2 && f.shift > 0) map.rises.push_back(n);
   }
   // Above the linear part the index rises by less than one per count:
   // find the count of each next index from its logarithm, then settle it
@@ -151,7 +156,7 @@ std::optional<LogMap> entry_log_map(int32_t logmap, int32_t release,
   if (release <= kLastLegacyLogmapRelease) {
     return legacy_log_map(logmap, maxiter);
   }
-  return formula_log_map(logmap, maxiter);
+  return formula_log_map(logmap, maxiter, release);
 }
 
 int32_t log_map_index(const LogMap& map, int64_t count) {

@@ -8,8 +8,9 @@
 #include <vector>
 
 /// The log map of one maxiter as a staircase. Below maxiter the index never
-/// rises by more than one from a count to the next, so the counts where it
-/// rises (at most 256) describe it exactly, whatever maxiter is.
+/// falls from a count to the next, so the counts where it rises (at most
+/// 256, a count twice where it rises by two) describe it exactly, whatever
+/// maxiter is.
 struct LogMap {
   int32_t maxiter = 0;
   // rises[k] is the first count whose index is k + 1, for counts from 0
@@ -26,19 +27,20 @@ struct LogFormula {
   // The scale of the logarithmic part; infinite when lf = maxiter - 1 (no
   // count below maxiter is above lf + 1).
   double mlf = 0;
-  int32_t linear_end = 0;  // counts lf + 2 ... linear_end get n - lf
+  int32_t linear_end = 0;  // counts lf + 2 ... linear_end get n - lf + shift
+  int32_t shift = 0;       // 1 for releases before 20.02 when lf > 0, else 0
 };
 
-/// The constants of the formula for logmap=`logmap` (1 and up). A count n
-/// above lf + 1 gets n - lf while (n - lf) / ln(n - lf) <= mlf, else
-/// floor(mlf * ln(n - lf)) + 1.
-LogFormula log_formula(int32_t logmap, int32_t maxiter);
+/// The constants of the formula for logmap=`logmap` (1 and up) and an
+/// entry of `release`. A count n above lf + 1 gets n - lf (plus the shift)
+/// while (n - lf) / ln(n - lf) <= mlf, else floor(mlf * ln(n - lf)) + 1.
+LogFormula log_formula(int32_t logmap, int32_t maxiter, int32_t release);
 
 /// The index the formula gives count n (from 0 up to maxiter).
 int32_t log_formula_index(const LogFormula& formula, int64_t count);
 
 /// The formula as a staircase.
-LogMap formula_log_map(int32_t logmap, int32_t maxiter);
+LogMap formula_log_map(int32_t logmap, int32_t maxiter, int32_t release);
 
 /// The table of releases up to 19.20 (single precision arithmetic with
 /// fixed-point log and exp, then smoothed so that it rises by at most one

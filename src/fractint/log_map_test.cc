@@ -10,6 +10,7 @@
 
 #include "base/float32.h"
 #include "base/text_file.h"
+#include "fractint/release.h"
 #include "sandbox.h"
 
 namespace {
@@ -113,18 +114,21 @@ TEST(FormulaLogMap, StaircaseEqualsTheFormula) {
       {75, 5000}, {1, 1 << 20}, {600, 1000000},
   };
   for (auto [logmap, maxiter] : cases) {
-    LogFormula formula = log_formula(logmap, maxiter);
-    LogMap map = formula_log_map(logmap, maxiter);
-    for (int64_t n = 0; n <= maxiter; ++n) {
-      ASSERT_EQ(log_map_index(map, n), log_formula_index(formula, n))
-          << "logmap=" << logmap << " maxiter=" << maxiter << " count " << n;
+    for (int32_t release : {2004, 1960}) {
+      LogFormula formula = log_formula(logmap, maxiter, release);
+      LogMap map = formula_log_map(logmap, maxiter, release);
+      for (int64_t n = 0; n <= maxiter; ++n) {
+        ASSERT_EQ(log_map_index(map, n), log_formula_index(formula, n))
+            << "logmap=" << logmap << " maxiter=" << maxiter << " count " << n
+            << " release " << release;
+      }
     }
   }
 }
 
 TEST(FormulaLogMap, ConstantsAndIndices) {
   struct Case {
-    int32_t logmap, maxiter;
+    int32_t logmap, maxiter, release;
     int32_t lf;
     double mlf;
     int32_t linear_end;
@@ -134,6 +138,7 @@ TEST(FormulaLogMap, ConstantsAndIndices) {
       // then 195 again.
       {1,
        1000,
+       2004,
        0,
        255 / std::log(1000.0),
        194,
@@ -146,6 +151,7 @@ TEST(FormulaLogMap, ConstantsAndIndices) {
         {1000, 256}}},
       {100,
        5000,
+       2004,
        100,
        254 / std::log(4900.0),
        249,
@@ -156,19 +162,36 @@ TEST(FormulaLogMap, ConstantsAndIndices) {
         {250, 150},
         {4999, 254},
         {5000, 255}}},
+      // Before 20.02 the linear part starts at index 3 when low counts
+      // share index 1.
+      {100,
+       5000,
+       1960,
+       100,
+       254 / std::log(4900.0),
+       249,
+       {{101, 1}, {102, 3}, {249, 150}, {250, 150}, {5000, 255}}},
+      {1,
+       1000,
+       1960,
+       0,
+       255 / std::log(1000.0),
+       194,
+       {{1, 1}, {2, 2}, {194, 194}, {195, 195}}},
       {1,
        INT32_MAX,
+       2004,
        0,
        255 / std::log(2147483647.0),
        45,
        {{45, 45}, {46, 46}, {47, 46}, {INT32_MAX - 1, 255}, {INT32_MAX, 256}}},
   };
   for (const Case& c : cases) {
-    LogFormula f = log_formula(c.logmap, c.maxiter);
+    LogFormula f = log_formula(c.logmap, c.maxiter, c.release);
     EXPECT_EQ(f.lf, c.lf) << c.maxiter;
     EXPECT_DOUBLE_EQ(f.mlf, c.mlf) << c.maxiter;
     EXPECT_EQ(f.linear_end, c.linear_end) << c.maxiter;
-    LogMap map = formula_log_map(c.logmap, c.maxiter);
+    LogMap map = formula_log_map(c.logmap, c.maxiter, c.release);
     for (auto [count, index] : c.indices) {
       EXPECT_EQ(log_formula_index(f, count), index) << count;
       EXPECT_EQ(log_map_index(map, count), index) << count;
@@ -180,8 +203,8 @@ TEST(FormulaLogMap, ConstantsAndIndices) {
 // outside 0 ... maxiter read nothing outside them.
 TEST(LogMap, LargestMaxiter) {
   LogMap legacy = legacy_log_map(1, INT32_MAX);
-  LogMap formula = formula_log_map(1, INT32_MAX);
-  LogFormula f = log_formula(1, INT32_MAX);
+  LogMap formula = formula_log_map(1, INT32_MAX, kCurrentRelease);
+  LogFormula f = log_formula(1, INT32_MAX, kCurrentRelease);
   for (const LogMap* map : {&legacy, &formula}) {
     ASSERT_FALSE(map->rises.empty());
     EXPECT_EQ(map->rises.front(), 1);
@@ -204,7 +227,7 @@ TEST(LogMap, MaxiterBelowTwoCountsAsTwo) {
   for (int32_t maxiter : {1, 0, -5, INT32_MIN}) {
     for (int32_t logmap : {1, 9, INT32_MAX}) {
       for (const LogMap& map : {legacy_log_map(logmap, maxiter),
-                                formula_log_map(logmap, maxiter)}) {
+                                formula_log_map(logmap, maxiter, 2004)}) {
         EXPECT_EQ(map.maxiter, 2);
         EXPECT_EQ(map.rises, std::vector<int32_t>{1});
       }

@@ -18,6 +18,10 @@ constexpr int32_t kPlainResetRelease = 1730;
 /// The last release whose logmap= uses the legacy table.
 constexpr int32_t kLastLegacyLogmapRelease = 1920;
 
+/// The first release whose logmap formula starts its linear part at index
+/// 2 when low counts share index 1.
+constexpr int32_t kFirstUnshiftedLogRelease = 2002;
+
 /// The release an entry was saved for, as 100 times the version (1940 is
 /// 19.40): `reset=N` gives N, a plain `reset` or `reset=0` 1730, no reset
 /// the current release. A value that is no whole number from 0 up is an

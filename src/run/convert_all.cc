@@ -207,7 +207,7 @@ int run_all(const Settings& settings, const std::string& start_time,
         out);
   }
   std::fprintf(out, "\nConverting the entries of %s:\n\n", path.c_str());
-  FileReader palettes = remembering_reader(read_dos_text);
+  FileReader palettes = remembering_reader(read_named_file);
   Columns columns = columns_of(plans);
   Tally tally;
   for (const Planned& p : plans) {

@@ -103,7 +103,7 @@ int run_list(const Settings& settings, std::FILE* out, std::FILE* err) {
     return exit_status(Failure::kInputMissing);
   }
   std::string table =
-      entry_table(settings, path, *text, remembering_reader(read_dos_text));
+      entry_table(settings, path, *text, remembering_reader(read_named_file));
   std::fputs(table.c_str(), out);
   if (table.find('\n') + 1 == table.size()) {
     std::fprintf(err, "\nThere are no entries in the file %s\n", path.c_str());

@@ -185,7 +185,9 @@ TEST_F(FractintColors, EntriesOfTheOptionsShowFractintsPicture) {
     std::optional<std::string> entry =
         shared_entry("../shared/" + std::string(c.file), c.name);
     if (!entry) return EntryAgreement{"missing", {}};
-    return entry_agreement(povray_, *entry, c.name, read_map, c.width,
+    Settings settings;
+    settings.parameter_name = c.name;
+    return entry_agreement(povray_, *entry, settings, read_map, c.width,
                            c.height);
   });
   for (size_t k = 0; k < all.size(); ++k) {

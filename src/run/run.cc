@@ -100,7 +100,7 @@ int run(const Arguments& args, const std::string& start_time, std::FILE* out,
   Result<View> view = read_view(settings);
   if (!view.ok()) return fail(view.error(), out);
   ConversionReport report = convert(settings, derive_output_names(settings),
-                                    view.value(), read_dos_text, start_time);
+                                    view.value(), read_named_file, start_time);
   print(report.messages, out);
   if (!report.result.ok()) return fail(report.result.error(), out);
   const Conversion& conversion = report.result.value();

@@ -1,0 +1,411 @@
+#include "formula_model.h"
+
+#include <cfloat>
+#include <cmath>
+
+#include "formula/functions.h"
+
+namespace {
+
+struct C {
+  double x = 0, y = 0;
+};
+
+C add(C a, C b) {
+  return {a.x + b.x, a.y + b.y};
+}
+C sub(C a, C b) {
+  return {a.x - b.x, a.y - b.y};
+}
+C mul(C a, C b) {
+  return {a.x * b.x - a.y * b.y, a.x * b.y + a.y * b.x};
+}
+double norm(C a) {
+  return a.x * a.x + a.y * a.y;
+}
+// 1 - a as Fractint's inverse functions make it: the imaginary part
+// negated, so that a real a gives -0 there.
+C one_minus(C a) {
+  return {1 - a.x, -a.y};
+}
+bool tiny(double v) {
+  return std::fabs(v) <= DBL_MIN;
+}
+
+// Numbers the variables of a formula and resolves its functions.
+class Numbering {
+ public:
+  Numbering(FormulaModel& model) : model_(model) {
+    // The names the run sets itself come first, in this order.
+    for (const char* name :
+         {"pixel", "p1", "p2", "p3", "p4", "p5", "pi", "e", "maxit", "ismand",
+          "center", "magxmag", "rotskew", "rand", "z", "lastsqr"}) {
+      number(name);
+    }
+  }
+
+  std::vector<ModelStatement> statements(const std::vector<Statement>& list) {
+    std::vector<ModelStatement> out;
+    for (const Statement& s : list) {
+      ModelStatement m;
+      if (!s.is_if()) m.value = expression(s.value);
+      for (const Branch& b : s.branches) {
+        std::optional<ModelExpr> condition;
+        if (b.condition) condition = expression(*b.condition);
+        m.branches.push_back({condition, statements(b.body)});
+      }
+      out.push_back(std::move(m));
+    }
+    return out;
+  }
+
+ private:
+  int number(const std::string& name) {
+    for (size_t k = 0; k < model_.variables.size(); ++k) {
+      if (model_.variables[k] == name) return static_cast<int>(k);
+    }
+    model_.variables.push_back(name);
+    return static_cast<int>(model_.variables.size()) - 1;
+  }
+
+  ModelExpr expression(const Expr& e) {
+    ModelExpr m;
+    m.kind = e.kind;
+    m.op = e.op;
+    m.re = e.re;
+    m.im = e.im;
+    if (e.kind == ExprKind::kVariable || e.kind == ExprKind::kAssign) {
+      m.variable = number(e.name);
+    }
+    if (e.kind == ExprKind::kCall) {
+      m.function = *formula_function(e.name);
+      if (int slot = slot_of(m.function); slot >= 0) {
+        m.function = model_.context.slots[slot];
+      }
+    }
+    for (const Expr& operand : e.operands) {
+      m.operands.push_back(expression(operand));
+    }
+    return m;
+  }
+
+  FormulaModel& model_;
+};
+
+enum : int {
+  kPixel,
+  kP1,
+  kPi = kP1 + 5,
+  kE,
+  kMaxit,
+  kIsmand,
+  kCenter,
+  kMagxmag,
+  kRotskew,
+  kRand,
+  kZ,
+  kLastSqr,
+};
+
+// Runs one pixel of a formula.
+class Run {
+ public:
+  Run(const FormulaModel& model, Point point)
+      : m_(model), vars_(model.variables.size()) {
+    const FormulaContext& c = m_.context;
+    vars_[kPixel] = {point.x, point.y};
+    for (int k = 0; k < 5; ++k) {
+      vars_[kP1 + k] = {c.params[k].re, c.params[k].im};
+    }
+    vars_[kPi] = {std::acos(-1.0), 0};
+    vars_[kE] = {std::exp(1.0), 0};
+    vars_[kMaxit] = {static_cast<double>(c.maxiter), 0};
+    vars_[kIsmand] = {c.ismand ? 1.0 : 0.0, 0};
+    vars_[kCenter] = {c.center.re, c.center.im};
+    vars_[kMagxmag] = {c.magxmag.re, c.magxmag.im};
+    vars_[kRotskew] = {c.rotskew.re, c.rotskew.im};
+    vars_[kRand] = {0.5, 0.5};
+  }
+
+  Escape escape() {
+    run(m_.init);
+    C z = vars_[kZ];
+    for (int32_t count = 1; count < m_.context.maxiter; ++count) {
+      if (overflow_) return Escape{count, z.x, z.y, false};
+      last_ = C{};
+      run(m_.loop);
+      z = vars_[kZ];
+      if (last_.x == 0 || overflow_) return Escape{count, z.x, z.y, false};
+    }
+    return Escape{};
+  }
+
+ private:
+  void run(const std::vector<ModelStatement>& statements) {
+    for (const ModelStatement& s : statements) {
+      if (s.branches.empty()) {
+        last_ = value(s.value);
+        continue;
+      }
+      for (const auto& [condition, body] : s.branches) {
+        if (condition) {
+          last_ = value(*condition);
+          if (last_.x == 0) continue;
+        }
+        run(body);
+        break;
+      }
+    }
+  }
+
+  C value(const ModelExpr& e) {
+    switch (e.kind) {
+      case ExprKind::kNumber:
+        return {e.re, e.im};
+      case ExprKind::kVariable:
+        return vars_[e.variable];
+      case ExprKind::kNegate: {
+        C a = value(e.operands[0]);
+        return {-a.x, -a.y};
+      }
+      case ExprKind::kModulus:
+        return {norm(value(e.operands[0])), 0};
+      case ExprKind::kAssign:
+        return vars_[e.variable] = value(e.operands[0]);
+      case ExprKind::kCall:
+        return call(e.function, value(e.operands[0]));
+      case ExprKind::kBinary:
+        return binary(e.op, value(e.operands[0]), value(e.operands[1]));
+    }
+    return {};
+  }
+
+  C binary(BinaryOp op, C a, C b) {
+    switch (op) {
+      case BinaryOp::kAdd:
+        return add(a, b);
+      case BinaryOp::kSub:
+        return sub(a, b);
+      case BinaryOp::kMul:
+        return mul(a, b);
+      case BinaryOp::kDiv:
+        return divide(a, b);
+      case BinaryOp::kPow:
+        return power(a, b);
+      case BinaryOp::kLess:
+        return truth(a.x < b.x);
+      case BinaryOp::kLessEqual:
+        return truth(a.x <= b.x);
+      case BinaryOp::kGreater:
+        return truth(a.x > b.x);
+      case BinaryOp::kGreaterEqual:
+        return truth(a.x >= b.x);
+      case BinaryOp::kEqual:
+        return truth(a.x == b.x);
+      case BinaryOp::kNotEqual:
+        return truth(a.x != b.x);
+      case BinaryOp::kAnd:
+        return truth(a.x != 0 && b.x != 0);
+      case BinaryOp::kOr:
+        return truth(a.x != 0 || b.x != 0);
+    }
+    return {};
+  }
+
+  static C truth(bool b) { return {b ? 1.0 : 0.0, 0}; }
+
+  // Division as Fractint's descendant makes it: a zero divisor gives
+  // 1e300 + 1e300i and sets the overflow flag; a real one divides each part.
+  C divide(C a, C b) {
+    double d = norm(b);
+    if (tiny(d)) {
+      overflow_ = true;
+      return {1e300, 1e300};
+    }
+    if (b.y == 0) return {a.x / b.x, a.y / b.x};
+    return mul(a, {b.x / d, -b.y / d});
+  }
+
+  static C log(C a) {
+    if (a.x == 0 && a.y == 0) return {};
+    return {std::log(std::sqrt(norm(a))), std::atan2(a.y, a.x)};
+  }
+
+  static C exp(C a) {
+    double e = a.x < -690 ? 0 : std::exp(a.x);
+    return {e * std::cos(a.y), e * std::sin(a.y)};
+  }
+
+  static C sqrt(C a) {
+    if (a.x == 0 && a.y == 0) return {};
+    double r = std::sqrt(std::sqrt(norm(a)));
+    double angle = std::atan2(a.y, a.x) * 0.5;
+    return {r * std::cos(angle), r * std::sin(angle)};
+  }
+
+  static C square(C a) { return {a.x * a.x - a.y * a.y, 2 * a.x * a.y}; }
+
+  C power(C a, C b) {
+    if (a.x == 0 && a.y == 0) {
+      if (m_.context.release >= 1900) {
+        overflow_ = true;
+        return {};
+      }
+      return b.x == 0 && b.y == 0 ? C{1, 0} : C{};
+    }
+    if (b.x == 0 && b.y == 0) return {1, 0};
+    if (b.x == 1 && b.y == 0) return a;
+    return exp(mul(b, log(a)));
+  }
+
+  C trig_quotient(Function f, C a) {
+    double u = 2 * a.x, v = 2 * a.y;
+    double d, re, im;
+    switch (f) {
+      case Function::kTan:
+        d = std::cos(u) + std::cosh(v), re = std::sin(u), im = std::sinh(v);
+        break;
+      case Function::kTanh:
+        d = std::cosh(u) + std::cos(v), re = std::sinh(u), im = std::sin(v);
+        break;
+      case Function::kCotan:
+        d = std::cosh(v) - std::cos(u), re = std::sin(u), im = -std::sinh(v);
+        break;
+      default:
+        d = std::cosh(u) - std::cos(v), re = std::sinh(u), im = -std::sin(v);
+        break;
+    }
+    if (tiny(d)) {
+      overflow_ = true;
+      return {u, v};
+    }
+    return {re / d, im / d};
+  }
+
+  C atanh(C a) {
+    if (a.x == 0) return {0, std::atan(a.y)};
+    if (std::fabs(a.x) == 1 && a.y == 0) return a;
+    if (std::fabs(a.x) < 1 && a.y == 0) {
+      return {0.5 * std::log((1 + a.x) / (1 - a.x)), 0};
+    }
+    C l = log(divide(add({1, 0}, a), one_minus(a)));
+    return {0.5 * l.x, 0.5 * l.y};
+  }
+
+  C atan(C a) {
+    if (a.x == 0 && a.y == 0) return {};
+    if (a.y == 0) return {std::atan(a.x), 0};
+    if (a.x == 0) {
+      C w = atanh({a.y, 0});
+      return {-w.y, w.x};
+    }
+    C iz{-a.y, a.x};
+    C l = log(divide(one_minus(iz), add({1, 0}, iz)));
+    return mul({0, 0.5}, l);
+  }
+
+  C call(Function f, C a) {
+    switch (f) {
+      case Function::kSin:
+        return {std::sin(a.x) * std::cosh(a.y), std::cos(a.x) * std::sinh(a.y)};
+      case Function::kCos:
+        return {std::cos(a.x) * std::cosh(a.y),
+                -(std::sin(a.x) * std::sinh(a.y))};
+      case Function::kCosxx:
+        return {std::cos(a.x) * std::cosh(a.y), std::sin(a.x) * std::sinh(a.y)};
+      case Function::kSinh:
+        return {std::sinh(a.x) * std::cos(a.y), std::cosh(a.x) * std::sin(a.y)};
+      case Function::kCosh:
+        return {std::cosh(a.x) * std::cos(a.y), std::sinh(a.x) * std::sin(a.y)};
+      case Function::kTan:
+      case Function::kTanh:
+      case Function::kCotan:
+      case Function::kCotanh:
+        return trig_quotient(f, a);
+      case Function::kExp:
+        return exp(a);
+      case Function::kLog:
+        return log(a);
+      case Function::kSqr:
+        vars_[kLastSqr] = {norm(a), 0};
+        return square(a);
+      case Function::kSqrt:
+        return sqrt(a);
+      case Function::kRecip: {
+        double d = norm(a);
+        if (tiny(d)) {
+          overflow_ = true;
+          return a;
+        }
+        return {a.x / d, -a.y / d};
+      }
+      case Function::kIdent:
+        return a;
+      case Function::kFlip:
+        return {a.y, a.x};
+      case Function::kConj:
+        return {a.x, -a.y};
+      case Function::kZero:
+        return {};
+      case Function::kOne:
+        return {1, 0};
+      case Function::kReal:
+        return {a.x, 0};
+      case Function::kImag:
+        return {a.y, 0};
+      case Function::kAbs:
+        return {std::fabs(a.x), std::fabs(a.y)};
+      case Function::kCabs:
+        return {std::sqrt(norm(a)), 0};
+      case Function::kFloor:
+        return {std::floor(a.x), std::floor(a.y)};
+      case Function::kCeil:
+        return {std::ceil(a.x), std::ceil(a.y)};
+      case Function::kTrunc:
+        return {std::trunc(a.x), std::trunc(a.y)};
+      case Function::kRound:
+        return {std::floor(a.x + 0.5), std::floor(a.y + 0.5)};
+      case Function::kAsin: {
+        C w = log(add({-a.y, a.x}, sqrt(one_minus(square(a)))));
+        return {w.y, -w.x};
+      }
+      case Function::kAcos: {
+        C w = log(add(a, sqrt(sub(square(a), {1, 0}))));
+        return {w.y, -w.x};
+      }
+      case Function::kAsinh:
+        return log(add(a, sqrt(add(square(a), {1, 0}))));
+      case Function::kAcosh:
+        return log(add(a, sqrt(sub(square(a), {1, 0}))));
+      case Function::kAtanh:
+        return atanh(a);
+      case Function::kAtan:
+        return atan(a);
+      case Function::kSrand:
+        return vars_[kRand];
+      default:
+        return a;
+    }
+  }
+
+  const FormulaModel& m_;
+  std::vector<C> vars_;
+  C last_;
+  bool overflow_ = false;
+};
+
+}  // namespace
+
+FormulaModel formula_model(const ParsedFormula& formula,
+                           const FormulaContext& context) {
+  FormulaModel model;
+  model.context = context;
+  Numbering numbering(model);
+  model.init = numbering.statements(formula.init);
+  model.loop = numbering.statements(formula.loop);
+  return model;
+}
+
+Escape formula_escape(const FormulaModel& model, Point point) {
+  return Run(model, point).escape();
+}

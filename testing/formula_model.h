@@ -1,0 +1,53 @@
+// A model of how Fractint runs a formula for one pixel, written from the
+// measured rules: the formula's statements evaluated in C++ doubles, with
+// real jumps for if blocks, the overflow flag and LastSqr.
+#ifndef VINTAREX_TESTING_FORMULA_MODEL_H_
+#define VINTAREX_TESTING_FORMULA_MODEL_H_
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "formula/ast.h"
+#include "formula/functions.h"
+#include "formula/lowering.h"
+#include "fractal_pattern.h"
+#include "fractint_escape.h"
+
+/// An expression with its variables numbered and its functions known, so
+/// that a pixel's run looks no name up.
+struct ModelExpr {
+  ExprKind kind = ExprKind::kNumber;
+  BinaryOp op = BinaryOp::kAdd;
+  double re = 0, im = 0;
+  int variable = -1;                     // kVariable, kAssign
+  Function function = Function::kIdent;  // kCall, the fn slots resolved
+  std::vector<ModelExpr> operands;
+};
+
+/// A statement: an expression, or an if block's branches.
+struct ModelStatement {
+  ModelExpr value;
+  std::vector<std::pair<std::optional<ModelExpr>, std::vector<ModelStatement>>>
+      branches;
+};
+
+/// A formula and the values its view gives its predefined names.
+struct FormulaModel {
+  std::vector<ModelStatement> init, loop;
+  std::vector<std::string> variables;  // by number
+  FormulaContext context;
+};
+
+/// The model of `formula` in `context`.
+FormulaModel formula_model(const ParsedFormula& formula,
+                           const FormulaContext& context);
+
+/// Where the formula's orbit of the pixel at `point` stopped: its count (0
+/// when it never did within maxiter - 1 iterations) and the orbit value z
+/// then. Every variable starts each pixel at its first value.
+Escape formula_escape(const FormulaModel& model, Point point);
+
+#endif  // VINTAREX_TESTING_FORMULA_MODEL_H_
