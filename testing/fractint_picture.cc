@@ -59,7 +59,7 @@ Result<FractintView> fractint_view(const std::string& text) {
 int fractint_index_at(const FractintView& view, Point p) {
   Escape escape = fractint_escape(view.orbit, p);
   if (escape.count == 0) return view.rule.inside_index;
-  if (escape.first_step) return 1;
+  if (escape.first_step && !first_step_by_sector(view.rule)) return 1;
   return escaped_color_index(view.rule, escape.count, escape.x, escape.y);
 }
 

@@ -240,10 +240,14 @@ class Writer {
     std::string entry = "vintarex_begin";
     if (f_.first_step) {
       if (rule_.general_loop) {
+        std::string escaped =
+            first_step_by_sector(rule_)
+                ? std::string(kEscapedFunction) + "(1, " + kX + ", " + kY + ")"
+                : map_value("1");
         t += local_function("vintarex_first", state_,
                             "select(" + test_text(rule_.bailout) +
-                                ", vintarex_begin(" + state_ + "), " +
-                                map_value("1") + ")");
+                                ", vintarex_begin(" + state_ + "), " + escaped +
+                                ")");
         entry = "vintarex_first";
       }
       t += local_function("vintarex_start", state_,
