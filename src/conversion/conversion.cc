@@ -273,20 +273,19 @@ ConversionReport convert(const Settings& settings, const OutputNames& names,
 
 Result<Palette> load_palette(const ColorSource& source,
                              const FileReader& read_file, Messages& messages) {
-  if (const auto* file = std::get_if<PaletteFile>(&source)) {
-    return load_palette_file(file->paths, read_file);
+  if (std::holds_alternative<DefaultPalette>(source)) return default_palette();
+  const auto* file = std::get_if<PaletteFile>(&source);
+  Result<DecodedColors> decoded =
+      file ? load_palette_file(file->paths, read_file)
+           : decode_colors(std::get<EncodedColors>(source).text);
+  if (!decoded.ok()) return decoded.error();
+  int count = decoded.value().count;
+  if (count < 256) {
+    messages.push_back(
+        std::string(file ? "\nThe color map file defines "
+                         : "\nThe encoded colors define ") +
+        std::to_string(count) +
+        " colors: the others are Fractint's grey, 40/40/40 of 63.\n");
   }
-  if (const auto* encoded = std::get_if<EncodedColors>(&source)) {
-    Result<DecodedColors> decoded = decode_colors(encoded->text);
-    if (!decoded.ok()) return decoded.error();
-    int count = decoded.value().count;
-    if (count < 256) {
-      messages.push_back("\nThe encoded colors define " +
-                         std::to_string(count) +
-                         " colors: the others are those of Fractint's "
-                         "default palette.\n");
-    }
-    return decoded.value().palette;
-  }
-  return default_palette();
+  return decoded.value().palette;
 }

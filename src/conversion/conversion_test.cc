@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "colormap/default_palette.h"
 #include "fractint/entry_reader.h"
 #include "sandbox.h"
 
@@ -125,14 +124,26 @@ TEST(LoadPalette, ReadsTheSourceItNames) {
   EXPECT_EQ(vga.value()[1].blue, 168.0f);
   EXPECT_EQ(messages, Messages{});
 
+  // Colours that neither format defines are Fractint's grey, and said so.
   Result<Palette> short_colors =
       load_palette(EncodedColors{"zzz<149>000\n}"}, read_grey, messages);
   ASSERT_TRUE(short_colors.ok());
   EXPECT_EQ(short_colors.value()[150].red, 0.0f);
-  EXPECT_EQ(short_colors.value()[151].red, default_palette()[151].red);
+  EXPECT_EQ(short_colors.value()[151].red, 160.0f);
+  FileReader read_short = [](const std::string&) {
+    return std::optional<std::string>("0 0 0\n4 4 4\n");
+  };
+  Result<Palette> short_file = load_palette(
+      PaletteFile{"short", {"fr/short.map"}}, read_short, messages);
+  ASSERT_TRUE(short_file.ok());
+  EXPECT_EQ(short_file.value()[1].red, 4.0f);
+  EXPECT_EQ(short_file.value()[2].red, 160.0f);
+  EXPECT_EQ(short_file.value()[255].blue, 160.0f);
   EXPECT_EQ(messages,
-            Messages{"\nThe encoded colors define 151 colors: the others are "
-                     "those of Fractint's default palette.\n"});
+            (Messages{"\nThe encoded colors define 151 colors: the others are "
+                      "Fractint's grey, 40/40/40 of 63.\n",
+                      "\nThe color map file defines 2 colors: the others are "
+                      "Fractint's grey, 40/40/40 of 63.\n"}));
 }
 
 TEST(Convert, FractintColoursNameWhatTheyLeaveOut) {

@@ -140,8 +140,9 @@ TEST_F(FractintColors, POVRayShowsFractintsPicture) {
     RenderResult render =
         render_scene(povray_, box.dir(), "scene.pov", c.width, c.height);
     if (!render.picture) return Outcome{"render failed: " + render.log, {}};
-    Palette palette = c.palette_file ? as_fractint_loads(read_palette(map))
-                                     : decode_colors(colors).value().palette;
+    Palette palette = c.palette_file
+                          ? as_fractint_loads(read_palette(map).palette)
+                          : decode_colors(colors).value().palette;
     return Outcome{"", fractint_color_agreement(fractint_view(entry).value(),
                                                 palette, *render.picture)};
   });

@@ -305,8 +305,8 @@ TEST(Main, AGluedEntryWithFewerColoursThanThePalette) {
   EXPECT_EQ(r.status, 0) << r.out;
   EXPECT_EQ(r.out.substr(0, r.out.find("\nDecoding")),
             kNoIni +
-                "\nThe encoded colors define 151 colors: the others are those "
-                "of Fractint's default palette.\n");
+                "\nThe encoded colors define 151 colors: the others are "
+                "Fractint's grey, 40/40/40 of 63.\n");
   EXPECT_TRUE(box.exists("short.inc"));
 }
 
