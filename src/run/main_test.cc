@@ -310,6 +310,22 @@ TEST(Main, AGluedEntryWithFewerColoursThanThePalette) {
   EXPECT_TRUE(box.exists("short.inc"));
 }
 
+TEST(Main, AJuliaEntryWithMaxiter0ConvertsAsAMandelbrotEntryDoes) {
+  Sandbox box;
+  box.write("vtx.par",
+            "j0 {\n  type=julia params=-0.8/0.156 corners=-2/1/-1/1 "
+            "maxiter=0\n  }\n"
+            "m0 {\n  type=mandel corners=-2/1/-1/1 maxiter=0\n  }\n");
+  for (const char* name : {"j0", "m0"}) {
+    RunResult r = convert(box, {"pn=" + std::string(name), "nd=256"});
+    EXPECT_EQ(r.status, 0) << name << r.out;
+    EXPECT_NE(box.read(std::string(name) + ".inc")
+                  .find(" 0 frequency 0.00392156862745098 phase 0\n"),
+              std::string::npos)
+        << name;
+  }
+}
+
 TEST(Main, WarnsAboutFractalTypesWithoutAPattern) {
   Views box;
   RunResult r = convert(box, {"pn=lambda"});
