@@ -48,7 +48,7 @@ TEST(All, ConvertsEveryViewKeepsNamesApartAndPassesOverFailures) {
   for (auto [file, declared] : std::vector<std::pair<const char*, const char*>>{
            {"out/Seahorse.inc", "Seahorse_1"},
            {"out/Seahorse_2.inc", "Seahorse_1_2"},
-           {"out/vintarex_2.inc", "vintarex_2"}}) {
+           {"out/vintarex_2.inc", "t_vintarex"}}) {
     EXPECT_NE(
         box.read(file).find(std::string("\n#declare ") + declared + " =\n"),
         std::string::npos)
@@ -56,7 +56,7 @@ TEST(All, ConvertsEveryViewKeepsNamesApartAndPassesOverFailures) {
   }
   EXPECT_NE(box.read("out/vintarex.inc")
                 .find("#include \"vintarex_2.inc\"\n\n"
-                      "#declare vintarex = pigment { vintarex_2 }\n"),
+                      "#declare vintarex = pigment { t_vintarex }\n"),
             std::string::npos);
 }
 
