@@ -154,6 +154,10 @@ TEST(Main, FailuresEndWithTheirStatusAndWriteNothing) {
        "\nThe setting nd=65600 is out of range: a colour map has 2 to 256 "
        "nodes\n"},
       {{"tn=steps"}, 5, "\nThe setting tn=steps is not a POV-Ray identifier\n"},
+      {{"pn=plain", "fc=y", "cn=vintarex_count"},
+       5,
+       "\nThe setting cn=vintarex_count is one of the converter's own names: "
+       "vintarex and the names that begin with vintarex_ are taken\n"},
       {{"pn=plain", "pp=nodir"},
        4,
        "\nDecoding Fractint color map.."
@@ -324,6 +328,32 @@ TEST(Main, AJuliaEntryWithMaxiter0ConvertsAsAMandelbrotEntryDoes) {
               std::string::npos)
         << name;
   }
+}
+
+TEST(Main, TheIncludeFileIsNeverReplacedByVintarexInc) {
+  Sandbox box;
+  box.write("vtx.par", "vintarex {\n  corners=-2/1/-1/1\n  }\n");
+  RunResult r = convert(box, {"pn=vintarex", "nd=256"});
+  EXPECT_EQ(r.status, 0) << r.out;
+  EXPECT_EQ(r.out.substr(0, r.out.find("\nThere is no")),
+            kNoIni +
+                "\nvintarex.inc is the file that re-declares the texture "
+                "(wt=y): the include file is vintarex_2.inc instead.\n");
+  EXPECT_EQ(box.files(), (std::vector<std::string>{
+                             "vintarex.inc", "vintarex_2.inc", "vtx.par"}));
+  EXPECT_NE(box.read("vintarex_2.inc").find("\n#declare t_vintarex =\n"),
+            std::string::npos);
+  EXPECT_NE(box.read("vintarex.inc")
+                .find("#include \"vintarex_2.inc\"\n\n"
+                      "#declare vintarex = pigment { t_vintarex }\n"),
+            std::string::npos);
+  // Without vintarex.inc to write, the name is free.
+  Sandbox alone;
+  alone.write("vtx.par", "plain {\n  corners=-2/1/-1/1\n  }\n");
+  r = convert(alone, {"pn=plain", "ti=vintarex.inc", "wt=n"});
+  EXPECT_EQ(r.status, 0) << r.out;
+  EXPECT_NE(alone.read("vintarex.inc").find("\n#declare plain =\n"),
+            std::string::npos);
 }
 
 TEST(Main, WarnsAboutFractalTypesWithoutAPattern) {
