@@ -89,15 +89,21 @@ std::string listed(const std::vector<std::string>& items) {
 // of its own.
 void hint_fractint_colors(const std::string& entry_text, const ColorMap& map,
                           Notes notes) {
-  std::vector<std::string> reasons;
-  if (item_value(entry_text, "inside")) reasons.push_back("inside colour");
-  std::optional<std::string> logmap = item_value(entry_text, "logmap");
-  if (logmap && *logmap != "0" && *logmap != "no") reasons.push_back("logmap");
-  if (!reasons.empty()) {
-    notes.warnings.push_back(listed(reasons) + " not as in Fractint (fc=y)");
+  bool inside = item_value(entry_text, "inside").has_value();
+  std::optional<std::string> logmap_item = item_value(entry_text, "logmap");
+  bool logmap = logmap_item && *logmap_item != "0" && *logmap_item != "no";
+  // The warning tells entries apart: it names the items the entry sets.
+  std::vector<std::string> items;
+  if (inside) items.push_back("inside colour");
+  if (logmap) items.push_back("logmap");
+  if (!items.empty()) {
+    notes.warnings.push_back(listed(items) + " not as in Fractint (fc=y)");
   }
+  // Fractint's inside colour, 1 without inside=, is not the colour the
+  // texture gives the pattern's value for the inside either.
+  std::vector<std::string> reasons = {"inside colour"};
+  if (logmap) reasons.push_back("logmap");
   if (!map.fits) reasons.push_back("palette");
-  if (reasons.empty()) return;
   notes.messages.push_back("\nThe texture does not show this entry's " +
                            listed(reasons) +
                            " as Fractint does: fc=y shows Fractint's "

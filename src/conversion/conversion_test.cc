@@ -45,7 +45,9 @@ TEST(Convert, AnEntryGivesTheTextTheCommandWrites) {
   EXPECT_EQ(c.file.maxiter, 150);
   EXPECT_EQ(joined(report.messages),
             "\nDecoding Fractint color map.."
-            "\nMaximum error used in color map conversion = 2\n");
+            "\nMaximum error used in color map conversion = 2\n"
+            "\nThe texture does not show this entry's inside colour as "
+            "Fractint does: fc=y shows Fractint's colours.\n");
 }
 
 TEST(Convert, AManualViewIsPlacedAndColouredFromItsPaletteFile) {
@@ -221,16 +223,21 @@ TEST(Convert, FractintColoursSnapANearly4To3View) {
 TEST(Convert, WithoutFcAnEntryFractintColoursOtherwiseSaysSo) {
   struct Case {
     const char* items;
+    bool fc;
     const char* hint;  // nullptr: none
   } cases[] = {
-      {"", nullptr},
-      {" inside=0", "inside colour"},
-      {" logmap=yes", "logmap"},
-      {" inside=0 logmap=1", "inside colour and logmap"},
+      // Without inside= Fractint's inside colour is 1, shown no better.
+      {"", false, "inside colour"},
+      {" inside=0", false, "inside colour"},
+      {" logmap=yes", false, "inside colour and logmap"},
+      {" inside=0 logmap=1", false, "inside colour and logmap"},
+      {"", true, nullptr},
   };
   for (const Case& c : cases) {
+    Settings s;
+    s.fc_flag = c.fc;
     ConversionReport report = convert_entry(
-        std::string("corners=-2/1/-1/1 colors=000<254>zzz") + c.items);
+        std::string("corners=-2/1/-1/1 colors=000<254>zzz") + c.items, s);
     ASSERT_TRUE(report.result.ok()) << c.items;
     std::string last = report.messages.back();
     if (c.hint == nullptr) {
@@ -254,6 +261,8 @@ TEST(Convert, WarningsSayInBriefWhatTheTextureShowsOtherwise) {
     bool fc;
     Messages warnings;
   } cases[] = {
+      // Every entry's inside is shown otherwise, which a single run says;
+      // the warning, which tells entries apart, names the items it sets.
       {"colors=000<254>zzz", false, {}},
       {"type=lambda colors=000<254>zzz inside=0",
        false,

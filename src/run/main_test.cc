@@ -11,6 +11,10 @@
 namespace {
 
 const std::string kNoIni = "\nVINTAREX.INI could not be opened\n";
+// The line after every conversion of an entry without fc=y.
+const char kHint[] =
+    "\nThe texture does not show this entry's inside colour as Fractint "
+    "does: fc=y shows Fractint's colours.\n";
 
 // A sandbox holding the test views and their palette.
 struct Views : Sandbox {
@@ -162,12 +166,16 @@ TEST(Main, FailuresEndWithTheirStatusAndWriteNothing) {
        4,
        "\nDecoding Fractint color map.."
        "\nMaximum error used in color map conversion = 2\n"
+       "\nThe texture does not show this entry's inside colour as Fractint "
+       "does: fc=y shows Fractint's colours.\n"
        "\nThere was an error opening the include file nodir/plain.inc for "
        "output\n"},
       {{"pn=plain", "pp=vtx.par"},
        4,
        "\nDecoding Fractint color map.."
        "\nMaximum error used in color map conversion = 2\n"
+       "\nThe texture does not show this entry's inside colour as Fractint "
+       "does: fc=y shows Fractint's colours.\n"
        "\nThere was an error opening the include file vtx.par/plain.inc for "
        "output\n"},
       {{"wi=1e-320", "cf=fire.map", "tn=plain", "ti=plain.inc"},
@@ -258,7 +266,8 @@ TEST(Main, FlagsSwitchOffTheBannerAndTheLaterSteps) {
   EXPECT_EQ(r.status, 0);
   EXPECT_EQ(r.out, kNoIni +
                        "\nDecoding Fractint color map.."
-                       "\nMaximum error used in color map conversion = 2\n");
+                       "\nMaximum error used in color map conversion = 2\n" +
+                       kHint);
   EXPECT_EQ(box.files(),
             (std::vector<std::string>{"fire.map", "plain.inc", "vtx.par"}));
 }
@@ -269,9 +278,9 @@ TEST(Main, SettingsFilesAndCommandLineCombine) {
   box.write("mine.ini", "pn=plain ; the view of mine.ini\nti=mine.inc\n");
   RunResult r = box.run({"in=mine.ini", "tn=chosen"});
   EXPECT_EQ(r.status, 0);
-  EXPECT_EQ(r.out,
-            "\nDecoding Fractint color map.."
-            "\nMaximum error used in color map conversion = 2\n");
+  EXPECT_EQ(r.out, std::string("\nDecoding Fractint color map..") +
+                       "\nMaximum error used in color map conversion = 2\n" +
+                       kHint);
   EXPECT_NE(box.read("mine.inc").find("#declare chosen =\n"),
             std::string::npos);
   EXPECT_NE(box.read("vintarex.inc").find("#include \"mine.inc\"\n"),
