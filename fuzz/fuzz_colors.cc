@@ -16,7 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::string text(reinterpret_cast<const char*>(data) + 3, size - 3);
   Palette palette;
   if (data[2] % 2 == 0) {
-    palette = read_palette(text);
+    palette = read_palette(text).palette;
   } else {
     Result<DecodedColors> decoded = decode_colors(text);
     if (!decoded.ok()) return 0;

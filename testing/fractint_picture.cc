@@ -74,7 +74,7 @@ int fractint_index_at(const FractintView& view, Point p) {
   Escape escape = view.formula ? formula_escape(*view.formula, p)
                                : fractint_escape(view.orbit, p);
   if (escape.count == 0) return view.rule.inside_index;
-  if (escape.first_step) return 1;
+  if (escape.first_step && !first_step_by_sector(view.rule)) return 1;
   return escaped_color_index(view.rule, escape.count, escape.x, escape.y);
 }
 

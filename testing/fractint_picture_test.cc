@@ -174,6 +174,30 @@ TEST(FractintEscape, EscapingZUnderEachBailoutTestAndType) {
   }
 }
 
+// A Julia set's z1 is tested by the general loop only: an escape there is
+// coloured 1, but by its sector under decomp=, as any other escape.
+TEST(FractintPicture, AJuliaSetsEscapeAtItsFirstStep) {
+  // From -1.5 + 1.1i, z1 = 0.24 - 3.144i escapes, in sector 4 of 4.
+  struct Case {
+    const char* items;
+    int index;
+  } cases[] = {
+      {"", 1},  // the other loop: z2 = -10.6 - 1.353i escapes, count 1
+      {"bailoutest=or", 1},
+      {"inside=bof60", 1},
+      {"decomp=4", 4},
+      {"decomp=4 bailoutest=or", 4},
+      {"decomp=2", 2},
+  };
+  for (const Case& c : cases) {
+    FractintView view =
+        fractint_view("type=julia params=-0.8/0.156 corners=-2/2/-1.5/1.5 " +
+                      std::string(c.items))
+            .value();
+    EXPECT_EQ(fractint_index_at(view, {-1.5, 1.1}), c.index) << c.items;
+  }
+}
+
 // Pictures that a Fractint descendant drew from corpus entries (the aspect
 // snap, inside=0, the default inside, Julia sets and both logmap rules'
 // releases) and from entries of ours (outside=, decomp=, potential= and a

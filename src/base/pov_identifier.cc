@@ -139,12 +139,18 @@ bool is_pov_identifier(const std::string& name) {
   return !is_pov_keyword(name);
 }
 
+bool is_converter_name(const std::string& name) {
+  return name.compare(0, 8, "vintarex") == 0 &&
+         (name.size() == 8 || name[8] == '_');
+}
+
 std::string pov_identifier(const std::string& name, const char* prefix) {
   std::string result = name;
   for (char& c : result) {
     if (!is_identifier_char(c)) c = '_';
   }
-  if (result.empty() || !is_ascii_letter(result[0]) || is_pov_keyword(result)) {
+  if (result.empty() || !is_ascii_letter(result[0]) || is_pov_keyword(result) ||
+      is_converter_name(result)) {
     result.insert(0, prefix);
   }
   if (result.size() > kLongestPovIdentifier) {

@@ -34,11 +34,28 @@ TEST(PovIdentifier, MakesNamesIdentifiers) {
       {"3dview", "t_3dview", false},
       {"_x", "t__x", true},
       {"", "t_", false},
+      // POV-Ray takes the converter's own names; a pigment may not.
+      {"vintarex", "t_vintarex", true},
+      {"vintarex_color", "t_vintarex_color", true},
+      {"vintarex-color", "t_vintarex_color", false},
+      {"Vintarex_color", "Vintarex_color", true},
+      {"vintarex2", "vintarex2", true},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(pov_identifier(c.name, "t_"), c.identifier) << c.name;
     EXPECT_EQ(is_pov_identifier(c.name), c.valid) << c.name;
     EXPECT_TRUE(is_pov_identifier(pov_identifier(c.name, "t_"))) << c.name;
+  }
+}
+
+TEST(PovIdentifier, KnowsTheConvertersOwnNames) {
+  for (const char* name : {"vintarex", "vintarex_", "vintarex_count",
+                           "vintarex_step", "vintarex_tile"}) {
+    EXPECT_TRUE(is_converter_name(name)) << name;
+  }
+  for (const char* name : {"vintare", "vintarex2", "Vintarex", "t_vintarex",
+                           "xvintarex_count", ""}) {
+    EXPECT_FALSE(is_converter_name(name)) << name;
   }
 }
 

@@ -17,7 +17,12 @@ struct Rgb {
 /// The three channels of an Rgb, for loops over them.
 constexpr float Rgb::*kChannels[3] = {&Rgb::red, &Rgb::green, &Rgb::blue};
 
-/// Palette colours 0 to 255; colours a source does not define are black.
+/// Palette colours 0 to 255.
 using Palette = std::array<Rgb, 256>;
+
+/// The colour Fractint sets every palette colour to after the last one that
+/// an entry's encoded colours or a palette file define: 40 of 63 in each
+/// channel.
+constexpr Rgb kUndefinedColor{160.0f, 160.0f, 160.0f};
 
 #endif  // VINTAREX_COLORMAP_PALETTE_H_

@@ -1,9 +1,8 @@
 #include "colormap/palette_loader.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
-
-#include "colormap/default_palette.h"
 
 namespace {
 
@@ -45,6 +44,12 @@ bool ends_colors(char c) {
   return c == '\0' || c == ' ' || c == '\t' || c == '\n' || c == '}';
 }
 
+Palette undefined_palette() {
+  Palette palette;
+  palette.fill(kUndefinedColor);
+  return palette;
+}
+
 Error bad_colors() {
   return Error{Failure::kBadColors,
                "\nUnknown character in encoded color map.\n"};
@@ -60,7 +65,7 @@ std::optional<float> decode_color(char c) {
 }
 
 Result<DecodedColors> decode_colors(const std::string& text) {
-  Palette palette = default_palette();
+  Palette palette = undefined_palette();
   const char* p = text.c_str();  // the colours end at a NUL, as in C
   long color = 0;                // the next palette colour to define
   while (color <= 255 && !ends_colors(*p)) {
@@ -86,10 +91,11 @@ Result<DecodedColors> decode_colors(const std::string& text) {
   return DecodedColors{palette, static_cast<int>(color < 256 ? color : 256)};
 }
 
-Palette read_palette(const std::string& text) {
-  Palette palette{};
+DecodedColors read_palette(const std::string& text) {
+  Palette palette = undefined_palette();
   std::vector<std::string> lines = split_lines(text);
-  for (size_t p = 0; p < 256 && p < lines.size(); ++p) {
+  const size_t count = std::min<size_t>(lines.size(), 256);
+  for (size_t p = 0; p < count; ++p) {
     const char* in = lines[p].c_str();
     for (float Rgb::*channel : kChannels) {
       char* end;
@@ -98,7 +104,7 @@ Palette read_palette(const std::string& text) {
       if (*in != '\0') ++in;  // the separator, whatever it is
     }
   }
-  return palette;
+  return DecodedColors{palette, static_cast<int>(count)};
 }
 
 Palette as_fractint_loads(const Palette& palette) {
@@ -111,8 +117,8 @@ Palette as_fractint_loads(const Palette& palette) {
   return shown;
 }
 
-Result<Palette> load_palette_file(const std::vector<std::string>& paths,
-                                  const FileReader& read_file) {
+Result<DecodedColors> load_palette_file(const std::vector<std::string>& paths,
+                                        const FileReader& read_file) {
   std::string tried;
   for (const std::string& path : paths) {
     if (std::optional<std::string> text = read_file(path)) {

@@ -4,8 +4,6 @@
 
 #include <vector>
 
-#include "colormap/default_palette.h"
-
 namespace {
 
 // The grey values of colours `first` onwards, after checking that green and
@@ -79,7 +77,7 @@ TEST(DecodeColors, StopsAfterColour255) {
   EXPECT_EQ(palette[255].red, 40.0f);
 }
 
-TEST(DecodeColors, ShortColoursEndInTheDefaultPalette) {
+TEST(DecodeColors, ShortColoursEndInFractintsGrey) {
   struct Case {
     std::string text;
     int count;
@@ -95,7 +93,6 @@ TEST(DecodeColors, ShortColoursEndInTheDefaultPalette) {
       {"", 0},
       {" A1z", 0},
   };
-  const Palette vga = default_palette();
   for (const Case& c : cases) {
     Result<DecodedColors> colors = decode_colors(c.text);
     ASSERT_TRUE(colors.ok()) << c.text;
@@ -105,10 +102,10 @@ TEST(DecodeColors, ShortColoursEndInTheDefaultPalette) {
       EXPECT_EQ(palette[c.count - 1].red, c.text[0] == 'A' ? 40.0f : 252.0f)
           << c.text;
     }
-    for (int k = c.count; k < 256; ++k) {
-      EXPECT_EQ(palette[k].red, vga[k].red) << c.text << " colour " << k;
-      EXPECT_EQ(palette[k].green, vga[k].green) << c.text << " colour " << k;
-      EXPECT_EQ(palette[k].blue, vga[k].blue) << c.text << " colour " << k;
+    if (c.count < 256) {
+      EXPECT_EQ(greys(palette, c.count, 256 - c.count),
+                std::vector<float>(256 - c.count, 160.0f))
+          << c.text;
     }
   }
 }
@@ -130,7 +127,7 @@ TEST(DecodeColors, RefusesWhatCannotBeDecoded) {
 }
 
 TEST(ReadPalette, ReadsThreeNumbersALineAsWritten) {
-  Palette palette = read_palette(
+  DecodedColors colors = read_palette(
       "0 128 255 a colour name\n"
       "1, 2,  3\n"
       "4,,5\n"
@@ -139,12 +136,31 @@ TEST(ReadPalette, ReadsThreeNumbersALineAsWritten) {
       "  8.5\t9e1 -1");
   float expected[][3] = {{0, 128, 255}, {1, 2, 3}, {4, 0, 5},
                          {7, 0, 0},     {0, 0, 0}, {8.5, 90, -1}};
+  const Palette& palette = colors.palette;
   for (int c = 0; c < 6; ++c) {
     EXPECT_EQ(palette[c].red, expected[c][0]) << c;
     EXPECT_EQ(palette[c].green, expected[c][1]) << c;
     EXPECT_EQ(palette[c].blue, expected[c][2]) << c;
   }
-  EXPECT_EQ(palette[6].red, 0.0f);
+  // Fractint's grey after the last line.
+  EXPECT_EQ(colors.count, 6);
+  EXPECT_EQ(greys(palette, 6, 250), std::vector<float>(250, 160.0f));
+}
+
+TEST(ReadPalette, CountsTheLinesUpTo256) {
+  struct Case {
+    std::string text;
+    int count;
+  } cases[] = {
+      {"", 0},
+      {"1 2 3", 1},
+      {"1 2 3\n", 1},
+      {"1 2 3\n\n", 2},
+      {std::string(300, '\n'), 256},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(read_palette(c.text).count, c.count) << c.text.size();
+  }
 }
 
 TEST(LoadPaletteFile, ReadsTheFirstFileThatCanBeReadOrNamesThemAll) {
@@ -165,10 +181,10 @@ TEST(LoadPaletteFile, ReadsTheFirstFileThatCanBeReadOrNamesThemAll) {
       {{"par/blues.map", "fr/blues.map"}, 0, "par/blues.map or fr/blues.map"},
   };
   for (const Case& c : cases) {
-    Result<Palette> palette = load_palette_file(c.paths, read);
+    Result<DecodedColors> palette = load_palette_file(c.paths, read);
     ASSERT_EQ(palette.ok(), c.missing == nullptr) << c.paths[0];
     if (palette.ok()) {
-      EXPECT_EQ(palette.value()[0].red, c.red) << c.paths[0];
+      EXPECT_EQ(palette.value().palette[0].red, c.red) << c.paths[0];
       continue;
     }
     EXPECT_EQ(palette.error().failure, Failure::kInputMissing);

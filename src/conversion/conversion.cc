@@ -91,15 +91,21 @@ std::string listed(const std::vector<std::string>& items) {
 // of its own.
 void hint_fractint_colors(const std::string& entry_text, const ColorMap& map,
                           Notes notes) {
-  std::vector<std::string> reasons;
-  if (item_value(entry_text, "inside")) reasons.push_back("inside colour");
-  std::optional<std::string> logmap = item_value(entry_text, "logmap");
-  if (logmap && *logmap != "0" && *logmap != "no") reasons.push_back("logmap");
-  if (!reasons.empty()) {
-    notes.warnings.push_back(listed(reasons) + " not as in Fractint (fc=y)");
+  bool inside = item_value(entry_text, "inside").has_value();
+  std::optional<std::string> logmap_item = item_value(entry_text, "logmap");
+  bool logmap = logmap_item && *logmap_item != "0" && *logmap_item != "no";
+  // The warning tells entries apart: it names the items the entry sets.
+  std::vector<std::string> items;
+  if (inside) items.push_back("inside colour");
+  if (logmap) items.push_back("logmap");
+  if (!items.empty()) {
+    notes.warnings.push_back(listed(items) + " not as in Fractint (fc=y)");
   }
+  // Fractint's inside colour, 1 without inside=, is not the colour the
+  // texture gives the pattern's value for the inside either.
+  std::vector<std::string> reasons = {"inside colour"};
+  if (logmap) reasons.push_back("logmap");
   if (!map.fits) reasons.push_back("palette");
-  if (reasons.empty()) return;
   notes.messages.push_back("\nThe texture does not show this entry's " +
                            listed(reasons) +
                            " as Fractint does: fc=y shows Fractint's "
@@ -307,20 +313,19 @@ ConversionReport convert(const Settings& settings, const OutputNames& names,
 
 Result<Palette> load_palette(const ColorSource& source,
                              const FileReader& read_file, Messages& messages) {
-  if (const auto* file = std::get_if<PaletteFile>(&source)) {
-    return load_palette_file(file->paths, read_file);
+  if (std::holds_alternative<DefaultPalette>(source)) return default_palette();
+  const auto* file = std::get_if<PaletteFile>(&source);
+  Result<DecodedColors> decoded =
+      file ? load_palette_file(file->paths, read_file)
+           : decode_colors(std::get<EncodedColors>(source).text);
+  if (!decoded.ok()) return decoded.error();
+  int count = decoded.value().count;
+  if (count < 256) {
+    messages.push_back(
+        std::string(file ? "\nThe color map file defines "
+                         : "\nThe encoded colors define ") +
+        std::to_string(count) +
+        " colors: the others are Fractint's grey, 40/40/40 of 63.\n");
   }
-  if (const auto* encoded = std::get_if<EncodedColors>(&source)) {
-    Result<DecodedColors> decoded = decode_colors(encoded->text);
-    if (!decoded.ok()) return decoded.error();
-    int count = decoded.value().count;
-    if (count < 256) {
-      messages.push_back("\nThe encoded colors define " +
-                         std::to_string(count) +
-                         " colors: the others are those of Fractint's "
-                         "default palette.\n");
-    }
-    return decoded.value().palette;
-  }
-  return default_palette();
+  return decoded.value().palette;
 }

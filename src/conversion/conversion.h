@@ -52,7 +52,8 @@ ConversionReport convert(const Settings& settings, const OutputNames& names,
 
 /// The palette that `source` names, or the error of a palette file that
 /// cannot be read or of encoded colours that cannot be decoded. Encoded
-/// colours that define fewer than 256 are reported in `messages`.
+/// colours or a palette file that define fewer than 256 are reported in
+/// `messages`.
 Result<Palette> load_palette(const ColorSource& source,
                              const FileReader& read_file, Messages& messages);
 

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "colormap/default_palette.h"
 #include "fractint/entry_reader.h"
 #include "sandbox.h"
 
@@ -46,7 +45,9 @@ TEST(Convert, AnEntryGivesTheTextTheCommandWrites) {
   EXPECT_EQ(c.file.maxiter, 150);
   EXPECT_EQ(joined(report.messages),
             "\nDecoding Fractint color map.."
-            "\nMaximum error used in color map conversion = 2\n");
+            "\nMaximum error used in color map conversion = 2\n"
+            "\nThe texture does not show this entry's inside colour as "
+            "Fractint does: fc=y shows Fractint's colours.\n");
 }
 
 TEST(Convert, AManualViewIsPlacedAndColouredFromItsPaletteFile) {
@@ -125,14 +126,26 @@ TEST(LoadPalette, ReadsTheSourceItNames) {
   EXPECT_EQ(vga.value()[1].blue, 168.0f);
   EXPECT_EQ(messages, Messages{});
 
+  // Colours that neither format defines are Fractint's grey, and said so.
   Result<Palette> short_colors =
       load_palette(EncodedColors{"zzz<149>000\n}"}, read_grey, messages);
   ASSERT_TRUE(short_colors.ok());
   EXPECT_EQ(short_colors.value()[150].red, 0.0f);
-  EXPECT_EQ(short_colors.value()[151].red, default_palette()[151].red);
+  EXPECT_EQ(short_colors.value()[151].red, 160.0f);
+  FileReader read_short = [](const std::string&) {
+    return std::optional<std::string>("0 0 0\n4 4 4\n");
+  };
+  Result<Palette> short_file = load_palette(
+      PaletteFile{"short", {"fr/short.map"}}, read_short, messages);
+  ASSERT_TRUE(short_file.ok());
+  EXPECT_EQ(short_file.value()[1].red, 4.0f);
+  EXPECT_EQ(short_file.value()[2].red, 160.0f);
+  EXPECT_EQ(short_file.value()[255].blue, 160.0f);
   EXPECT_EQ(messages,
-            Messages{"\nThe encoded colors define 151 colors: the others are "
-                     "those of Fractint's default palette.\n"});
+            (Messages{"\nThe encoded colors define 151 colors: the others are "
+                      "Fractint's grey, 40/40/40 of 63.\n",
+                      "\nThe color map file defines 2 colors: the others are "
+                      "Fractint's grey, 40/40/40 of 63.\n"}));
 }
 
 TEST(Convert, FractintColoursNameWhatTheyLeaveOut) {
@@ -210,16 +223,21 @@ TEST(Convert, FractintColoursSnapANearly4To3View) {
 TEST(Convert, WithoutFcAnEntryFractintColoursOtherwiseSaysSo) {
   struct Case {
     const char* items;
+    bool fc;
     const char* hint;  // nullptr: none
   } cases[] = {
-      {"", nullptr},
-      {" inside=0", "inside colour"},
-      {" logmap=yes", "logmap"},
-      {" inside=0 logmap=1", "inside colour and logmap"},
+      // Without inside= Fractint's inside colour is 1, shown no better.
+      {"", false, "inside colour"},
+      {" inside=0", false, "inside colour"},
+      {" logmap=yes", false, "inside colour and logmap"},
+      {" inside=0 logmap=1", false, "inside colour and logmap"},
+      {"", true, nullptr},
   };
   for (const Case& c : cases) {
+    Settings s;
+    s.fc_flag = c.fc;
     ConversionReport report = convert_entry(
-        std::string("corners=-2/1/-1/1 colors=000<254>zzz") + c.items);
+        std::string("corners=-2/1/-1/1 colors=000<254>zzz") + c.items, s);
     ASSERT_TRUE(report.result.ok()) << c.items;
     std::string last = report.messages.back();
     if (c.hint == nullptr) {
@@ -243,6 +261,8 @@ TEST(Convert, WarningsSayInBriefWhatTheTextureShowsOtherwise) {
     bool fc;
     Messages warnings;
   } cases[] = {
+      // Every entry's inside is shown otherwise, which a single run says;
+      // the warning, which tells entries apart, names the items it sets.
       {"colors=000<254>zzz", false, {}},
       {"type=lambda colors=000<254>zzz inside=0",
        false,

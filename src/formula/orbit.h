@@ -64,6 +64,9 @@ struct Orbit {
   // z = start_x + i start_y; else 0. From the point alone.
   int start_escape = 0;
   int start_x = 0, start_y = 0;
+  // Whether such an escape takes colour 1 whatever its z (a Julia set's
+  // first step, tested by Fractint's general loop), not its z's colour.
+  bool start_escape_in_colour_1 = false;
 };
 
 #endif  // VINTAREX_FORMULA_ORBIT_H_

@@ -82,3 +82,9 @@ int escaped_color_index(const ColorRule& rule, int64_t count, double x,
   }
   return wrap_color_index(log_mapped(rule, index));
 }
+
+bool first_step_by_sector(const ColorRule& rule) {
+  // The decomposition takes its colour from z alone; a potential, which
+  // replaces it, does not.
+  return rule.general_loop && rule.decomp != 0 && !rule.potential;
+}

@@ -23,8 +23,8 @@ struct ColorRule {
   std::optional<Potential> potential;  // none without potential=
   Bailout bailout;  // in force: potential='s bailout when it sets one
   // Fractint's general loop, which a bailout test other than mod, decomp=
-  // or an inside mode select, also tests a Julia set's first step and
-  // colours an escape there 1.
+  // or an inside mode select, also tests a Julia set's first step (see
+  // first_step_by_sector).
   bool general_loop = false;
 };
 
@@ -50,5 +50,10 @@ int escape_color_index(const ColorRule& rule, int64_t count);
 /// (not for outside=N), then wrapped.
 int escaped_color_index(const ColorRule& rule, int64_t count, double x,
                         double y);
+
+/// Whether the general loop colours a Julia set's escape at its first step
+/// by the sector of that z1, as any escape under decomp=; else the escape
+/// there is coloured 1.
+bool first_step_by_sector(const ColorRule& rule);
 
 #endif  // VINTAREX_FRACTINT_COLOR_INDEX_H_

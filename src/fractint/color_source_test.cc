@@ -60,6 +60,12 @@ TEST(EntryColorSource, DecidesSourceNameAndPath) {
        {"vtx01.pal"},
        "c_vtx01"},
       {"colors=@plain", with("", "", ""), "plain.map", {"plain.map"}, "plain"},
+      // The converter's own names are the include file's.
+      {"colors=@vintarex_count.map",
+       with("", "", ""),
+       "vintarex_count.map",
+       {"vintarex_count.map"},
+       "c_vintarex_count"},
       {"colors=000", with("plain", "", ""), "plain", {"plain"}, "plain"},
       {"colors=000",
        with("blues.map", "", ""),

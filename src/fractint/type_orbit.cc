@@ -127,6 +127,7 @@ class TypeOrbit {
     int first = rule_.general_loop ? escaped(z1) : b_.constant(0);
     Orbit o = orbit(z1, c, false);
     o.start_escape = first;
+    o.start_escape_in_colour_1 = !first_step_by_sector(rule_);
     return o;
   }
 

@@ -167,16 +167,17 @@ std::optional<Error> sheet_file_error(const std::string& path,
 }
 
 std::string pov_string(const std::string& text) {
-  std::string literal = "\"";
+  std::string literal;
   for (char c : text) {
+    std::string shown(1, c);
     if (c == '"' || c == '\\') {
-      literal += '\\';
-      literal += c;
+      shown.insert(0, 1, '\\');
     } else if (c < ' ' || c > '~') {
-      literal += '?';
-    } else {
-      literal += c;
+      shown = "?";
     }
+    // An escape is not cut in two.
+    if (literal.size() + shown.size() > kLongestPovString) break;
+    literal += shown;
   }
-  return literal + "\"";
+  return "\"" + literal + "\"";
 }

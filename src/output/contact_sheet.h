@@ -3,6 +3,7 @@
 #ifndef VINTAREX_OUTPUT_CONTACT_SHEET_H_
 #define VINTAREX_OUTPUT_CONTACT_SHEET_H_
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
@@ -38,8 +39,13 @@ std::string contact_sheet_text(const std::string& parameter_filename,
 std::optional<Error> sheet_file_error(const std::string& path,
                                       WriteResult result);
 
+/// The most characters POV-Ray takes between the quotes of a string
+/// literal, an escape counting two: a longer one is "too long".
+constexpr size_t kLongestPovString = 255;
+
 /// `text` as a POV-Ray string literal, quotes included: '"' and '\' escaped,
-/// and any character outside printable ASCII shown as '?'.
+/// any character outside printable ASCII shown as '?', and cut before the
+/// first character that would pass kLongestPovString.
 std::string pov_string(const std::string& text);
 
 #endif  // VINTAREX_OUTPUT_CONTACT_SHEET_H_

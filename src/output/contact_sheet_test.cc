@@ -12,6 +12,13 @@ TEST(PovString, EscapesQuotesAndShowsOnlyPrintableAscii) {
   EXPECT_EQ(pov_string("Rna?"), "\"Rna?\"");
   EXPECT_EQ(pov_string("say\"hi\"\\"), "\"say\\\"hi\\\"\\\\\"");
   EXPECT_EQ(pov_string("caf\xc3\xa9\x01"), "\"caf???\"");
+  // POV-Ray takes 255 characters between the quotes, an escape counting two.
+  const std::string a255(255, 'a');
+  EXPECT_EQ(pov_string(a255), "\"" + a255 + "\"");
+  EXPECT_EQ(pov_string(a255 + "bc"), "\"" + a255 + "\"");
+  EXPECT_EQ(pov_string(a255.substr(1) + "\"x"), "\"" + a255.substr(1) + "\"");
+  EXPECT_EQ(pov_string(std::string(200, '\\')),
+            "\"" + std::string(254, '\\') + "\"");
 }
 
 TEST(ContactSheet, IncludesEveryFileAndLaysTheTilesOutInRows) {

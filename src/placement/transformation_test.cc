@@ -172,4 +172,12 @@ TEST(ForJuliaCounts, EveryCountLandsInItsOwnRow) {
       EXPECT_EQ(row, fractint) << maxiter << " " << count;
     }
   }
+  // No count to place: the placement stays as it is, and finite.
+  Placement plain;
+  plain.frequency = 1.0 / 255;
+  for (int32_t maxiter : {0, -5}) {
+    Placement p = for_julia_counts(plain, maxiter);
+    EXPECT_EQ(p.frequency, plain.frequency) << maxiter;
+    EXPECT_EQ(p.phase, 0) << maxiter;
+  }
 }

@@ -48,7 +48,7 @@ TEST(All, ConvertsEveryViewKeepsNamesApartAndPassesOverFailures) {
   for (auto [file, declared] : std::vector<std::pair<const char*, const char*>>{
            {"out/Seahorse.inc", "Seahorse_1"},
            {"out/Seahorse_2.inc", "Seahorse_1_2"},
-           {"out/vintarex_2.inc", "vintarex_2"}}) {
+           {"out/vintarex_2.inc", "t_vintarex"}}) {
     EXPECT_NE(
         box.read(file).find(std::string("\n#declare ") + declared + " =\n"),
         std::string::npos)
@@ -56,7 +56,7 @@ TEST(All, ConvertsEveryViewKeepsNamesApartAndPassesOverFailures) {
   }
   EXPECT_NE(box.read("out/vintarex.inc")
                 .find("#include \"vintarex_2.inc\"\n\n"
-                      "#declare vintarex = pigment { vintarex_2 }\n"),
+                      "#declare vintarex = pigment { t_vintarex }\n"),
             std::string::npos);
 }
 
@@ -151,6 +151,26 @@ TEST(All, AContactSheetThatCannotBeWrittenStopsTheRun) {
   EXPECT_NE(box.read("out/Phoenix.inc").find("#declare Phoenix ="),
             std::string::npos);
   EXPECT_EQ(box.read("out/vintarex.inc"), "an earlier vintarex.inc\n");
+}
+
+// An entry name longer than POV-Ray takes in a string is cut on the sheet,
+// its escapes whole; the pigment's identifier is cut to fit too.
+TEST(All, ASheetWithALabelTooLongForPovRayRenders) {
+  std::string povray = find_povray();
+  if (povray.empty()) GTEST_SKIP() << "povray is not on the PATH";
+  Sandbox box;
+  const std::string name = std::string(200, 'a') + std::string(100, '"');
+  box.write("long.par", name + " {\n  corners=-2/1/-1.2/1.2\n  }\n");
+  ASSERT_EQ(box.run({"--all", "ab=n", "pf=long.par"}).status, 0);
+  std::string label = "\"" + std::string(200, 'a');
+  for (int k = 0; k < 27; ++k) label += "\\\"";
+  EXPECT_NE(box.read("long_sheet.pov").find(", " + label + "\", "),
+            std::string::npos)
+      << box.read("long_sheet.pov");
+  RenderResult r = render_scene(povray, box.dir(), "long_sheet.pov", 80, 60);
+  EXPECT_EQ(r.status, 0) << r.log;
+  EXPECT_EQ(r.log.find("Parse Error"), std::string::npos) << r.log;
+  EXPECT_TRUE(r.picture.has_value()) << r.log;
 }
 
 TEST(All, TheContactSheetRendersInPovRay) {

@@ -35,6 +35,12 @@ std::string colours_name(const ColorSource& source) {
   return std::holds_alternative<EncodedColors>(source) ? "encoded" : "default";
 }
 
+// The type= as written, one word also when it is empty.
+std::string type_name(const std::string& body) {
+  std::string name = read_fractal_type(body).name;
+  return name.empty() ? "\"\"" : name;
+}
+
 // What a single run of the entry gives, in words.
 std::string result_text(const Outcome& outcome, const std::string& defines) {
   if (!defines.empty()) return "not a view: " + defines + " definition";
@@ -56,7 +62,7 @@ Row entry_row(const Settings& settings, const std::string& path,
   if (entry.body && defines.empty()) {
     const std::string& body = *entry.body;
     Messages unused;
-    row[1] = read_fractal_type(body).name;
+    row[1] = type_name(body);
     row[2] = view_name(body);
     row[3] = std::to_string(get_maxiter(s, read_maxiter(body)));
     row[4] = colours_name(entry_color_source(s, body, unused));

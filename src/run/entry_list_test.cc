@@ -28,6 +28,7 @@ TEST(EntryTable, OneAlignedRowPerEntryWithWhatASingleRunGives) {
       "frm:f {\n  z=pixel: z=z*z, |z|<4\n  }\n"
       "b {\n  corners=-2/1/-1.5/1.5 colors=@gone\n  }\n"
       "c {\n  maxiter=10\n  }\n"
+      "e {\n  type= corners=-2/1/-1.5/1.5 colors=000<254>zzz\n  }\n"
       "d {\n  corners=-2/1/-1.5/1.5 colors=000 ; the file ends here";
   EXPECT_EQ(
       entry_table(Settings{}, "vtx.par", par, read_grey),
@@ -41,6 +42,9 @@ TEST(EntryTable, OneAlignedRowPerEntryWithWhatASingleRunGives) {
       "There was an error opening the color map file gone.map\n"
       "c            mandel  none        10       default    2       fails: it "
       "has neither corners= nor center-mag=\n"
+      // An empty type= is still one word.
+      "e            \"\"      corners     150      encoded    0       "
+      "converts; warning: type  drawn as the Mandelbrot set\n"
       "d            -       -           -        -          1       fails: The "
       "parameter d was not found in the file vtx.par\n");
 }

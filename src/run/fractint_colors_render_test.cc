@@ -64,6 +64,8 @@ TEST_F(FractintColors, POVRayShowsFractintsPicture) {
     const char* name;
     std::string items;
     bool palette_file = false;
+    // Enough pixels inside the bands of the view.
+    int width = kWidth, height = kHeight;
   } cases[] = {
       {"inside_0", "corners=-2.5/1.5/-1.5/1.5 inside=0"},
       {"default_inside", "corners=-2/1/-1.2/1.2", true},
@@ -90,10 +92,15 @@ TEST_F(FractintColors, POVRayShowsFractintsPicture) {
       {"outside_atan", "reset=2004 corners=-2.5/1.5/-1.5/1.5 outside=atan"},
       {"outside_number", "corners=-2.5/1.5/-1.5/1.5 outside=77"},
       {"decomp_16", "corners=-2.5/1.5/-1.5/1.5 decomp=16", true},
-      // Fractint's general loop also tests z1 of a Julia set.
+      // Fractint's general loop also tests z1 of a Julia set, and colours
+      // an escape there by its sector: the outer region of the second.
       {"decomp_256_julia",
        "reset type=julia params=-0.8/0.156 corners=1.3/1.6/0.3/0.525 "
        "decomp=256"},
+      {"decomp_256_julia_z1",
+       "type=julia params=-0.8/0.156 corners=-1.6/1.6/-1.2/1.2 maxiter=256 "
+       "decomp=256",
+       false, 640, 480},
       {"potential",
        "corners=-2.5/1.5/-1.5/1.5 maxiter=255 "
        "potential=255/40/0"},
@@ -131,10 +138,11 @@ TEST_F(FractintColors, POVRayShowsFractintsPicture) {
     if (run.status != 0) return Outcome{"conversion failed: " + run.out, {}};
     box.write("scene.pov", flat_view_scene("vintarex.inc", "vintarex", 2, 1.5));
     RenderResult render =
-        render_scene(povray_, box.dir(), "scene.pov", kWidth, kHeight);
+        render_scene(povray_, box.dir(), "scene.pov", c.width, c.height);
     if (!render.picture) return Outcome{"render failed: " + render.log, {}};
-    Palette palette = c.palette_file ? as_fractint_loads(read_palette(map))
-                                     : decode_colors(colors).value().palette;
+    Palette palette = c.palette_file
+                          ? as_fractint_loads(read_palette(map).palette)
+                          : decode_colors(colors).value().palette;
     return Outcome{"", fractint_color_agreement(fractint_view(entry).value(),
                                                 palette, *render.picture)};
   });
@@ -144,7 +152,7 @@ TEST_F(FractintColors, POVRayShowsFractintsPicture) {
     EXPECT_EQ(outcomes[k].failure, "") << name;
     std::printf("%-22s %.4f of %d pixels\n", name, a.share(), a.compared);
     EXPECT_GE(a.share(), 0.99) << name;
-    EXPECT_GE(a.compared, kWidth * kHeight / 8) << name;
+    EXPECT_GE(a.compared, all[k].width * all[k].height / 8) << name;
   }
 }
 

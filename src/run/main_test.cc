@@ -11,6 +11,10 @@
 namespace {
 
 const std::string kNoIni = "\nVINTAREX.INI could not be opened\n";
+// The line after every conversion of an entry without fc=y.
+const char kHint[] =
+    "\nThe texture does not show this entry's inside colour as Fractint "
+    "does: fc=y shows Fractint's colours.\n";
 
 // A sandbox holding the test views and their palette.
 struct Views : Sandbox {
@@ -154,16 +158,24 @@ TEST(Main, FailuresEndWithTheirStatusAndWriteNothing) {
        "\nThe setting nd=65600 is out of range: a colour map has 2 to 256 "
        "nodes\n"},
       {{"tn=steps"}, 5, "\nThe setting tn=steps is not a POV-Ray identifier\n"},
+      {{"pn=plain", "fc=y", "cn=vintarex_count"},
+       5,
+       "\nThe setting cn=vintarex_count is one of the converter's own names: "
+       "vintarex and the names that begin with vintarex_ are taken\n"},
       {{"pn=plain", "pp=nodir"},
        4,
        "\nDecoding Fractint color map.."
        "\nMaximum error used in color map conversion = 2\n"
+       "\nThe texture does not show this entry's inside colour as Fractint "
+       "does: fc=y shows Fractint's colours.\n"
        "\nThere was an error opening the include file nodir/plain.inc for "
        "output\n"},
       {{"pn=plain", "pp=vtx.par"},
        4,
        "\nDecoding Fractint color map.."
        "\nMaximum error used in color map conversion = 2\n"
+       "\nThe texture does not show this entry's inside colour as Fractint "
+       "does: fc=y shows Fractint's colours.\n"
        "\nThere was an error opening the include file vtx.par/plain.inc for "
        "output\n"},
       {{"wi=1e-320", "cf=fire.map", "tn=plain", "ti=plain.inc"},
@@ -254,7 +266,8 @@ TEST(Main, FlagsSwitchOffTheBannerAndTheLaterSteps) {
   EXPECT_EQ(r.status, 0);
   EXPECT_EQ(r.out, kNoIni +
                        "\nDecoding Fractint color map.."
-                       "\nMaximum error used in color map conversion = 2\n");
+                       "\nMaximum error used in color map conversion = 2\n" +
+                       kHint);
   EXPECT_EQ(box.files(),
             (std::vector<std::string>{"fire.map", "plain.inc", "vtx.par"}));
 }
@@ -265,9 +278,9 @@ TEST(Main, SettingsFilesAndCommandLineCombine) {
   box.write("mine.ini", "pn=plain ; the view of mine.ini\nti=mine.inc\n");
   RunResult r = box.run({"in=mine.ini", "tn=chosen"});
   EXPECT_EQ(r.status, 0);
-  EXPECT_EQ(r.out,
-            "\nDecoding Fractint color map.."
-            "\nMaximum error used in color map conversion = 2\n");
+  EXPECT_EQ(r.out, std::string("\nDecoding Fractint color map..") +
+                       "\nMaximum error used in color map conversion = 2\n" +
+                       kHint);
   EXPECT_NE(box.read("mine.inc").find("#declare chosen =\n"),
             std::string::npos);
   EXPECT_NE(box.read("vintarex.inc").find("#include \"mine.inc\"\n"),
@@ -305,9 +318,51 @@ TEST(Main, AGluedEntryWithFewerColoursThanThePalette) {
   EXPECT_EQ(r.status, 0) << r.out;
   EXPECT_EQ(r.out.substr(0, r.out.find("\nDecoding")),
             kNoIni +
-                "\nThe encoded colors define 151 colors: the others are those "
-                "of Fractint's default palette.\n");
+                "\nThe encoded colors define 151 colors: the others are "
+                "Fractint's grey, 40/40/40 of 63.\n");
   EXPECT_TRUE(box.exists("short.inc"));
+}
+
+TEST(Main, AJuliaEntryWithMaxiter0ConvertsAsAMandelbrotEntryDoes) {
+  Sandbox box;
+  box.write("vtx.par",
+            "j0 {\n  type=julia params=-0.8/0.156 corners=-2/1/-1/1 "
+            "maxiter=0\n  }\n"
+            "m0 {\n  type=mandel corners=-2/1/-1/1 maxiter=0\n  }\n");
+  for (const char* name : {"j0", "m0"}) {
+    RunResult r = convert(box, {"pn=" + std::string(name), "nd=256"});
+    EXPECT_EQ(r.status, 0) << name << r.out;
+    EXPECT_NE(box.read(std::string(name) + ".inc")
+                  .find(" 0 frequency 0.00392156862745098 phase 0\n"),
+              std::string::npos)
+        << name;
+  }
+}
+
+TEST(Main, TheIncludeFileIsNeverReplacedByVintarexInc) {
+  Sandbox box;
+  box.write("vtx.par", "vintarex {\n  corners=-2/1/-1/1\n  }\n");
+  RunResult r = convert(box, {"pn=vintarex", "nd=256"});
+  EXPECT_EQ(r.status, 0) << r.out;
+  EXPECT_EQ(r.out.substr(0, r.out.find("\nThere is no")),
+            kNoIni +
+                "\nvintarex.inc is the file that re-declares the texture "
+                "(wt=y): the include file is vintarex_2.inc instead.\n");
+  EXPECT_EQ(box.files(), (std::vector<std::string>{
+                             "vintarex.inc", "vintarex_2.inc", "vtx.par"}));
+  EXPECT_NE(box.read("vintarex_2.inc").find("\n#declare t_vintarex =\n"),
+            std::string::npos);
+  EXPECT_NE(box.read("vintarex.inc")
+                .find("#include \"vintarex_2.inc\"\n\n"
+                      "#declare vintarex = pigment { t_vintarex }\n"),
+            std::string::npos);
+  // Without vintarex.inc to write, the name is free.
+  Sandbox alone;
+  alone.write("vtx.par", "plain {\n  corners=-2/1/-1/1\n  }\n");
+  r = convert(alone, {"pn=plain", "ti=vintarex.inc", "wt=n"});
+  EXPECT_EQ(r.status, 0) << r.out;
+  EXPECT_NE(alone.read("vintarex.inc").find("\n#declare plain =\n"),
+            std::string::npos);
 }
 
 TEST(Main, WarnsAboutFractalTypesWithoutAPattern) {

@@ -89,6 +89,22 @@ TEST(ManualPage, GivesEveryExitStatusOfTheReadme) {
   EXPECT_GE(statuses, 7);
 }
 
+// Colours that end early convert (status 0); only what cannot be decoded
+// ends with status 3.
+TEST(ManualPage, Status3IsColoursThatCannotBeDecoded) {
+  std::string page = read_file(kPage);
+  size_t start = page.find(".TP\n.B 3\n");
+  ASSERT_NE(start, std::string::npos);
+  std::string status3 = page.substr(start, page.find(".TP", start + 3) - start);
+  for (char& c : status3) {
+    if (c == '\n') c = ' ';
+  }
+  EXPECT_EQ(status3.find("fewer than 256"), std::string::npos) << status3;
+  EXPECT_NE(status3.find("Unknown character in encoded color map."),
+            std::string::npos)
+      << status3;
+}
+
 TEST(ManualPage, ManShowsItWithoutWarnings) {
   std::string man = find_program("man");
   if (man.empty()) GTEST_SKIP() << "man is not on the PATH";

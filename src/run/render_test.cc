@@ -122,6 +122,42 @@ TEST_F(Render, EveryKindOfIncludeFileParses) {
   }
 }
 
+// Entries named as the converter's own file and identifiers, and an include
+// file named as vintarex.inc: a single run keeps its names apart from them,
+// and POV-Ray renders vintarex.inc.
+TEST_F(Render, NamesOfTheConvertersOwnAreKeptApart) {
+  struct Case {
+    const char* name;
+    const char* items;
+    std::vector<std::string> settings;
+  };
+  const std::vector<Case> cases = {
+      {"vintarex", "corners=-2/1/-1.2/1.2", {}},
+      {"plain", "corners=-2/1/-1.2/1.2", {"ti=vintarex.inc", "ta=y"}},
+      {"vintarex_color", "corners=-2/1/-1.2/1.2", {"fc=y"}},
+      {"vintarex_real", "corners=-2/1/-1.2/1.2 outside=real", {"fc=y"}},
+      {"vintarex_step", "corners=-2/1/-1.2/1.2 bailout=16", {"fc=y", "ce=n"}},
+  };
+  std::vector<RenderResult> renders = in_parallel(cases, [&](const Case& c) {
+    Sandbox box;
+    box.write("vtx.par", std::string(c.name) + " {\n  " + c.items + "\n  }\n");
+    std::vector<std::string> args = {"ab=n", "do=n",
+                                     "pn=" + std::string(c.name)};
+    args.insert(args.end(), c.settings.begin(), c.settings.end());
+    RunResult run = box.run(args);
+    EXPECT_EQ(run.status, 0) << c.name << run.out;
+    box.write("scene.pov", flat_view_scene("vintarex.inc", "vintarex", 2, 1.5));
+    return render_scene(povray_, box.dir(), "scene.pov", 4, 3);
+  });
+  for (size_t i = 0; i < cases.size(); ++i) {
+    const RenderResult& r = renders[i];
+    EXPECT_EQ(r.status, 0) << cases[i].name << r.log;
+    EXPECT_EQ(r.log.find("Parse Error"), std::string::npos)
+        << cases[i].name << r.log;
+    EXPECT_TRUE(r.picture.has_value()) << cases[i].name;
+  }
+}
+
 // A view to convert and the picture it must give. Adding a view is adding a
 // row: its parameter-entry items (or manual-view settings), any further
 // settings, and the pattern the reference iterates.

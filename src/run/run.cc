@@ -9,6 +9,7 @@
 #include "run/display.h"
 #include "run/entry_list.h"
 #include "run/exit_status.h"
+#include "run/single_run_names.h"
 #include "run/usage.h"
 #include "run/whole_file.h"
 #include "settings/paths.h"
@@ -99,8 +100,11 @@ int run(const Arguments& args, const std::string& start_time, std::FILE* out,
 
   Result<View> view = read_view(settings);
   if (!view.ok()) return fail(view.error(), out);
-  ConversionReport report = convert(settings, derive_output_names(settings),
-                                    view.value(), read_named_file, start_time);
+  Messages naming;
+  OutputNames names = single_run_names(settings, naming);
+  print(naming, out);
+  ConversionReport report =
+      convert(settings, names, view.value(), read_named_file, start_time);
   print(report.messages, out);
   if (!report.result.ok()) return fail(report.result.error(), out);
   const Conversion& conversion = report.result.value();

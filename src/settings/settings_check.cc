@@ -26,6 +26,13 @@ Error refused(const std::string& message) {
 // user set can fail.
 std::optional<Error> check_identifier(const char* key,
                                       const std::string& name) {
+  if (is_converter_name(name)) {
+    // The include file or vintarex.inc declares it too, which POV-Ray
+    // refuses or takes for the pigment.
+    return refused("\nThe setting " + std::string(key) + "=" + name +
+                   " is one of the converter's own names: vintarex and the "
+                   "names that begin with vintarex_ are taken\n");
+  }
   if (name.empty() || is_pov_identifier(name)) return std::nullopt;
   std::string why = name.size() > kLongestPovIdentifier
                         ? ": it has more than " +

@@ -23,6 +23,15 @@ TEST(CheckSettings, RefusesValuesNoConversionCanUse) {
       {"cn", "a.b", "\nThe setting cn=a.b is not a POV-Ray identifier\n"},
       {"cn", "Fire_2", nullptr},
       {"tn", "steps", "\nThe setting tn=steps is not a POV-Ray identifier\n"},
+      // The include file's and vintarex.inc's own names.
+      {"tn", "vintarex_color",
+       "\nThe setting tn=vintarex_color is one of the converter's own names: "
+       "vintarex and the names that begin with vintarex_ are taken\n"},
+      {"cn", "vintarex",
+       "\nThe setting cn=vintarex is one of the converter's own names: "
+       "vintarex and the names that begin with vintarex_ are taken\n"},
+      {"tn", "Vintarex_color", nullptr},
+      {"cn", "vintarex2", nullptr},
   };
   for (const Case& c : cases) {
     Settings s;
