@@ -274,7 +274,11 @@ ConversionReport convert(const Settings& settings, const OutputNames& names,
 Result<Palette> load_palette(const ColorSource& source,
                              const FileReader& read_file, Messages& messages) {
   if (const auto* file = std::get_if<PaletteFile>(&source)) {
-    return load_palette_file(file->paths, read_file);
+    Result<Palette> palette = load_palette_file(file->paths, read_file);
+    if (palette.ok()) return palette;
+    Error error = palette.error();
+    error.detail = file->looked_in;
+    return error;
   }
   if (const auto* encoded = std::get_if<EncodedColors>(&source)) {
     Result<DecodedColors> decoded = decode_colors(encoded->text);
