@@ -210,7 +210,7 @@ TEST(FileForm, AnUnknownOptionStopsBeforeAnythingIsRead) {
        "vintarex: --lsit is not an option; did you mean --list?\n"
        "vintarex --help lists the options and settings.\n"},
       {{"-qx", "pn=plain"},
-       "vintarex: -x is not an option\n"
+       "vintarex: -qx is not an option\n"
        "vintarex --help lists the options and settings.\n"},
       {{"-v"},
        "vintarex: -v is not an option\n"

@@ -72,7 +72,7 @@ class Reader {
     for (size_t k = 1; k < word.size(); ++k) {
       std::string name = std::string("-") + word[k];
       const CommandOption* option = find_option(name);
-      if (option == nullptr) return unknown(k == 1 ? word : name);
+      if (option == nullptr) return unknown(word);
       if (option->value == nullptr) {
         if (auto error = apply(*option, "")) return error;
         continue;

@@ -74,10 +74,15 @@ const CommandOption* find_option(const std::string& name) {
 }
 
 std::optional<std::string> closest_option(const std::string& word) {
-  std::optional<std::string> best;
-  size_t best_distance = 3;  // two slips at most
-  bool tied = false;
   std::string long_word = word.compare(0, 2, "--") == 0 ? word : "-" + word;
+  // A slip in a short word may make any other; in a longer one two slips
+  // still leave it recognisable.
+  size_t letters = long_word.size() - 2;
+  if (letters < 2) return std::nullopt;
+  size_t most = letters <= 4 ? 1 : 2;
+  std::optional<std::string> best;
+  size_t best_distance = most + 1;
+  bool tied = false;
   for (const CommandOption& option : command_options()) {
     for (const char* spelling : option.names) {
       std::string name = spelling;
@@ -94,6 +99,6 @@ std::optional<std::string> closest_option(const std::string& word) {
       }
     }
   }
-  if (tied || long_word.size() < 4) return std::nullopt;
+  if (tied) return std::nullopt;
   return best;
 }
