@@ -7,9 +7,9 @@ const std::vector<CommandOption>& command_options() {
       {Option::kOutput,
        {"-o", "--output"},
        "DIR",
-       "write the files into the folder DIR, made when missing (pp=DIR); "
-       "with -o - the include text alone goes to standard output, and no "
-       "file is written"},
+       "write the files into the folder DIR, made when missing (pp=DIR); a "
+       "DIR of - writes the include text alone to standard output, and no "
+       "file"},
       {Option::kList,
        {"-l", "--list"},
        nullptr,
@@ -45,8 +45,8 @@ const std::vector<CommandOption>& command_options() {
       {Option::kSet,
        {"--set"},
        "KEY=VALUE",
-       "set any setting of the table below; a bare KEY=VALUE does the same "
-       "but ends at a blank"},
+       "set any setting of the settings table; a bare KEY=VALUE does the "
+       "same but ends at a blank"},
       {Option::kQuiet,
        {"-q", "--quiet"},
        nullptr,
