@@ -8,6 +8,10 @@ namespace {
 
 constexpr size_t kMostShown = 5;
 
+// Longer names are compared with none: a name read from a hostile file may
+// be a megabyte long, and distances cost the product of the two lengths.
+constexpr size_t kLongestCompared = 64;
+
 std::string lower_case(std::string text) {
   for (char& c : text) {
     if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
@@ -35,12 +39,15 @@ std::optional<size_t> find_entry_name(const std::vector<std::string>& names,
 std::vector<std::string> closest_entry_names(
     const std::vector<std::string>& names, const std::string& name) {
   const std::string wanted = lower_case(name);
+  if (wanted.size() > kLongestCompared) return {};
   // A slip of a letter in three, and at least two in any name.
   const size_t most = std::max<size_t>(2, wanted.size() / 3);
   std::vector<std::pair<size_t, std::string>> close;
   for (const std::string& candidate : names) {
     std::string lower = lower_case(candidate);
-    size_t distance = edit_distance(wanted, lower);
+    size_t apart = std::max(lower.size(), wanted.size()) -
+                   std::min(lower.size(), wanted.size());
+    size_t distance = apart > most ? apart : edit_distance(wanted, lower);
     // A part of three letters or more says something; a shorter one is in
     // too many names.
     bool holds = std::min(wanted.size(), lower.size()) >= 3 &&

@@ -33,4 +33,10 @@ TEST(EntryNames, CloseNamesAreSlipsOrPartsClosestFirst) {
   std::vector<std::string> many(9, "view");
   for (size_t k = 0; k < many.size(); ++k) many[k] += std::to_string(k);
   EXPECT_EQ(closest_entry_names(many, "view").size(), 5u);
+  // A name of a hostile file may be a megabyte long; a long name typed is
+  // compared with none.
+  const std::vector<std::string> huge = {std::string(1 << 20, 'a')};
+  EXPECT_EQ(closest_entry_names(huge, "aaa"), huge);
+  EXPECT_EQ(closest_entry_names(huge, std::string(65, 'a')),
+            std::vector<std::string>{});
 }
