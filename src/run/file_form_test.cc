@@ -339,3 +339,28 @@ TEST(FileOperands, FileThenEntriesOrFractintsAtForm) {
     EXPECT_EQ(operands.entries, c.entries) << c.operands[0];
   }
 }
+
+TEST(KeyValueForm, TakesTheOptionsOfTheFileForm) {
+  Views box;
+  // -o DIR makes the folder and writes there what pp= would.
+  RunResult r = box.run({"pn=plain", "ab=n", "do=n", "-o", "out/inc"});
+  EXPECT_EQ(r.status, 0) << r.out;
+  expect_golden(box.read("out/inc/plain.inc"), "plain.inc");
+  // -o - gives the include text alone; messages go to standard error.
+  r = box.run({"pn=plain", "-o", "-"});
+  EXPECT_EQ(r.status, 0);
+  expect_golden(r.out, "plain.inc");
+  EXPECT_NE(r.err.find("Maximum error used in color map conversion"),
+            std::string::npos);
+  // -q leaves standard output empty, and the files are written all the same.
+  r = box.run({"pn=skewed", "-q", "--nodes=64", "--name", "mine"});
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.out, "");
+  EXPECT_EQ(r.err, "");
+  EXPECT_NE(box.read("skewed.inc").find("#declare mine =\n"),
+            std::string::npos);
+  r = box.run({"--all", "-o", "-"});
+  EXPECT_EQ(r.status, 5);
+  EXPECT_EQ(r.err,
+            "vintarex: -o - takes the FILE.par form: vintarex -o - FILE.par\n");
+}

@@ -86,6 +86,12 @@ int run_settings_form(const CommandLine& line, const std::string& start_time,
   bool whole_file = list || line.all;
   bool to_output = line.output && *line.output == "-";
   bool make_folder_first = line.output && !to_output;
+  if (line.all && !list && to_output) {
+    return fail({Failure::kUnusableValue,
+                 "vintarex: -o - takes the FILE.par form: vintarex -o - "
+                 "FILE.par\n"},
+                err);
+  }
   // Standard output is the table of the list, or the include text, alone;
   // with -q there is none.
   std::FILE* errors = list || to_output || line.quiet ? err : out;
@@ -113,12 +119,6 @@ int run_settings_form(const CommandLine& line, const std::string& start_time,
   bool banner = settings.ab_flag && !line.quiet && !to_output;
   if (banner) std::fputs(banner_text().c_str(), out);
   if (whole_file) {
-    if (to_output) {
-      return fail({Failure::kUnusableValue,
-                   "vintarex: -o - takes the FILE.par form: vintarex -o - "
-                   "FILE.par\n"},
-                  err);
-    }
     return run_all(settings, start_time,
                    line.quiet ? Telling::kQuiet : Telling::kClassic,
                    make_folder_first, out, err);
