@@ -1,5 +1,7 @@
 #include "run/file_form.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 
 #include "fractint/entry_names.h"
@@ -108,14 +110,15 @@ int list(const Settings& settings, const std::string& path,
 
 }  // namespace
 
-FileOperands file_operands(const std::vector<std::string>& operands) {
+FileOperands file_operands(const std::vector<std::string>& operands,
+                           const IsFile& is_file) {
   FileOperands result;
   if (operands.empty()) return result;
   result.file = operands[0];
   if (result.file.size() > 1 && result.file[0] == '@') {
     result.file.erase(0, 1);
     size_t slash = result.file.rfind('/');
-    if (slash != std::string::npos) {
+    if (slash != std::string::npos && !is_file(result.file)) {
       result.entries.push_back(result.file.substr(slash + 1));
       result.file.resize(slash);
     }
@@ -127,7 +130,11 @@ FileOperands file_operands(const std::vector<std::string>& operands) {
 
 int run_file_form(const CommandLine& line, const std::string& start_time,
                   std::FILE* out, std::FILE* err) {
-  FileOperands operands = file_operands(line.operands);
+  FileOperands operands =
+      file_operands(line.operands, [](const std::string& path) {
+        struct stat status;
+        return ::stat(path.c_str(), &status) == 0 && !S_ISDIR(status.st_mode);
+      });
   bool whole_file = operands.entries.empty();
   if (line.all && !whole_file) {
     return fail(refused("--all converts every entry of the file, and no ENTRY "

@@ -5,6 +5,7 @@
 #define VINTAREX_RUN_FILE_FORM_H_
 
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -16,9 +17,14 @@ struct FileOperands {
   std::vector<std::string> entries;  // none: every entry
 };
 
+/// Whether a path names a file that is no folder.
+using IsFile = std::function<bool(const std::string& path)>;
+
 /// Reads the operands: the first is FILE.par, or @FILE.par/ENTRY (the entry
-/// after the last '/'), and the others are entries.
-FileOperands file_operands(const std::vector<std::string>& operands);
+/// after the last '/', unless all of it after the '@' names a file), and
+/// the others are entries.
+FileOperands file_operands(const std::vector<std::string>& operands,
+                           const IsFile& is_file);
 
 /// Runs the FILE.par form of `line`, dating the include files `start_time`:
 /// converts the entries named, or every view of the file and its contact

@@ -332,9 +332,11 @@ TEST(FileOperands, FileThenEntriesOrFractintsAtForm) {
       {{"@dir/a.par/x", "y"}, "dir/a.par", {"x", "y"}},
       {{"@a.par"}, "a.par", {}},
       {{"@"}, "@", {}},
+      {{"@dir/b.par"}, "dir/b.par", {}},  // a file: no entry after it
   };
+  auto is_file = [](const std::string& path) { return path == "dir/b.par"; };
   for (const Case& c : cases) {
-    FileOperands operands = file_operands(c.operands);
+    FileOperands operands = file_operands(c.operands, is_file);
     EXPECT_EQ(operands.file, c.file) << c.operands[0];
     EXPECT_EQ(operands.entries, c.entries) << c.operands[0];
   }
