@@ -1,5 +1,6 @@
 // Fuzzes the settings readers: the input up to the first NUL is a settings
-// file, the rest a list of NUL-separated command-line arguments.
+// file, the rest a list of NUL-separated command-line arguments, read as
+// the command line is.
 #include <string>
 
 #include "settings/output_names.h"
@@ -20,8 +21,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     cut = next;
   }
   // Every settings file holds the input's file part.
+  Result<CommandLine> line = parse_command_line(args);
+  if (!line.ok()) return 0;
   SettingsReport read = read_settings(
-      args,
+      line.value(), SettingsStart{},
       [&](const std::string&) -> std::optional<std::string> { return file; });
   if (!read.result.ok()) return 0;
   const Settings& settings = read.result.value();

@@ -18,10 +18,13 @@ enum class Failure {
 };
 
 /// A failure and the message that reports it, as it is printed; the message
-/// may be empty.
+/// may be empty. The detail tells more, in lines printed after the message
+/// (where a file was looked for, what the system said): a report of one line
+/// per view leaves it out.
 struct Error {
   Failure failure;
   std::string message;
+  std::string detail = "";
 };
 
 /// A value, or the error that kept a stage from producing it.

@@ -318,7 +318,11 @@ Result<Palette> load_palette(const ColorSource& source,
   Result<DecodedColors> decoded =
       file ? load_palette_file(file->paths, read_file)
            : decode_colors(std::get<EncodedColors>(source).text);
-  if (!decoded.ok()) return decoded.error();
+  if (!decoded.ok()) {
+    Error error = decoded.error();
+    if (file) error.detail = file->looked_in;
+    return error;
+  }
   int count = decoded.value().count;
   if (count < 256) {
     messages.push_back(

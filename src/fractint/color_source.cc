@@ -2,24 +2,36 @@
 
 #include "base/pov_identifier.h"
 #include "settings/paths.h"
+#include "settings/search_places.h"
 
 namespace {
 
-PaletteFile palette_file(const Settings& settings,
-                         const std::string& filename) {
-  return PaletteFile{filename, {fractint_file(settings, filename)}};
+// The palette file `filename`, looked for as `places` say.
+PaletteFile palette_file(const std::string& filename,
+                         const std::vector<SearchPlace>& places,
+                         const std::string& changed_by) {
+  PaletteFile file{filename, {}};
+  for (const SearchPlace& place : places) file.paths.push_back(place.path);
+  file.looked_in = looked_in_text(places, changed_by);
+  return file;
+}
+
+// The palette file that cf names, read in fp.
+PaletteFile setting_palette_file(const Settings& settings,
+                                 const std::string& filename) {
+  return palette_file(filename, fractint_file_places(settings, filename, false),
+                      "cf= is read in fp=FOLDER; --palette FILE names a "
+                      "palette file from the working folder.");
 }
 
 // A palette an entry names is kept with its parameter file more often than
 // not, wherever that is; `fp` is where the palettes of every entry are.
 PaletteFile entry_palette_file(const Settings& settings,
                                const std::string& filename) {
-  PaletteFile file = palette_file(settings, filename);
-  if (!filename.empty() && filename[0] == '/') return file;
-  std::string beside =
-      join_path(directory_part(parameter_file(settings)), filename);
-  if (beside != file.paths[0]) file.paths.insert(file.paths.begin(), beside);
-  return file;
+  return palette_file(filename, fractint_file_places(settings, filename, true),
+                      "fp=FOLDER sets the folder looked in after the "
+                      "parameter file's; --palette FILE (cf=FILE) names "
+                      "another palette file.");
 }
 
 // "c_" goes in front of a derived name that does not begin with a letter,
@@ -40,7 +52,7 @@ ColorSource entry_color_source(const Settings& settings,
                                const std::string& entry_text,
                                Messages& messages) {
   if (!settings.colormap_filename.empty()) {
-    return palette_file(settings, settings.colormap_filename);
+    return setting_palette_file(settings, settings.colormap_filename);
   }
   size_t item = entry_text.find("colors=");
   if (item == std::string::npos) {
@@ -65,7 +77,7 @@ ColorSource entry_color_source(const Settings& settings,
 
 ColorSource manual_color_source(const Settings& settings, Messages& messages) {
   if (!settings.colormap_filename.empty()) {
-    return palette_file(settings, settings.colormap_filename);
+    return setting_palette_file(settings, settings.colormap_filename);
   }
   messages.push_back(
       "\nThere is no color map file given: using Fractint's default "

@@ -16,6 +16,9 @@ struct PaletteFile {
   // Where it is looked for, in this order: the first that can be read is
   // read. An absolute name is used as it stands.
   std::vector<std::string> paths;
+  // When none can be read: each place with why it was tried, and the
+  // settings that change them.
+  std::string looked_in = "";
 };
 
 /// Colours encoded in the entry: the entry's text from the first character

@@ -1,5 +1,7 @@
 #include "fractint/entry_reader.h"
 
+#include "fractint/entry_names.h"
+
 namespace {
 
 // Where a line's first word ends: at its first space, tab, '{', '/', '\' or
@@ -82,20 +84,29 @@ std::optional<std::string> extract_entry(const std::string& text,
   return body;
 }
 
-Result<std::string> read_entry(const std::string& path, const std::string& name,
-                               const FileReader& read_file) {
+Result<FoundEntry> read_entry(const std::string& path, const std::string& name,
+                              const FileReader& read_file) {
   std::optional<std::string> text = read_file(path);
   if (!text) {
     return Error{Failure::kInputMissing,
                  "\n\nThere was an error in opening " + path + "\n\n"};
   }
   std::optional<std::string> body = extract_entry(*text, name);
-  if (!body) {
-    return Error{Failure::kInputMissing, "\n\nThe parameter " + name +
-                                             " was not found in the file " +
-                                             path + "\n\n"};
+  if (body) return FoundEntry{name, *body};
+  std::vector<std::string> first_words;
+  for_each_line(*text, [&](const std::string& line, size_t) {
+    size_t cut = first_word_end(line);
+    first_words.push_back(cut == std::string::npos ? "" : line.substr(0, cut));
+    return false;
+  });
+  if (std::optional<size_t> k = find_entry_name(first_words, name)) {
+    body = extract_entry(*text, first_words[*k]);
+    if (body) return FoundEntry{first_words[*k], *body};
   }
-  return *body;
+  return Error{Failure::kInputMissing,
+               "\n\nThe parameter " + name + " was not found in the file " +
+                   path + "\n\n",
+               entry_not_found_text(list_entries(*text), name, path)};
 }
 
 std::vector<std::string> list_entries(const std::string& text) {

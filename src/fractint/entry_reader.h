@@ -16,10 +16,18 @@
 std::optional<std::string> extract_entry(const std::string& text,
                                          const std::string& name);
 
-/// The body of the entry `name` of the parameter file at `path`, or the
-/// error that reports a file that cannot be read or an entry not in it.
-Result<std::string> read_entry(const std::string& path, const std::string& name,
-                               const FileReader& read_file);
+/// An entry found in a parameter file.
+struct FoundEntry {
+  std::string name;  // as the file writes it
+  std::string body;  // as extract_entry() collects it
+};
+
+/// The entry `name` of the parameter file at `path`, found as Fractint
+/// finds it, without regard to case (a name as written is taken first); or
+/// the error that reports a file that cannot be read or an entry not in it,
+/// with the close names of the file.
+Result<FoundEntry> read_entry(const std::string& path, const std::string& name,
+                              const FileReader& read_file);
 
 /// The names of the entries of parameter-file `text`, in file order: the
 /// first words of the lines on which a '{' follows the first word.

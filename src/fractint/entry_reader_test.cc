@@ -63,27 +63,44 @@ TEST(ExtractEntry, FollowsTheEntrySyntax) {
   }
 }
 
-TEST(ReadEntry, ReportsAMissingFileOrEntry) {
+TEST(ReadEntry, FindsANameInAnyCaseOrReportsAMissingFileOrEntry) {
   FileReader read = [](const std::string& path) -> std::optional<std::string> {
     if (path != "dir/vtx.par") return std::nullopt;
-    return "other {\n}\nvtx01 { ; c\n  maxiter=9 ; c\n  }\n";
+    return "other {\n}\nvtx01 { ; c\n  maxiter=9 ; c\n  }\n"
+           "VTX01 {\n  maxiter=8\n  }\nSpiral {\n  maxiter=7\n  }\n";
   };
-  Result<std::string> found = read_entry("dir/vtx.par", "vtx01", read);
-  ASSERT_TRUE(found.ok());
-  EXPECT_EQ(found.value(), "  maxiter=9 \n  }");
+  struct Case {
+    const char* name;
+    const char* found;  // the name as the file writes it
+    const char* body;
+  } cases[] = {
+      {"vtx01", "vtx01", "  maxiter=9 \n  }"},  // as written, though later
+      {"VTX01", "VTX01", "  maxiter=8\n  }"},
+      {"Vtx01", "vtx01", "  maxiter=9 \n  }"},  // the first in any case
+      {"spiral", "Spiral", "  maxiter=7\n  }"},
+  };
+  for (const Case& c : cases) {
+    Result<FoundEntry> found = read_entry("dir/vtx.par", c.name, read);
+    ASSERT_TRUE(found.ok()) << c.name;
+    EXPECT_EQ(found.value().name, c.found);
+    EXPECT_EQ(found.value().body, c.body);
+  }
 
-  Result<std::string> no_file = read_entry("dir/none.par", "vtx01", read);
+  Result<FoundEntry> no_file = read_entry("dir/none.par", "vtx01", read);
   ASSERT_FALSE(no_file.ok());
   EXPECT_EQ(no_file.error().failure, Failure::kInputMissing);
   EXPECT_EQ(no_file.error().message,
             "\n\nThere was an error in opening dir/none.par\n\n");
 
-  Result<std::string> no_entry = read_entry("dir/vtx.par", "vtx02", read);
+  Result<FoundEntry> no_entry = read_entry("dir/vtx.par", "vtx02", read);
   ASSERT_FALSE(no_entry.ok());
   EXPECT_EQ(no_entry.error().failure, Failure::kInputMissing);
   EXPECT_EQ(no_entry.error().message,
             "\n\nThe parameter vtx02 was not found in the file "
             "dir/vtx.par\n\n");
+  EXPECT_EQ(no_entry.error().detail,
+            "Close names in the file: vtx01 VTX01\n"
+            "vintarex --list dir/vtx.par lists every entry.\n");
 }
 
 TEST(ListEntries, NamesTheLinesThatOpenAnEntry) {

@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 namespace {
 
@@ -36,14 +37,20 @@ StagedFile::StagedFile(const std::string& path, const std::string& content,
     : path_(path), content_(content) {
   struct stat existing;
   bool exists = ::stat(path.c_str(), &existing) == 0;
-  if (exists && S_ISDIR(existing.st_mode)) return;
+  if (exists && S_ISDIR(existing.st_mode)) {
+    errno_ = EISDIR;
+    return;
+  }
   bool regular = !exists || S_ISREG(existing.st_mode);
   if (exists && (mode == WriteMode::kAppend || !regular)) {
     // Opened now, so that a file that cannot be written fails here.
     int flags = O_WRONLY | O_CLOEXEC |
                 (mode == WriteMode::kAppend ? O_APPEND : O_TRUNC);
     fd_ = ::open(path.c_str(), flags);
-    if (fd_ < 0) return;
+    if (fd_ < 0) {
+      errno_ = errno;
+      return;
+    }
     cut_back_ = regular;
     size_ = existing.st_size;
     staged_ = WriteResult::kWritten;
@@ -51,10 +58,17 @@ StagedFile::StagedFile(const std::string& path, const std::string& content,
   }
   std::string temp = path + ".XXXXXX";
   int fd = ::mkstemp(temp.data());
-  if (fd < 0) return;
+  if (fd < 0) {
+    errno_ = errno;
+    return;
+  }
   mode_t permissions = exists ? (existing.st_mode & 07777) : creation_mode();
   bool ok = write_all(fd, content) && ::fchmod(fd, permissions) == 0;
-  if (::close(fd) != 0) ok = false;
+  if (!ok) errno_ = errno;
+  if (::close(fd) != 0 && ok) {
+    ok = false;
+    errno_ = errno;
+  }
   if (!ok) {
     ::unlink(temp.c_str());
     staged_ = WriteResult::kWriteFailed;
@@ -73,14 +87,19 @@ WriteResult StagedFile::commit() {
   if (staged_ != WriteResult::kWritten) return staged_;
   if (fd_ >= 0) {
     bool ok = write_all(fd_, content_);
+    if (!ok) errno_ = errno;
     if (!ok && cut_back_ && ::ftruncate(fd_, size_) != 0) {
       // Nothing more can be done; the failure is reported all the same.
     }
-    if (::close(fd_) != 0) ok = false;
+    if (::close(fd_) != 0 && ok) {
+      ok = false;
+      errno_ = errno;
+    }
     fd_ = -1;
     return ok ? WriteResult::kWritten : WriteResult::kWriteFailed;
   }
   if (::rename(temp_.c_str(), path_.c_str()) != 0) {
+    errno_ = errno;
     return WriteResult::kWriteFailed;  // the destructor removes the temp
   }
   temp_.clear();
@@ -93,4 +112,15 @@ WriteResult replace_file(const std::string& path, const std::string& content) {
 
 WriteResult append_file(const std::string& path, const std::string& content) {
   return StagedFile(path, content, WriteMode::kAppend).commit();
+}
+
+std::string system_reason(const std::string& path, int error_number) {
+  if (error_number == 0) return "";
+  return path + ": " + std::strerror(error_number) + "\n";
+}
+
+std::optional<Error> with_reason(std::optional<Error> error,
+                                 const StagedFile& file) {
+  if (error) error->detail = system_reason(file.path(), file.error_number());
+  return error;
 }

@@ -4,7 +4,10 @@
 
 #include <sys/types.h>
 
+#include <optional>
 #include <string>
+
+#include "base/error.h"
 
 /// Outcome of writing a file.
 enum class WriteResult { kWritten, kOpenFailed, kWriteFailed };
@@ -32,6 +35,13 @@ class StagedFile {
   /// kWritten when the write is ready to be committed.
   WriteResult staged() const { return staged_; }
 
+  /// What the system said of the step that failed (an errno value); 0
+  /// when nothing failed.
+  int error_number() const { return errno_; }
+
+  /// The path being written.
+  const std::string& path() const { return path_; }
+
   /// Changes the file; a failure leaves it as it was (an append that fails
   /// is cut back to the bytes the file held).
   WriteResult commit();
@@ -44,6 +54,7 @@ class StagedFile {
   bool cut_back_ = false;  // a failed append is cut back to `size_`
   off_t size_ = 0;
   WriteResult staged_ = WriteResult::kOpenFailed;
+  int errno_ = 0;
 };
 
 /// Replaces the file at `path` with `content` through a StagedFile.
@@ -52,5 +63,14 @@ WriteResult replace_file(const std::string& path, const std::string& content);
 /// Appends `content` to the file at `path`, creating it when missing,
 /// through a StagedFile.
 WriteResult append_file(const std::string& path, const std::string& content);
+
+/// The line that says why the file at `path` could not be written, as the
+/// system put it in `error_number`: "PATH: REASON\n"; empty for 0.
+std::string system_reason(const std::string& path, int error_number);
+
+/// `error`, if any, with the system's reason for the failed write of `file`
+/// as its detail.
+std::optional<Error> with_reason(std::optional<Error> error,
+                                 const StagedFile& file);
 
 #endif  // VINTAREX_OUTPUT_SAFE_FILE_H_

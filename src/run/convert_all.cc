@@ -7,6 +7,7 @@
 #include "fractint/entry_reader.h"
 #include "output/contact_sheet.h"
 #include "output/include_file.h"
+#include "output/output_folder.h"
 #include "output/redeclaration_file.h"
 #include "output/safe_file.h"
 #include "run/exit_status.h"
@@ -61,13 +62,16 @@ void name_view(Planned& p, TakenNames& taken) {
   name_colormap(p, taken);
 }
 
+// Over a whole file definitions are passed over; named, each is tried as a
+// view and fails as one.
 std::vector<Planned> plan(const Settings& settings,
-                          const std::vector<ListedEntry>& entries) {
+                          const std::vector<ListedEntry>& entries,
+                          bool whole_file) {
   TakenNames taken = converters_names();
   std::vector<Planned> plans;
   for (const ListedEntry& entry : entries) {
     Planned p{entry, definition_of(entry.name), settings, {}, {}};
-    if (p.defines.empty()) name_view(p, taken);
+    if (p.defines.empty() || !whole_file) name_view(p, taken);
     plans.push_back(std::move(p));
   }
   return plans;
@@ -99,7 +103,26 @@ struct Tally {
   int warned = 0;
   int failed = 0;
   int skipped = 0;
+  int failure_status = 0;  // of the last view that failed
   std::vector<SheetTile> tiles;
+};
+
+// What every step of a run reads, and what it has done.
+struct Context {
+  const Settings& settings;
+  const std::string& path;
+  const EntryRun& run;
+  const std::string& start_time;
+  std::FILE* out;
+  std::FILE* err;
+  FileReader palettes;  // each palette file read once
+  Columns columns;
+  Tally tally;
+  bool folder_made;
+
+  bool classic() const { return run.telling == Telling::kClassic; }
+  // Where an error that stops the run goes.
+  std::FILE* errors() const { return classic() ? out : err; }
 };
 
 void print_line(std::FILE* out, const Columns& c, const std::string& name,
@@ -109,41 +132,93 @@ void print_line(std::FILE* out, const Columns& c, const std::string& name,
   std::fputs(line.c_str(), out);
 }
 
-// Converts one view and writes its include file; an error is one that
-// stops the run.
-std::optional<Error> convert_view(const Planned& p, const std::string& path,
-                                  const FileReader& palettes,
-                                  const std::string& start_time,
-                                  const Columns& columns, Tally& tally,
-                                  std::FILE* out) {
+// Tells of a file written, in a line of its own: what it holds, names that
+// were taken, and warnings in brief.
+void tell_file(const Context& ctx, const std::string& path,
+               const std::string& what) {
+  if (ctx.run.telling != Telling::kFiles) return;
+  std::string line = path + ": " + what + "\n";
+  std::fputs(line.c_str(), ctx.out);
+}
+
+void tell_converted(const Context& ctx, const Planned& p,
+                    const std::string& path, const Outcome& outcome) {
+  if (ctx.classic()) {
+    print_line(ctx.out, ctx.columns, p.entry.name,
+               p.names.texture_include_filename,
+               outcome.text.empty() ? "converted"
+                                    : "converted; warning: " + outcome.text);
+    for (const Renaming& r : p.renamings) {
+      std::string line = "    " + r.wanted + " is taken by " + r.holder + ": " +
+                         r.given + " instead\n";
+      std::fputs(line.c_str(), ctx.out);
+    }
+    return;
+  }
+  std::string what = "pigment " + p.names.pov_texture_name;
+  if (p.names.pov_texture_name != p.entry.name) {
+    what += " (entry " + p.entry.name + ")";
+  }
+  for (const Renaming& r : p.renamings) {
+    what += "; " + r.wanted + " is taken by " + r.holder;
+  }
+  if (!outcome.text.empty()) what += "; warning: " + outcome.text;
+  tell_file(ctx, path, what);
+}
+
+void tell_not_converted(const Context& ctx, const Planned& p,
+                        const Outcome& outcome, const Error& error) {
+  if (ctx.classic()) {
+    print_line(ctx.out, ctx.columns, p.entry.name, "-",
+               "not converted: " + outcome.text);
+    return;
+  }
+  std::string text = "vintarex: " + p.entry.name +
+                     ": not converted: " + outcome.text + "\n" + error.detail;
+  std::fputs(text.c_str(), ctx.err);
+}
+
+// Converts one view and writes its include file, or its text on `out`; an
+// error is one that stops the run.
+std::optional<Error> convert_view(const Planned& p, Context& ctx) {
+  Tally& tally = ctx.tally;
   ++tally.views;
-  ConversionReport report =
-      convert_listed(p.settings, path, p.entry, p.names, palettes, start_time);
+  ConversionReport report = convert_listed(
+      p.settings, ctx.path, p.entry, p.names, ctx.palettes, ctx.start_time);
   Outcome outcome = outcome_of(report, p.entry);
+  if (!p.defines.empty())
+    outcome.text = "not a view: " + p.defines + " definition";
+  if (!ctx.classic() && p.settings.cc_flag) {
+    for (const std::string& message : report.messages) {
+      std::fputs(message.c_str(), ctx.err);
+    }
+  }
   if (!report.result.ok()) {
     ++tally.failed;
-    print_line(out, columns, p.entry.name, "-",
-               "not converted: " + outcome.text);
+    tally.failure_status = outcome.status;
+    tell_not_converted(ctx, p, outcome, report.result.error());
     return std::nullopt;
   }
   const Conversion& conversion = report.result.value();
+  ++tally.converted;
+  if (!outcome.text.empty()) ++tally.warned;
+  if (ctx.run.to_output) {
+    std::fwrite(conversion.text.data(), 1, conversion.text.size(), ctx.out);
+    return std::nullopt;
+  }
+  if (ctx.run.make_folder && !ctx.folder_made) {
+    if (auto error = make_folder(p.settings.povray_path)) return error;
+    ctx.folder_made = true;
+  }
   StagedFile file(
       conversion.file.path, conversion.text,
       p.settings.ta_flag ? WriteMode::kAppend : WriteMode::kReplace);
-  if (auto error = include_file_error(conversion.file.path, file.commit())) {
+  if (auto error = with_reason(
+          include_file_error(conversion.file.path, file.commit()), file)) {
     return error;
   }
-  ++tally.converted;
-  if (!outcome.text.empty()) ++tally.warned;
   tally.tiles.push_back(SheetTile{p.entry.name, p.names});
-  print_line(out, columns, p.entry.name, p.names.texture_include_filename,
-             outcome.text.empty() ? "converted"
-                                  : "converted; warning: " + outcome.text);
-  for (const Renaming& r : p.renamings) {
-    std::string line = "    " + r.wanted + " is taken by " + r.holder + ": " +
-                       r.given + " instead\n";
-    std::fputs(line.c_str(), out);
-  }
+  tell_converted(ctx, p, conversion.file.path, outcome);
   return std::nullopt;
 }
 
@@ -160,86 +235,166 @@ std::string summary(const Tally& t) {
   return text + ".\n";
 }
 
-// Writes the contact sheet and, with `wt`, vintarex.inc for the last
-// texture: both, or neither changed, as a single run writes its two files.
-std::optional<Error> write_sheet(const Settings& settings, const Tally& tally,
-                                 const std::string& sheet_path) {
-  StagedFile sheet(sheet_path,
-                   contact_sheet_text(settings.parameter_filename, tally.tiles,
-                                      settings.xwindow, settings.ywindow),
-                   WriteMode::kReplace);
-  if (auto error = sheet_file_error(sheet_path, sheet.staged())) return error;
+// Writes the contact sheet of a whole file and, with `wt`, vintarex.inc for
+// the last texture: both, or neither changed, as a single run writes its
+// two files.
+std::optional<Error> write_last(const Context& ctx,
+                                const std::string& sheet_path) {
+  const Settings& settings = ctx.settings;
+  const Tally& tally = ctx.tally;
+  std::optional<StagedFile> sheet;
+  if (ctx.run.whole_file) {
+    sheet.emplace(sheet_path,
+                  contact_sheet_text(settings.parameter_filename, tally.tiles,
+                                     settings.xwindow, settings.ywindow),
+                  WriteMode::kReplace);
+    if (auto error = with_reason(sheet_file_error(sheet_path, sheet->staged()),
+                                 *sheet)) {
+      return error;
+    }
+  }
   std::optional<StagedFile> redeclaration;
   if (settings.wt_flag) {
     redeclaration.emplace(output_file(settings, kVintarexIncFilename),
                           redeclaration_text(tally.tiles.back().names),
                           WriteMode::kReplace);
-    if (auto error = vintarex_inc_error(redeclaration->staged())) return error;
+    if (auto error = with_reason(vintarex_inc_error(redeclaration->staged()),
+                                 *redeclaration)) {
+      return error;
+    }
   }
-  if (auto error = sheet_file_error(sheet_path, sheet.commit())) return error;
+  if (sheet) {
+    if (auto error = with_reason(sheet_file_error(sheet_path, sheet->commit()),
+                                 *sheet)) {
+      return error;
+    }
+  }
   if (!redeclaration) return std::nullopt;
-  return vintarex_inc_error(redeclaration->commit());
+  return with_reason(vintarex_inc_error(redeclaration->commit()),
+                     *redeclaration);
 }
 
-int fail(const Error& error, std::FILE* out) {
-  std::fputs(error.message.c_str(), out);
+int fail(const Error& error, std::FILE* out, bool classic) {
+  std::string text = error.message + error.detail;
+  if (!classic)
+    text = "vintarex: " + one_line(error.message) + "\n" + error.detail;
+  std::fputs(text.c_str(), out);
   std::fflush(out);
   return exit_status(error.failure);
 }
 
+// The status of a run in which some views did not convert: a single one's
+// own, as a run of it alone ends.
+int failed_status(const Context& ctx) {
+  if (!ctx.classic() && !ctx.run.whole_file && ctx.run.entries.size() == 1) {
+    return ctx.tally.failure_status;
+  }
+  return kExitNotAllConverted;
+}
+
+// Tells what the run wrote last.
+void tell_last(const Context& ctx, const std::string& sheet) {
+  const Settings& settings = ctx.settings;
+  const std::string& last = ctx.tally.tiles.back().names.pov_texture_name;
+  const std::string sheet_name = sheet_filename(settings.parameter_filename);
+  if (ctx.classic()) {
+    if (settings.wt_flag) {
+      std::fprintf(ctx.out, "\nvintarex.inc re-declares %s.\n", last.c_str());
+    }
+    std::fprintf(ctx.out,
+                 "\nThe contact sheet %s shows the %d textures; render it in "
+                 "its folder:\n  povray +W800 +H600 %s\n",
+                 sheet.c_str(), ctx.tally.converted, sheet_name.c_str());
+    return;
+  }
+  if (settings.wt_flag) {
+    tell_file(ctx, output_file(settings, kVintarexIncFilename),
+              "pigment vintarex, the same as " + last);
+  }
+  if (ctx.run.whole_file) {
+    int shown = static_cast<int>(ctx.tally.tiles.size());
+    tell_file(ctx, sheet,
+              "contact sheet of " + std::to_string(shown) +
+                  (shown == 1 ? " pigment" : " pigments") +
+                  "; render it in its folder: povray +W800 +H600 " +
+                  sheet_name);
+  }
+}
+
 }  // namespace
 
+int run_entries(const Settings& settings, const std::string& path,
+                const EntryRun& run, const std::string& start_time,
+                std::FILE* out, std::FILE* err) {
+  std::vector<Planned> plans = plan(settings, run.entries, run.whole_file);
+  Context ctx{settings,
+              path,
+              run,
+              start_time,
+              out,
+              err,
+              remembering_reader(read_named_file),
+              columns_of(plans),
+              Tally{},
+              false};
+  if (ctx.classic()) {
+    std::fprintf(out, "\nConverting the entries of %s:\n\n", path.c_str());
+  }
+  for (const Planned& p : plans) {
+    if (!p.defines.empty() && run.whole_file) {
+      ++ctx.tally.skipped;
+      if (ctx.classic()) {
+        print_line(out, ctx.columns, p.entry.name, "-",
+                   "passed over: " + p.defines + " definition, not a view");
+      }
+    } else if (auto error = convert_view(p, ctx)) {
+      return fail(*error, ctx.errors(), ctx.classic());
+    }
+    std::fflush(out);
+  }
+  if (ctx.classic()) std::fputs(summary(ctx.tally).c_str(), out);
+  if (ctx.tally.converted == 0) {
+    if (ctx.classic()) {
+      std::fputs("\nNo view converted: no contact sheet written.\n", out);
+    }
+    std::fflush(out);
+    return failed_status(ctx);
+  }
+  std::string sheet =
+      output_file(settings, sheet_filename(settings.parameter_filename));
+  if (!run.to_output) {
+    if (auto error = write_last(ctx, sheet)) {
+      return fail(*error, ctx.errors(), ctx.classic());
+    }
+    tell_last(ctx, sheet);
+  }
+  std::fflush(out);
+  return ctx.tally.failed > 0 ? failed_status(ctx) : kExitOk;
+}
+
 int run_all(const Settings& settings, const std::string& start_time,
-            std::FILE* out) {
+            Telling telling, bool make_folder, std::FILE* out, std::FILE* err) {
+  bool classic = telling == Telling::kClassic;
+  std::FILE* errors = classic ? out : err;
   std::string path = parameter_file(settings);
   std::optional<std::string> text = read_dos_text(path);
   if (!text) {
     return fail({Failure::kInputMissing,
                  "\n\nThere was an error in opening " + path + "\n\n"},
-                out);
+                errors, classic);
   }
-  std::vector<Planned> plans = plan(settings, read_entries(*text));
-  if (std::all_of(plans.begin(), plans.end(),
-                  [](const Planned& p) { return !p.defines.empty(); })) {
+  EntryRun run;
+  run.entries = read_entries(*text);
+  run.make_folder = make_folder;
+  run.telling = telling;
+  if (std::all_of(run.entries.begin(), run.entries.end(),
+                  [](const ListedEntry& e) {
+                    return !definition_of(e.name).empty();
+                  })) {
     return fail(
         {Failure::kInputMissing,
          "\n\nThere is no view to convert in the file " + path + "\n\n"},
-        out);
+        errors, classic);
   }
-  std::fprintf(out, "\nConverting the entries of %s:\n\n", path.c_str());
-  FileReader palettes = remembering_reader(read_named_file);
-  Columns columns = columns_of(plans);
-  Tally tally;
-  for (const Planned& p : plans) {
-    if (!p.defines.empty()) {
-      ++tally.skipped;
-      print_line(out, columns, p.entry.name, "-",
-                 "passed over: " + p.defines + " definition, not a view");
-    } else if (auto error = convert_view(p, path, palettes, start_time, columns,
-                                         tally, out)) {
-      return fail(*error, out);
-    }
-    std::fflush(out);
-  }
-  std::fputs(summary(tally).c_str(), out);
-  if (tally.tiles.empty()) {
-    std::fputs("\nNo view converted: no contact sheet written.\n", out);
-    std::fflush(out);
-    return kExitNotAllConverted;
-  }
-  std::string sheet =
-      output_file(settings, sheet_filename(settings.parameter_filename));
-  if (auto error = write_sheet(settings, tally, sheet))
-    return fail(*error, out);
-  if (settings.wt_flag) {
-    std::fprintf(out, "\nvintarex.inc re-declares %s.\n",
-                 tally.tiles.back().names.pov_texture_name.c_str());
-  }
-  std::fprintf(out,
-               "\nThe contact sheet %s shows the %d textures; render it in "
-               "its folder:\n  povray +W800 +H600 %s\n",
-               sheet.c_str(), tally.converted,
-               sheet_filename(settings.parameter_filename).c_str());
-  std::fflush(out);
-  return tally.failed > 0 ? kExitNotAllConverted : kExitOk;
+  return run_entries(settings, path, run, start_time, out, err);
 }

@@ -1,19 +1,48 @@
-// --all: converts every entry of a parameter file in one run, and writes a
-// contact sheet that shows them all.
+// Runs that convert many entries of a parameter file at once: --all, which
+// converts every entry and writes a contact sheet that shows them all, and
+// the entries a FILE.par command line names.
 #ifndef VINTAREX_RUN_CONVERT_ALL_H_
 #define VINTAREX_RUN_CONVERT_ALL_H_
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
+#include "fractint/entry_reader.h"
 #include "settings/settings.h"
 
-/// Converts every view of the parameter file `settings` name into an include
-/// file of its own in `pp`, dated `start_time`, then writes vintarex.inc
-/// (with `wt`), which re-declares the last one, and the contact sheet. Tells
-/// on `out` how each entry went, and sums up. Returns the exit status: 0
-/// when every view converted.
+/// How a run over many entries tells what it does.
+enum class Telling {
+  kClassic,  // --all: a line per entry as it goes, then a summary, all on
+             // `out`
+  kFiles,    // a line per file written on `out`; failures on `err`
+  kQuiet,    // failures on `err`, nothing on `out`
+};
+
+/// What a run over entries of a parameter file converts, and where to.
+struct EntryRun {
+  std::vector<ListedEntry> entries;  // those to convert, in order
+  bool whole_file = true;    // every entry: definitions passed over, a sheet
+  bool to_output = false;    // the include texts alone on `out`; no file
+  bool make_folder = false;  // pp is made when missing
+  Telling telling = Telling::kClassic;
+};
+
+/// Converts the entries of `run`, read from the parameter file at `path`,
+/// each into an include file of its own in `pp`, dated `start_time`, then
+/// writes vintarex.inc (with `wt`), which re-declares the last one, and for
+/// a whole file the contact sheet. Tells how each entry went as `run` asks.
+/// Returns the exit status: 0 when every view converted; a single entry's
+/// own status; else 6 when some did not.
+int run_entries(const Settings& settings, const std::string& path,
+                const EntryRun& run, const std::string& start_time,
+                std::FILE* out, std::FILE* err);
+
+/// --all: converts every view of the parameter file `settings` name, as
+/// run_entries() does for a whole file, telling `telling`; a file that
+/// cannot be read, or holds no view, is reported on `out` (`err` unless
+/// classic).
 int run_all(const Settings& settings, const std::string& start_time,
-            std::FILE* out);
+            Telling telling, bool make_folder, std::FILE* out, std::FILE* err);
 
 #endif  // VINTAREX_RUN_CONVERT_ALL_H_

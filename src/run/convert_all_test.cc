@@ -110,7 +110,7 @@ TEST(All, EndsWithTheStatusOfWhatStoppedItOrFailed) {
       {{"pp=nodir"},
        4,
        "\nThere was an error opening the include file nodir/Hypnotey.inc for "
-       "output\n"},
+       "output\nnodir/Hypnotey.inc: No such file or directory\n"},
       {{"nd=300"},
        5,
        "\nThe setting nd=300 is out of range: a colour map has 2 to 256 "
@@ -145,7 +145,7 @@ TEST(All, AContactSheetThatCannotBeWrittenStopsTheRun) {
   EXPECT_EQ(r.status, 4);
   std::string ending =
       "\nThere was an error opening the contact sheet out/whole_sheet.pov for "
-      "output\n";
+      "output\nout/whole_sheet.pov: Is a directory\n";
   EXPECT_EQ(r.out.substr(r.out.size() - ending.size()), ending);
   // The include files written stay whole; vintarex.inc is left as it was.
   EXPECT_NE(box.read("out/Phoenix.inc").find("#declare Phoenix ="),

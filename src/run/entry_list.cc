@@ -94,8 +94,14 @@ std::string aligned(const std::vector<Row>& rows) {
 std::string entry_table(const Settings& settings, const std::string& path,
                         const std::string& text,
                         const FileReader& read_palette) {
+  return entries_table(settings, path, read_entries(text), read_palette);
+}
+
+std::string entries_table(const Settings& settings, const std::string& path,
+                          const std::vector<ListedEntry>& entries,
+                          const FileReader& read_palette) {
   std::vector<Row> rows = {kHeader};
-  for (const ListedEntry& entry : read_entries(text)) {
+  for (const ListedEntry& entry : entries) {
     rows.push_back(entry_row(settings, path, entry, read_palette));
   }
   return aligned(rows);

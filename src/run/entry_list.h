@@ -5,8 +5,10 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "base/text_file.h"
+#include "fractint/entry_reader.h"
 #include "settings/settings.h"
 
 /// The table of parameter-file `text`, read from `path` under `settings`: a
@@ -17,6 +19,12 @@
 std::string entry_table(const Settings& settings, const std::string& path,
                         const std::string& text,
                         const FileReader& read_palette);
+
+/// The table of `entries` of the parameter file at `path`, as
+/// entry_table() gives it.
+std::string entries_table(const Settings& settings, const std::string& path,
+                          const std::vector<ListedEntry>& entries,
+                          const FileReader& read_palette);
 
 /// Prints the table of the parameter file `settings` name to `out`, and a
 /// file that cannot be read, or one without entries, to `err`. Returns the

@@ -126,7 +126,8 @@ TEST(Main, FailuresEndWithTheirStatusAndWriteNothing) {
   } cases[] = {
       {{"pn=absent", "do=y"},
        1,
-       "\n\nThe parameter absent was not found in the file vtx.par\n\n"},
+       "\n\nThe parameter absent was not found in the file vtx.par\n\n"
+       "vintarex --list vtx.par lists every entry.\n"},
       {{"pf=none.par"}, 1, "\n\nThere was an error in opening none.par\n\n"},
       {{"pn=nocorners"},
        2,
@@ -146,7 +147,11 @@ TEST(Main, FailuresEndWithTheirStatusAndWriteNothing) {
       {{"pn=sixteen"}, 3, "\nUnknown character in encoded color map.\n"},
       {{"pn=nopalette"},
        1,
-       "\nThere was an error opening the color map file missing.map\n"},
+       "\nThere was an error opening the color map file missing.map\n"
+       "Looked for as:\n"
+       "  missing.map  (in fp, which is empty: the working folder)\n"
+       "fp=FOLDER sets the folder looked in after the parameter file's; "
+       "--palette FILE (cf=FILE) names another palette file.\n"},
       {{"nd=300"},
        5,
        "\nThe setting nd=300 is out of range: a colour map has 2 to 256 "
@@ -169,7 +174,7 @@ TEST(Main, FailuresEndWithTheirStatusAndWriteNothing) {
        "\nThe texture does not show this entry's inside colour as Fractint "
        "does: fc=y shows Fractint's colours.\n"
        "\nThere was an error opening the include file nodir/plain.inc for "
-       "output\n"},
+       "output\nnodir/plain.inc: No such file or directory\n"},
       {{"pn=plain", "pp=vtx.par"},
        4,
        "\nDecoding Fractint color map.."
@@ -177,7 +182,7 @@ TEST(Main, FailuresEndWithTheirStatusAndWriteNothing) {
        "\nThe texture does not show this entry's inside colour as Fractint "
        "does: fc=y shows Fractint's colours.\n"
        "\nThere was an error opening the include file vtx.par/plain.inc for "
-       "output\n"},
+       "output\nvtx.par/plain.inc: Not a directory\n"},
       {{"wi=1e-320", "cf=fire.map", "tn=plain", "ti=plain.inc"},
        5,
        "\nDecoding Fractint color map.."
@@ -185,18 +190,25 @@ TEST(Main, FailuresEndWithTheirStatusAndWriteNothing) {
        "\nThe include file plain.inc was not written: the x scale is not a "
        "finite number\n"},
       {{"pf=adir"}, 1, "\n\nThere was an error in opening adir\n\n"},
-      {{"wi=1", "cf=adir"},
+      {{"wi=1", "cf=adir", "fp=."},
        1,
-       "\nThere was an error opening the color map file adir\n"},
+       "\nThere was an error opening the color map file ./adir\n"
+       "Looked for as:\n"
+       "  ./adir  (in fp=.)\n"
+       "cf= is read in fp=FOLDER; --palette FILE names a palette file from "
+       "the working folder.\n"},
       {{"pf=binary.par", "pn=plain"},
        1,
-       "\n\nThe parameter plain was not found in the file binary.par\n\n"},
+       "\n\nThe parameter plain was not found in the file binary.par\n\n"
+       "vintarex --list binary.par lists every entry.\n"},
       {{"pf=empty.par", "pn="},
        1,
-       "\n\nThe parameter  was not found in the file empty.par\n\n"},
+       "\n\nThe parameter  was not found in the file empty.par\n\n"
+       "vintarex --list empty.par lists every entry.\n"},
       {{"pf=long.par", "pn=plain"},
        1,
-       "\n\nThe parameter plain was not found in the file long.par\n\n"},
+       "\n\nThe parameter plain was not found in the file long.par\n\n"
+       "vintarex --list long.par lists every entry.\n"},
   };
   std::string binary;
   for (int k = 0; k < 4096; ++k) binary += static_cast<char>(k * 7 % 256);
@@ -291,14 +303,14 @@ TEST(Main, WarningsGoToStandardErrorAndTheRunGoesOn) {
   Views plain_box, warned_box;
   RunResult plain = convert(plain_box, {"pn=plain"});
   RunResult warned =
-      convert(warned_box, {"pm=skewed", "pn=plain", "--bogus", "mi=abc"});
+      convert(warned_box, {"pm=skewed", "pn=plain", "view=x", "mi=abc"});
   EXPECT_EQ(warned.status, 0);
   EXPECT_EQ(warned.out, plain.out);
   EXPECT_EQ(warned_box.read("plain.inc"), plain_box.read("plain.inc"));
   EXPECT_EQ(warned.err,
             "vintarex: warning: pm=skewed is ignored: pm is not a key; did you "
             "mean pn=skewed?\n"
-            "vintarex: warning: --bogus is ignored: it is neither a setting "
+            "vintarex: warning: view=x is ignored: it is neither a setting "
             "nor an option\n"
             "vintarex: warning: mi=abc is not a whole number; using mi=0\n");
   EXPECT_EQ(plain.err, "");

@@ -46,6 +46,9 @@ std::string options_paragraphs() {
     for (const char* name : option.names) {
       if (name != option.names.front()) text += ", ";
       text += "\\fB" + roff_literal(name) + "\\fR";
+      if (option.value != nullptr) {
+        text += " \\fI" + roff_literal(option.value) + "\\fR";
+      }
     }
     text += "\n" + roff_text(option.meaning) + ".\n";
   }

@@ -3,6 +3,7 @@
 #include "conversion/conversion.h"
 #include "fractint/entry_reader.h"
 #include "output/include_file.h"
+#include "output/output_folder.h"
 #include "output/redeclaration_file.h"
 #include "run/banner.h"
 #include "run/convert_all.h"
@@ -10,35 +11,39 @@
 #include "run/entry_list.h"
 #include "run/exit_status.h"
 #include "run/single_run_names.h"
+#include "run/file_form.h"
 #include "run/usage.h"
 #include "run/whole_file.h"
 #include "settings/paths.h"
 #include "settings/settings_check.h"
+#include "settings/settings_reader.h"
 
 namespace {
 
 void print(const Messages& messages, std::FILE* out) {
+  if (out == nullptr) return;
   for (const std::string& message : messages) {
     std::fwrite(message.data(), 1, message.size(), out);
   }
 }
 
 int fail(const Error& error, std::FILE* out) {
-  print({error.message}, out);
+  print({error.message, error.detail}, out);
   std::fflush(out);
   return exit_status(error.failure);
 }
 
 // The view the settings ask for: a manual view, or the entry `pn` of the
-// parameter file.
-Result<View> read_view(const Settings& settings) {
+// parameter file, which then takes the name the file gives it.
+Result<View> read_view(Settings& settings) {
   if (std::optional<ManualView> manual = manual_view(settings)) {
     return View{*manual};
   }
-  Result<std::string> entry = read_entry(
-      parameter_file(settings), settings.parameter_name, read_dos_text);
+  Result<FoundEntry> entry = read_entry(parameter_file(settings),
+                                        settings.parameter_name, read_dos_text);
   if (!entry.ok()) return entry.error();
-  return View{ParameterEntry{std::move(entry.value())}};
+  settings.parameter_name = entry.value().name;
+  return View{ParameterEntry{std::move(entry.value().body)}};
 }
 
 // Writes the include file and, when `wt` is on, vintarex.inc, so that
@@ -51,67 +56,120 @@ std::optional<Error> write_files(const Settings& settings,
   StagedFile include(
       path, conversion.text,
       settings.ta_flag ? WriteMode::kAppend : WriteMode::kReplace);
-  if (auto error = include_file_error(path, include.staged())) return error;
+  if (auto error =
+          with_reason(include_file_error(path, include.staged()), include)) {
+    return error;
+  }
   std::optional<StagedFile> redeclaration;
   if (settings.wt_flag) {
     redeclaration.emplace(output_file(settings, kVintarexIncFilename),
                           redeclaration_text(conversion.file.names),
                           WriteMode::kReplace);
-    if (auto error = vintarex_inc_error(redeclaration->staged())) return error;
+    if (auto error = with_reason(vintarex_inc_error(redeclaration->staged()),
+                                 *redeclaration)) {
+      return error;
+    }
   }
-  if (auto error = include_file_error(path, include.commit())) return error;
+  if (auto error =
+          with_reason(include_file_error(path, include.commit()), include)) {
+    return error;
+  }
   if (!redeclaration) return std::nullopt;
-  return vintarex_inc_error(redeclaration->commit());
+  return with_reason(vintarex_inc_error(redeclaration->commit()),
+                     *redeclaration);
+}
+
+// The command as it was specified: settings only, with the options of the
+// FILE.par form that mean a setting or where the output goes.
+int run_settings_form(const CommandLine& line, const std::string& start_time,
+                      std::FILE* out, std::FILE* err) {
+  bool list = line.list;
+  bool whole_file = list || line.all;
+  bool to_output = line.output && *line.output == "-";
+  bool make_folder_first = line.output && !to_output;
+  if (line.all && !list && to_output) {
+    return fail({Failure::kUnusableValue,
+                 "vintarex: -o - takes the FILE.par form: vintarex -o - "
+                 "FILE.par\n"},
+                err);
+  }
+  // Standard output is the table of the list, or the include text, alone;
+  // with -q there is none.
+  std::FILE* errors = list || to_output || line.quiet ? err : out;
+  std::FILE* progress = line.quiet ? nullptr : errors;
+  SettingsReport read = read_settings(line, SettingsStart{}, read_dos_text);
+  print(read.messages, progress);
+  if (progress != nullptr) std::fflush(progress);  // in the order they arose
+  print(read.warnings, err);
+  std::fflush(err);
+  if (!read.result.ok()) return fail(read.result.error(), errors);
+  Settings settings = read.result.value();
+  if (line.palette && settings.colormap_filename == *line.palette) {
+    settings.colormap_filename = from_working_folder(settings, *line.palette);
+  }
+  if (whole_file) {
+    if (progress != nullptr) {
+      std::fputs(unused_settings_note(settings).c_str(), progress);
+    }
+    settings = whole_file_settings(settings);
+  }
+  if (std::optional<Error> refused = check_settings(settings)) {
+    return fail(*refused, errors);
+  }
+  if (list) return run_list(settings, out, err);
+  bool banner = settings.ab_flag && !line.quiet && !to_output;
+  if (banner) std::fputs(banner_text().c_str(), out);
+  if (whole_file) {
+    return run_all(settings, start_time,
+                   line.quiet ? Telling::kQuiet : Telling::kClassic,
+                   make_folder_first, out, err);
+  }
+
+  Result<View> view = read_view(settings);
+  if (!view.ok()) return fail(view.error(), errors);
+  Messages naming;
+  OutputNames names = single_run_names(settings, naming);
+  print(naming, progress);
+  ConversionReport report =
+      convert(settings, names, view.value(), read_named_file, start_time);
+  print(report.messages, progress);
+  if (!report.result.ok()) return fail(report.result.error(), errors);
+  const Conversion& conversion = report.result.value();
+  if (to_output) {
+    std::fwrite(conversion.text.data(), 1, conversion.text.size(), out);
+    std::fflush(out);
+    return kExitOk;
+  }
+  if (make_folder_first) {
+    if (auto error = make_folder(settings.povray_path)) {
+      return fail(*error, errors);
+    }
+  }
+  if (std::optional<Error> error = write_files(settings, conversion)) {
+    return fail(*error, errors);
+  }
+  if (settings.do_flag && !line.quiet) {
+    type_include_file(conversion.file.path, out);
+  }
+  std::fflush(out);
+  return kExitOk;
 }
 
 }  // namespace
 
 int run(const Arguments& args, const std::string& start_time, std::FILE* out,
         std::FILE* err) {
-  if (asks_for_help(args)) {
+  Result<CommandLine> parsed = parse_command_line(args);
+  if (!parsed.ok()) return fail(parsed.error(), err);
+  const CommandLine& line = parsed.value();
+  if (line.help) {
     std::fputs(usage_text().c_str(), out);
     return kExitOk;
   }
-  if (asks_for_version(args)) {
+  if (line.version) {
     std::fputs(version_text().c_str(), out);
     return kExitOk;
   }
-  bool list = has_option(args, Option::kList);
-  bool whole_file = list || has_option(args, Option::kAll);
-  // The list's standard output is the table alone, to be cut with tools.
-  std::FILE* notes = list ? err : out;
-  SettingsReport read = read_settings(args, read_dos_text);
-  print(read.messages, notes);
-  std::fflush(notes);  // in the order they arose, where both streams are one
-  print(read.warnings, err);
-  std::fflush(err);
-  if (!read.result.ok()) return fail(read.result.error(), notes);
-  Settings settings = read.result.value();
-  if (whole_file) {
-    std::fputs(unused_settings_note(settings).c_str(), notes);
-    settings = whole_file_settings(settings);
-  }
-  if (std::optional<Error> refused = check_settings(settings)) {
-    return fail(*refused, notes);
-  }
-  if (list) return run_list(settings, out, err);
-  if (settings.ab_flag) std::fputs(banner_text().c_str(), out);
-  if (whole_file) return run_all(settings, start_time, out);
-
-  Result<View> view = read_view(settings);
-  if (!view.ok()) return fail(view.error(), out);
-  Messages naming;
-  OutputNames names = single_run_names(settings, naming);
-  print(naming, out);
-  ConversionReport report =
-      convert(settings, names, view.value(), read_named_file, start_time);
-  print(report.messages, out);
-  if (!report.result.ok()) return fail(report.result.error(), out);
-  const Conversion& conversion = report.result.value();
-  if (std::optional<Error> error = write_files(settings, conversion)) {
-    return fail(*error, out);
-  }
-  if (settings.do_flag) type_include_file(conversion.file.path, out);
-  std::fflush(out);
-  return kExitOk;
+  if (names_a_file(line)) return run_file_form(line, start_time, out, err);
+  return run_settings_form(line, start_time, out, err);
 }

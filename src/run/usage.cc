@@ -38,11 +38,7 @@ std::string wrapped(const std::string& text, size_t indent) {
 std::string options_text() {
   std::string text;
   for (const CommandOption& option : command_options()) {
-    std::string names;
-    for (const char* name : option.names) {
-      names += std::string(names.empty() ? "" : ", ") + name;
-    }
-    text += "  " + names + "\n" + wrapped(option.meaning, 6);
+    text += "  " + option_names(option) + "\n" + wrapped(option.meaning, 6);
   }
   return text;
 }
@@ -93,25 +89,51 @@ std::string setting_default(const SettingKey& row) {
   return std::visit(Text{row.reading}, row.field);
 }
 
-bool asks_for_help(const Arguments& args) {
-  return has_option(args, Option::kHelp);
-}
-
-bool asks_for_version(const Arguments& args) {
-  return has_option(args, Option::kVersion);
+std::string option_names(const CommandOption& option) {
+  std::string names;
+  for (const char* name : option.names) {
+    names += std::string(names.empty() ? "" : ", ") + name;
+    if (option.value != nullptr) names += std::string(" ") + option.value;
+  }
+  return names;
 }
 
 std::string usage_text() {
   std::string text =
-      "Usage: vintarex [key=value ...]\n"
-      "       vintarex --list [key=value ...]\n"
-      "       vintarex --all [key=value ...]\n"
+      "Usage: vintarex [OPTION...] FILE.par [ENTRY...]\n"
+      "       vintarex [OPTION...] @FILE.par/ENTRY\n"
+      "       vintarex [OPTION...] [key=value ...]\n"
       "\n"
-      "Converts a Fractint view (an entry of a parameter file, or a centre\n"
-      "with a width or magnification) and its palette into a POV-Ray include\n"
-      "file declaring a pigment on the mandel (or julia) pattern, and writes\n"
-      "vintarex.inc, which re-declares it as `vintarex`. --list and --all\n"
-      "take every entry of the parameter file that fp and pf name.\n"
+      "Converts views of a Fractint parameter file, with their palettes, into\n"
+      "POV-Ray include files, each declaring a pigment that shows the view in\n"
+      "Fractint's colours, and writes vintarex.inc, which re-declares the "
+      "last\n"
+      "one as `vintarex`.\n"
+      "\n"
+      "Examples:\n"
+      "  vintarex fractint.par Spiral          Spiral.inc and vintarex.inc\n"
+      "  vintarex @fractint.par/Spiral         the same, as Fractint names it\n"
+      "  vintarex -o scenes fractint.par       every entry into scenes/, and "
+      "a\n"
+      "                                        contact sheet that shows them\n"
+      "  vintarex -l fractint.par              a table of the entries\n"
+      "  vintarex -o - fractint.par Spiral > spiral.inc\n"
+      "  vintarex fp=/usr/share/vintarex pn=vtx01   the key=value form\n"
+      "\n"
+      "With FILE.par, each ENTRY is converted (names match in any case), or\n"
+      "without one every entry, with a contact sheet. Fractint's colours\n"
+      "(fc=y) are the default; a line per file written goes to standard\n"
+      "output, warnings and errors to standard error.\n"
+      "\n"
+      "Without FILE.par the command takes settings only, as it always has: it\n"
+      "converts the entry pn of the parameter file pf (or a manual view) in\n"
+      "the usual texture (fc=n), with a banner, progress and the include file\n"
+      "shown at the end, all on standard output.\n"
+      "\n"
+      "Options (in both forms):\n" +
+      options_text() +
+      "  --\n"
+      "      every word after it is FILE.par or an ENTRY\n"
       "\n"
       "Settings are key=value items, read from vintarex.ini, then from the\n"
       "file named by in=FILE on the command line, then from the command line;\n"
@@ -122,19 +144,20 @@ std::string usage_text() {
   return text +
          "in   \"\"        second settings file (command line only)\n"
          "\n"
-         "Options:\n" +
-         options_text() +
-         "\n"
          "Exit status:\n"
          "  0   the include file was written\n"
          "  1   the parameter file, the entry or the palette file cannot be "
          "read;\n"
-         "      --all: the parameter file holds no view\n"
+         "      --all or FILE.par alone: the parameter file holds no view\n"
          "  2   the view has no corners, or its bottom edge has length 0\n"
          "  3   the encoded colours cannot be decoded\n"
-         "  4   an output file cannot be written\n"
-         "  5   a setting is refused, or a number to write is not finite\n"
-         "  6   --all: some views did not convert; the others were written\n"
+         "  4   an output file or folder cannot be written\n"
+         "  5   an option or a setting is refused, or a number to write is "
+         "not\n"
+         "      finite\n"
+         "  6   --all, or more than one entry: some views did not convert; "
+         "the\n"
+         "      others were written\n"
          "  10  the view's left edge has length 0\n";
 }
 

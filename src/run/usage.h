@@ -7,17 +7,14 @@
 
 #include "settings/command_options.h"
 #include "settings/key_table.h"
-#include "settings/settings_reader.h"
 
-/// True when an argument asks for help (--help, -h, /?).
-bool asks_for_help(const Arguments& args);
-
-/// True when an argument asks for the version (--version).
-bool asks_for_version(const Arguments& args);
-
-/// What the command does, the item syntax, every setting with its key and
-/// default, and the exit statuses.
+/// What the command does in each form, with examples, its options, the item
+/// syntax, every setting with its key and default, and the exit statuses.
 std::string usage_text();
+
+/// An option's names as help shows them, each with the value it takes:
+/// "-o DIR, --output DIR".
+std::string option_names(const CommandOption& option);
 
 /// The default of a setting as the help shows it and a user would type it.
 std::string setting_default(const SettingKey& row);

@@ -17,14 +17,15 @@ TEST(Usage, ListsEverySettingWithItsDefault) {
   EXPECT_NE(text.find("\nyw   1.5       "), std::string::npos);
   EXPECT_NE(text.find("\nnd   20        "), std::string::npos);
   EXPECT_NE(text.find("  10  the view's left edge"), std::string::npos);
-  EXPECT_NE(text.find("  6   --all: some views did not convert"),
-            std::string::npos);
+  EXPECT_NE(
+      text.find("  6   --all, or more than one entry: some views did not"),
+      std::string::npos);
 }
 
 TEST(Usage, DescribesEveryOption) {
   std::string text = usage_text();
   for (const CommandOption& option : command_options()) {
-    EXPECT_NE(text.find(std::string("\n  ") + option.names[0]),
+    EXPECT_NE(text.find("\n  " + option_names(option) + "\n"),
               std::string::npos)
         << option.names[0];
     // The first words of its meaning, on the next line.
@@ -36,17 +37,19 @@ TEST(Usage, DescribesEveryOption) {
 }
 
 TEST(Usage, HelpAndVersionReadAndWriteNoFile) {
-  for (const char* arg : {"--help", "-h", "/?", "--version"}) {
+  for (const char* arg : {"--help", "-h", "/?", "--version", "-V"}) {
     Sandbox box;
     box.write("vintarex.ini", "pn=x\n");
     RunResult r = box.run({"pn=y", arg});
     EXPECT_EQ(r.status, 0) << arg;
     EXPECT_EQ(r.out.find("VINTAREX.INI"), std::string::npos) << arg;
     EXPECT_EQ(box.files(), std::vector<std::string>{"vintarex.ini"}) << arg;
-    if (std::string(arg) == "--version") {
+    if (std::string(arg) == "--version" || std::string(arg) == "-V") {
       EXPECT_EQ(r.out, "vintarex 0.5\n");
     } else {
-      EXPECT_EQ(r.out.substr(0, 31), "Usage: vintarex [key=value ...]") << arg;
+      EXPECT_EQ(r.out.substr(0, 48),
+                "Usage: vintarex [OPTION...] FILE.par [ENTRY...]\n")
+          << arg;
     }
   }
 }

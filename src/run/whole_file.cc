@@ -3,10 +3,6 @@
 #include "fractint/entry_items.h"
 #include "run/exit_status.h"
 
-namespace {
-
-// The lines of `message` without their leading and trailing blanks, joined
-// with one blank.
 std::string one_line(const std::string& message) {
   std::string line;
   for (const std::string& part : split_lines(message)) {
@@ -18,6 +14,8 @@ std::string one_line(const std::string& message) {
   }
   return line;
 }
+
+namespace {
 
 // Why `entry` did not convert, where the error's own message says it less
 // plainly or not at all.

@@ -12,6 +12,10 @@
 #include "settings/output_names.h"
 #include "settings/settings.h"
 
+/// The lines of `message` without their leading and trailing blanks, joined
+/// with one blank: a message as a report of one line per view gives it.
+std::string one_line(const std::string& message);
+
 /// `settings` without those that name or place one view (ti, tn, wi, mg, xc
 /// and yc): over a whole file every entry has its own names and view.
 Settings whole_file_settings(const Settings& settings);

@@ -1,37 +1,104 @@
 #include "settings/command_options.h"
 
+#include "base/edit_distance.h"
+
 const std::vector<CommandOption>& command_options() {
   static const std::vector<CommandOption> options = {
-      {Option::kHelp,
-       {"--help", "-h", "/?"},
-       "print the settings with their defaults, and the exit statuses"},
-      {Option::kVersion, {"--version"}, "print the program's name and version"},
+      {Option::kOutput,
+       {"-o", "--output"},
+       "DIR",
+       "write the files into the folder DIR, made when missing (pp=DIR); a "
+       "DIR of - writes the include text alone to standard output, and no "
+       "file"},
       {Option::kList,
-       {"--list"},
-       "print a table of the entries of the parameter file: name, fractal "
-       "type, view, iteration limit, colours, and the status and result a "
-       "conversion of each gives; writes no file"},
+       {"-l", "--list"},
+       nullptr,
+       "print a table of the entries of the parameter file (or of the "
+       "ENTRY names given): name, fractal type, view, iteration limit, "
+       "colours, and the status and result a conversion of each gives; "
+       "writes no file"},
       {Option::kAll,
        {"--all"},
+       nullptr,
        "convert every entry of the parameter file into an include file of its "
        "own, and write a contact sheet, a POV-Ray scene that shows them all; "
-       "pn, ti, tn, wi and mg do not apply"},
+       "pn, ti, tn, wi and mg do not apply (what FILE.par without ENTRY "
+       "does)"},
+      {Option::kPalette,
+       {"--palette"},
+       "FILE",
+       "take the colours from the palette file FILE, named from the working "
+       "folder, instead of the entries' (cf=FILE)"},
+      {Option::kName,
+       {"--name"},
+       "ID",
+       "declare the pigment as ID (tn=ID); one entry only"},
+      {Option::kNodes,
+       {"--nodes"},
+       "N",
+       "give the colour map at most N nodes, 2 to 256 (nd=N)"},
+      {Option::kClassic,
+       {"--classic"},
+       nullptr,
+       "write the usual texture, POV-Ray's pattern through a colour map, "
+       "instead of Fractint's colours (fc=n)"},
+      {Option::kSet,
+       {"--set"},
+       "KEY=VALUE",
+       "set any setting of the settings table; a bare KEY=VALUE does the "
+       "same but ends at a blank"},
+      {Option::kQuiet,
+       {"-q", "--quiet"},
+       nullptr,
+       "print only warnings and errors: no line per file, and in the "
+       "key=value form no banner, progress or include text (ab=n do=n)"},
+      {Option::kHelp,
+       {"-h", "--help", "/?"},
+       nullptr,
+       "print the forms, options and settings, and the exit statuses"},
+      {Option::kVersion,
+       {"-V", "--version"},
+       nullptr,
+       "print the program's name and version"},
   };
   return options;
 }
 
-std::optional<Option> find_option(const std::string& argument) {
+const CommandOption* find_option(const std::string& name) {
   for (const CommandOption& option : command_options()) {
-    for (const char* name : option.names) {
-      if (argument == name) return option.option;
+    for (const char* spelling : option.names) {
+      if (name == spelling) return &option;
     }
   }
-  return std::nullopt;
+  return nullptr;
 }
 
-bool has_option(const std::vector<std::string>& args, Option option) {
-  for (size_t k = 1; k < args.size(); ++k) {
-    if (find_option(args[k]) == option) return true;
+std::optional<std::string> closest_option(const std::string& word) {
+  std::string long_word = word.compare(0, 2, "--") == 0 ? word : "-" + word;
+  // A slip in a short word may make any other; in a longer one two slips
+  // still leave it recognisable.
+  size_t letters = long_word.size() - 2;
+  if (letters < 2) return std::nullopt;
+  size_t most = letters <= 4 ? 1 : 2;
+  std::optional<std::string> best;
+  size_t best_distance = most + 1;
+  bool tied = false;
+  for (const CommandOption& option : command_options()) {
+    for (const char* spelling : option.names) {
+      std::string name = spelling;
+      if (name.compare(0, 2, "--") != 0) continue;
+      size_t distance = name.compare(0, long_word.size(), long_word) == 0
+                            ? 0
+                            : edit_distance(long_word, name);
+      if (distance < best_distance) {
+        best = name;
+        best_distance = distance;
+        tied = false;
+      } else if (distance == best_distance) {
+        tied = true;
+      }
+    }
   }
-  return false;
+  if (tied) return std::nullopt;
+  return best;
 }

@@ -1,5 +1,9 @@
 #include "settings/paths.h"
 
+#include <unistd.h>
+
+#include <climits>
+
 std::string join_path(const std::string& directory, const std::string& name) {
   if (directory.empty()) return name;
   if (directory.back() == '/') return directory + name;
@@ -25,4 +29,14 @@ std::string parameter_file(const Settings& settings) {
 
 std::string output_file(const Settings& settings, const std::string& filename) {
   return join_path(settings.povray_path, filename);
+}
+
+std::string from_working_folder(const Settings& settings,
+                                const std::string& path) {
+  if (settings.fractint_path.empty() || (!path.empty() && path[0] == '/')) {
+    return path;
+  }
+  char here[PATH_MAX];
+  if (::getcwd(here, sizeof here) == nullptr) return path;
+  return join_path(here, path);
 }

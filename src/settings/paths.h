@@ -24,6 +24,13 @@ std::string fractint_file(const Settings& settings, const std::string& name);
 /// Where the parameter file is read: `pf` as fractint_file() places it.
 std::string parameter_file(const Settings& settings);
 
+/// The name to give a setting read in `fp` (pf, cf) for the file at `path`
+/// as named from the working folder: `path` itself where `fp` is empty or
+/// `path` absolute, else `path` made absolute (as it stands when the
+/// working folder cannot be told).
+std::string from_working_folder(const Settings& settings,
+                                const std::string& path);
+
 /// Where the output file `filename` is written: in the directory `pp`.
 std::string output_file(const Settings& settings, const std::string& filename);
 

@@ -1,7 +1,6 @@
 #include "settings/settings_reader.h"
 
 #include "settings/closest_key.h"
-#include "settings/command_options.h"
 #include "settings/key_table.h"
 
 namespace {
@@ -52,36 +51,34 @@ std::optional<Error> apply_item(Settings& settings, const Item& item,
   return std::nullopt;
 }
 
-// Applies the command-line items; with `warn_others`, warns about the
-// arguments that are neither an item nor an option.
-std::optional<Error> apply_arguments(Settings& settings, const Arguments& args,
-                                     bool warn_others, Messages& warnings) {
+// Applies the items of the command line, and warns about the words among
+// them that are neither an item nor an option.
+std::optional<Error> apply_command_items(Settings& settings,
+                                         const std::vector<CommandItem>& items,
+                                         Messages& warnings) {
   std::optional<Error> refused;
   bool in_seen = false;
-  for (size_t k = 1; k < args.size(); ++k) {
-    std::optional<Item> item = parse_item(args[k]);
-    if (!item) {
-      if (warn_others && !find_option(args[k])) {
-        size_t eq = args[k].find('=');
-        std::string value =
-            eq == std::string::npos ? "" : args[k].substr(eq + 1);
-        warnings.push_back(kWarning + args[k] +
-                           " is ignored: it is neither a setting nor an "
-                           "option" +
-                           suggestion(args[k].substr(0, eq), value) + "\n");
-      }
+  for (const CommandItem& word : items) {
+    if (!word.item) {
+      size_t eq = word.text.find('=');
+      std::string value =
+          eq == std::string::npos ? "" : word.text.substr(eq + 1);
+      warnings.push_back(kWarning + word.text +
+                         " is ignored: it is neither a setting nor an "
+                         "option" +
+                         suggestion(word.text.substr(0, eq), value) + "\n");
       continue;
     }
-    if (key_equals(item->key, "in")) {
+    if (key_equals(word.item->key, "in")) {
       // The first in= has named the second settings file.
       if (in_seen) {
-        warnings.push_back(kWarning + args[k] +
+        warnings.push_back(kWarning + word.text +
                            " is ignored: only the first in= is read\n");
       }
       in_seen = true;
       continue;
     }
-    keep_first(refused, apply_item(settings, *item, "", warnings));
+    keep_first(refused, apply_item(settings, *word.item, "", warnings));
   }
   return refused;
 }
@@ -134,21 +131,36 @@ std::optional<Error> apply_settings_text(Settings& settings,
 std::optional<Error> get_commandline_parameters(Settings& settings,
                                                 const Arguments& args,
                                                 Messages& warnings) {
-  return apply_arguments(settings, args, false, warnings);
+  std::optional<Error> refused;
+  for (size_t k = 1; k < args.size(); ++k) {
+    std::optional<Item> item = parse_item(args[k]);
+    if (!item || key_equals(item->key, "in")) continue;
+    keep_first(refused, apply_item(settings, *item, "", warnings));
+  }
+  return refused;
 }
 
-SettingsReport read_settings(const Arguments& args,
+SettingsReport read_settings(const CommandLine& line,
+                             const SettingsStart& start,
                              const FileReader& read_file) {
   SettingsReport report{{}, {}, Settings{}};
-  Settings settings;
+  Settings settings = start.defaults;
   std::optional<Error> refused = read_settings_file(
       settings, "vintarex.ini", "VINTAREX.INI", read_file, report);
-  std::string ini_filename = get_ini_filename(args);
+  if (!start.report_missing_ini) report.messages.clear();
+  std::string ini_filename;
+  for (const CommandItem& word : line.items) {
+    if (word.item && key_equals(word.item->key, "in")) {
+      ini_filename = word.item->value;
+      break;
+    }
+  }
   if (!ini_filename.empty()) {
     keep_first(refused, read_settings_file(settings, ini_filename, ini_filename,
                                            read_file, report));
   }
-  keep_first(refused, apply_arguments(settings, args, true, report.warnings));
+  keep_first(refused,
+             apply_command_items(settings, line.items, report.warnings));
   if (refused) {
     report.result = *refused;
   } else {

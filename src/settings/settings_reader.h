@@ -10,10 +10,8 @@
 #include "base/error.h"
 #include "base/messages.h"
 #include "base/text_file.h"
+#include "settings/command_line.h"
 #include "settings/settings.h"
-
-/// Command-line arguments; entry 0 is the program name and is never read.
-using Arguments = std::vector<std::string>;
 
 /// What reading the settings gave.
 struct SettingsReport {
@@ -42,12 +40,20 @@ std::optional<Error> get_commandline_parameters(Settings& settings,
                                                 const Arguments& args,
                                                 Messages& warnings);
 
-/// The settings: the defaults, then vintarex.ini, the file that in= names
-/// and the command line, each later source winning. A settings file that
-/// cannot be read is reported in the messages and passed over. Items with
-/// an unknown key, values not taken as written, and arguments that are
-/// neither an item nor one of the command's options are warned about.
-SettingsReport read_settings(const Arguments& args,
+/// What the settings start from, before any source.
+struct SettingsStart {
+  Settings defaults;
+  bool report_missing_ini = true;  // a missing vintarex.ini is a message
+};
+
+/// The settings: `start`'s defaults, then vintarex.ini, the file that the
+/// first in= item of `line` names and the items of `line`, each later
+/// source winning. A settings file that cannot be read is reported in the
+/// messages and passed over. Items with an unknown key, values not taken as
+/// written, and words that are neither an item nor an option are warned
+/// about.
+SettingsReport read_settings(const CommandLine& line,
+                             const SettingsStart& start,
                              const FileReader& read_file);
 
 #endif  // VINTAREX_SETTINGS_SETTINGS_READER_H_

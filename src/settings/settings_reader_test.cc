@@ -8,22 +8,27 @@ namespace {
 
 // Reads the settings as a run would, with `files` as the only files there
 // are.
-struct Reading {
+struct SettingsRead {
   Settings settings;
   Messages messages;
   Messages warnings;
   std::optional<Error> refused;
 };
 
-Reading read(const std::map<std::string, std::string>& files, Arguments args) {
+SettingsRead read(const std::map<std::string, std::string>& files,
+                  Arguments args) {
   args.insert(args.begin(), "vintarex");
-  SettingsReport report = read_settings(
-      args, [&](const std::string& path) -> std::optional<std::string> {
-        auto file = files.find(path);
-        if (file == files.end()) return std::nullopt;
-        return file->second;
-      });
-  Reading result{Settings{}, report.messages, report.warnings, std::nullopt};
+  Result<CommandLine> line = parse_command_line(args);
+  EXPECT_TRUE(line.ok());
+  SettingsReport report =
+      read_settings(line.value(), SettingsStart{},
+                    [&](const std::string& path) -> std::optional<std::string> {
+                      auto file = files.find(path);
+                      if (file == files.end()) return std::nullopt;
+                      return file->second;
+                    });
+  SettingsRead result{Settings{}, report.messages, report.warnings,
+                      std::nullopt};
   if (report.result.ok()) {
     result.settings = report.result.value();
   } else {
@@ -37,7 +42,7 @@ const char kWarning[] = "vintarex: warning: ";
 }  // namespace
 
 TEST(ReadSettings, DefaultsWithoutAnySource) {
-  Reading r = read({}, {});
+  SettingsRead r = read({}, {});
   EXPECT_EQ(r.messages, Messages{"\nVINTAREX.INI could not be opened\n"});
   EXPECT_EQ(r.settings.parameter_filename, "vtx.par");
   EXPECT_EQ(r.settings.parameter_name, "vtx01");
@@ -46,11 +51,12 @@ TEST(ReadSettings, DefaultsWithoutAnySource) {
 }
 
 TEST(ReadSettings, LaterSourcesWin) {
-  Reading r = read({{"vintarex.ini",
-                     "Fp=c:\\fractint\npn=from_ini\ncf=ini.map\nmi=10\nta=y\n"},
-                    {"second.ini", "pn=from_second\nmi=20\nin=third.ini\n"},
-                    {"third.ini", "cn=never\n"}},
-                   {"in=second.ini", "fp=d:/fr/", "pn=from_cmd"});
+  SettingsRead r =
+      read({{"vintarex.ini",
+             "Fp=c:\\fractint\npn=from_ini\ncf=ini.map\nmi=10\nta=y\n"},
+            {"second.ini", "pn=from_second\nmi=20\nin=third.ini\n"},
+            {"third.ini", "cn=never\n"}},
+           {"in=second.ini", "fp=d:/fr/", "pn=from_cmd"});
   EXPECT_EQ(r.messages, Messages{});
   EXPECT_EQ(r.settings.fractint_path, "d:/fr/");
   EXPECT_EQ(r.settings.parameter_name, "from_cmd");
@@ -61,8 +67,8 @@ TEST(ReadSettings, LaterSourcesWin) {
 }
 
 TEST(ReadSettings, OnlyTheFirstInArgumentIsRead) {
-  Reading r = read({{"a.ini", "pn=a\n"}, {"b.ini", "pn=b\n"}},
-                   {"IN=a.ini", "in=b.ini"});
+  SettingsRead r = read({{"a.ini", "pn=a\n"}, {"b.ini", "pn=b\n"}},
+                        {"IN=a.ini", "in=b.ini"});
   EXPECT_EQ(r.settings.parameter_name, "a");
   EXPECT_EQ(r.messages, Messages{"\nVINTAREX.INI could not be opened\n"});
   EXPECT_EQ(get_ini_filename({"vintarex", "pn=x", "In=a.ini", "in=b.ini"}),
@@ -71,20 +77,20 @@ TEST(ReadSettings, OnlyTheFirstInArgumentIsRead) {
 }
 
 TEST(ReadSettings, MissingSecondFileIsReportedAndSkipped) {
-  Reading r = read({{"vintarex.ini", "pn=x"}}, {"in=missing.ini"});
+  SettingsRead r = read({{"vintarex.ini", "pn=x"}}, {"in=missing.ini"});
   EXPECT_EQ(r.messages, Messages{"\nmissing.ini could not be opened\n"});
   EXPECT_EQ(r.settings.parameter_name, "x");  // last line without line feed
 }
 
 TEST(ReadSettings, LongLinesAreReadWhole) {
   std::string dir = "/" + std::string(95, 'd');
-  Reading r = read({{"vintarex.ini", "pp=" + dir + "\n"}}, {});
+  SettingsRead r = read({{"vintarex.ini", "pp=" + dir + "\n"}}, {});
   EXPECT_EQ(r.settings.povray_path, dir);
 }
 
 TEST(ReadSettings, AppendingIsSwitchedOffAgainByALaterSource) {
   for (const char* off : {"ta=off", "ta=", "ta=false"}) {
-    Reading r = read({{"vintarex.ini", "ta=1\n"}}, {off});
+    SettingsRead r = read({{"vintarex.ini", "ta=1\n"}}, {off});
     EXPECT_FALSE(r.settings.ta_flag) << off;
   }
 }
@@ -109,9 +115,11 @@ TEST(ReadSettings, WarnsAboutWhatItDoesNotTake) {
         "setting nor an option; did you mean "
         "pn=Spiral?\n"}},
       {"",
-       {"--bogus", "foo", "pn=plain"},
-       {"--bogus is ignored: it is neither a setting nor an option\n",
-        "foo is ignored: it is neither a setting nor an option\n"}},
+       {"pn=plain", "foo.par", "a=b"},
+       {"a=b is ignored: it is neither a setting nor an option\n"}},
+      {"",
+       {"--set", "pm=x y"},
+       {"pm=x y is ignored: pm is not a key; did you mean pn=x y?\n"}},
       {"", {"qq=1"}, {"qq=1 is ignored: qq is not a key\n"}},
       {"", {"--help", "-h", "/?", "--version"}, {}},
       {"pm=Spiral ; my view\n",
@@ -138,7 +146,7 @@ TEST(ReadSettings, WarnsAboutWhatItDoesNotTake) {
         "tp=4464\n"}},
   };
   for (const Case& c : cases) {
-    Reading r = read({{"vintarex.ini", c.ini}, {"a.ini", ""}}, c.args);
+    SettingsRead r = read({{"vintarex.ini", c.ini}, {"a.ini", ""}}, c.args);
     std::vector<std::string> expected;
     for (const std::string& w : c.warnings) expected.push_back(kWarning + w);
     EXPECT_EQ(r.warnings, expected)
@@ -147,7 +155,7 @@ TEST(ReadSettings, WarnsAboutWhatItDoesNotTake) {
     EXPECT_EQ(r.messages, Messages{});
   }
   // The run goes on with what was taken.
-  Reading r = read({}, {"pm=Spiral", "mi=12abc", "ce=off", "xw=abc"});
+  SettingsRead r = read({}, {"pm=Spiral", "mi=12abc", "ce=off", "xw=abc"});
   EXPECT_EQ(r.settings.parameter_name, "vtx01");
   EXPECT_EQ(r.settings.maxiter, 12);
   EXPECT_FALSE(r.settings.ce_flag);
@@ -181,7 +189,7 @@ TEST(ReadSettings, RefusesBadValuesOfNewKeysAsWritten) {
       {"", {"nd=256"}, nullptr},
   };
   for (const Case& c : cases) {
-    Reading r = read({{"vintarex.ini", c.ini}}, c.args);
+    SettingsRead r = read({{"vintarex.ini", c.ini}}, c.args);
     ASSERT_EQ(r.refused.has_value(), c.message != nullptr) << c.args[0];
     EXPECT_EQ(r.warnings, Messages{}) << c.args[0];
     if (!r.refused) continue;
@@ -191,8 +199,9 @@ TEST(ReadSettings, RefusesBadValuesOfNewKeysAsWritten) {
 }
 
 TEST(ReadSettings, AnAbsoluteSecondFileIsReadAsNamed) {
-  Reading r = read({{"vintarex.ini", "fp=in\n"}, {"/etc/my.ini", "pn=abs\n"}},
-                   {"in=/etc/my.ini"});
+  SettingsRead r =
+      read({{"vintarex.ini", "fp=in\n"}, {"/etc/my.ini", "pn=abs\n"}},
+           {"in=/etc/my.ini"});
   EXPECT_EQ(r.settings.parameter_name, "abs");
   EXPECT_EQ(r.messages, Messages{});
 }

@@ -1,0 +1,38 @@
+#include "output/output_folder.h"
+
+#include <sys/stat.h>
+
+#include <cerrno>
+
+#include "output/safe_file.h"
+
+namespace {
+
+// Makes the one folder `path`; true when it is there now.
+bool make_one(const std::string& path, int& error_number) {
+  if (::mkdir(path.c_str(), 0777) == 0) return true;
+  error_number = errno;
+  struct stat existing;
+  if (error_number == EEXIST) {
+    if (::stat(path.c_str(), &existing) == 0 && S_ISDIR(existing.st_mode)) {
+      return true;
+    }
+    error_number = ENOTDIR;
+  }
+  return false;
+}
+
+}  // namespace
+
+std::optional<Error> make_folder(const std::string& path) {
+  for (size_t end = path.find('/', 1);; end = path.find('/', end + 1)) {
+    std::string folder = path.substr(0, end);
+    int error_number = 0;
+    if (!folder.empty() && !make_one(folder, error_number)) {
+      return Error{Failure::kOutputFailed,
+                   "\nThere was an error making the folder " + path + "\n",
+                   system_reason(folder, error_number)};
+    }
+    if (end == std::string::npos) return std::nullopt;
+  }
+}

@@ -1,0 +1,368 @@
+// End-to-end runs of the FILE.par form: vintarex [OPTIONS] FILE.par
+// [ENTRY...] and @FILE.par/ENTRY, and the errors both forms report alike.
+#include "run/file_form.h"
+
+#include <gtest/gtest.h>
+
+#include "golden.h"
+#include "sandbox.h"
+
+namespace {
+
+const char kSmallPar[] =
+    "; two views and a formula\n"
+    "Spiral { ; encoded colours\n"
+    "  corners=-2.5/1.5/-1.5/1.5 colors=000<127>zzz<126>000\n"
+    "  }\n"
+    "frm:Cubic {\n"
+    "  z=pixel: z=z*z*z+pixel, |z|<4\n"
+    "  }\n"
+    "Fire { ; a palette beside this file\n"
+    "  corners=-2/1/-1.5/1.5 maxiter=50 colors=@fire\n"
+    "  }\n";
+
+// The test views as vtx.par, small.par, and the palette both use.
+struct Views : Sandbox {
+  Views() {
+    write("vtx.par", read_source_file("src/run/testdata/views.par"));
+    write("fire.map", read_source_file("src/run/testdata/fire.map"));
+    write("small.par", kSmallPar);
+  }
+};
+
+const std::vector<std::string> kInputs = {"fire.map", "small.par", "vtx.par"};
+
+// `kInputs` and `written`, sorted.
+std::vector<std::string> with_inputs(std::vector<std::string> written) {
+  written.insert(written.end(), kInputs.begin(), kInputs.end());
+  std::sort(written.begin(), written.end());
+  return written;
+}
+
+}  // namespace
+
+TEST(FileForm, CommandLinesAndWhatEachGives) {
+  struct Case {
+    std::vector<std::string> args;
+    int status;
+    const char* out;
+    const char* err;
+    std::vector<std::string> written;
+  } cases[] = {
+      {{"vtx.par", "plain"},
+       0,
+       "plain.inc: pigment plain\n"
+       "vintarex.inc: pigment vintarex, the same as plain\n",
+       "",
+       {"plain.inc", "vintarex.inc"}},
+      {{"@vtx.par/PLAIN"},  // Fractint's form, a name in another case
+       0,
+       "plain.inc: pigment plain\n"
+       "vintarex.inc: pigment vintarex, the same as plain\n",
+       "",
+       {"plain.inc", "vintarex.inc"}},
+      {{"small.par"},
+       0,
+       "Spiral.inc: pigment Spiral\n"
+       "Fire.inc: pigment Fire\n"
+       "vintarex.inc: pigment vintarex, the same as Fire\n"
+       "small_sheet.pov: contact sheet of 2 pigments; render it in its "
+       "folder: povray +W800 +H600 small_sheet.pov\n",
+       "",
+       {"Fire.inc", "Spiral.inc", "small_sheet.pov", "vintarex.inc"}},
+      {{"--all", "small.par", "-o", "out/scenes"},
+       0,
+       "out/scenes/Spiral.inc: pigment Spiral\n"
+       "out/scenes/Fire.inc: pigment Fire\n"
+       "out/scenes/vintarex.inc: pigment vintarex, the same as Fire\n"
+       "out/scenes/small_sheet.pov: contact sheet of 2 pigments; render it "
+       "in its folder: povray +W800 +H600 small_sheet.pov\n",
+       "",
+       {"out/scenes/Fire.inc", "out/scenes/Spiral.inc",
+        "out/scenes/small_sheet.pov", "out/scenes/vintarex.inc"}},
+      {{"-qoout", "vtx.par", "plain", "skewed", "wt=n"},
+       0,
+       "",
+       "",
+       {"out/plain.inc", "out/skewed.inc"}},
+      {{"--output=-", "small.par", "fire"}, 0, nullptr, "", {}},
+      {{"-l", "vtx.par", "plain", "Lambda"},
+       0,
+       "entry   type    view     maxiter  colours    status  result\n"
+       "plain   mandel  corners  150      encoded    0       converts\n"
+       "lambda  lambda  corners  150      @fire.map  0       converts; "
+       "warning: type lambda drawn as the Mandelbrot set\n",
+       "",
+       {}},
+      {{"--list", "small.par"},
+       0,
+       "entry      type    view     maxiter  colours    status  result\n"
+       "Spiral     mandel  corners  150      encoded    0       converts\n"
+       "frm:Cubic  -       -        -        -          2       not a view: a "
+       "formula definition\n"
+       "Fire       mandel  corners  50       @fire.map  0       converts\n",
+       "",
+       {}},
+      {{"vtx.par", "lambda", "--name", "l", "--nodes", "64", "--classic"},
+       0,
+       "lambda.inc: pigment l (entry lambda); warning: type lambda drawn as "
+       "the Mandelbrot set\n"
+       "vintarex.inc: pigment vintarex, the same as l\n",
+       "",
+       {"lambda.inc", "vintarex.inc"}},
+      {{"vtx.par", "plain", "nocorners"},
+       6,
+       "plain.inc: pigment plain\n"
+       "vintarex.inc: pigment vintarex, the same as plain\n",
+       "vintarex: nocorners: not converted: it has neither corners= nor "
+       "center-mag=\n",
+       {"plain.inc", "vintarex.inc"}},
+      {{"vtx.par", "badcolor"},
+       3,
+       "",
+       "vintarex: badcolor: not converted: Unknown character in encoded "
+       "color map.\n",
+       {}},
+      {{"vtx.par", "plain", "pm=x", "--", "skewed"},
+       0,
+       "plain.inc: pigment plain\n"
+       "skewed.inc: pigment skewed\n"
+       "vintarex.inc: pigment vintarex, the same as skewed\n",
+       "vintarex: warning: pm=x is ignored: pm is not a key; did you mean "
+       "pn=x?\n",
+       {"plain.inc", "skewed.inc", "vintarex.inc"}},
+      {{"vtx.par", "plain", "skewed", "--name", "one"},
+       5,
+       "",
+       "vintarex: --name names the pigment of one entry: name one ENTRY with "
+       "it\n",
+       {}},
+      {{"--all", "vtx.par", "plain"},
+       5,
+       "",
+       "vintarex: --all converts every entry of the file, and no ENTRY is "
+       "named with it\n",
+       {}},
+      {{"vtx.par", "plain", "--nodes", "300"},
+       5,
+       "",
+       "vintarex: The setting nd=300 is out of range: a colour map has 2 to "
+       "256 nodes\n",
+       {}},
+      {{"none.par"},
+       1,
+       "",
+       "vintarex: There was an error in opening none.par\n",
+       {}},
+      {{"-o", "out", "fire.map"},
+       1,
+       "",
+       "vintarex: There is no view to convert in the file fire.map\n",
+       {}},
+  };
+  for (const Case& c : cases) {
+    Views box;
+    RunResult r = box.run(c.args);
+    std::string what;
+    for (const std::string& arg : c.args) what += arg + " ";
+    EXPECT_EQ(r.status, c.status) << what << r.err;
+    if (c.out != nullptr) {
+      EXPECT_EQ(r.out, c.out) << what;
+    }
+    EXPECT_EQ(r.err, c.err) << what;
+    EXPECT_EQ(box.files(), with_inputs(c.written)) << what;
+  }
+}
+
+TEST(FileForm, WritesWhatTheKeyValueFormWritesWithFcY) {
+  struct Case {
+    std::vector<std::string> args;
+    const char* file;
+    const char* golden;
+  } cases[] = {
+      {{"vtx.par", "plain"}, "plain.inc", "plain_fc.inc"},
+      {{"vtx.par", "plain"}, "vintarex.inc", "plain_vintarex.inc"},
+      {{"--classic", "vtx.par", "plain"}, "plain.inc", "plain.inc"},
+      {{"@vtx.par/julia", "--set", "ce=n"}, "julia.inc", "julia_fc.inc"},
+      {{"vtx.par", "skewed", "fc=n"}, "skewed.inc", "skewed.inc"},
+  };
+  for (const Case& c : cases) {
+    Views box;
+    EXPECT_EQ(box.run(c.args).status, 0) << c.golden;
+    expect_golden(box.read(c.file), c.golden);
+  }
+  // -o - gives the include text alone.
+  Views box;
+  RunResult r = box.run({"-o", "-", "vtx.par", "plain"});
+  expect_golden(r.out, "plain_fc.inc");
+  EXPECT_EQ(box.files(), with_inputs({}));
+}
+
+TEST(FileForm, AnUnknownOptionStopsBeforeAnythingIsRead) {
+  struct Case {
+    std::vector<std::string> args;
+    const char* err;
+  } cases[] = {
+      {{"--bogus", "vtx.par"},
+       "vintarex: --bogus is not an option\n"
+       "vintarex --help lists the options and settings.\n"},
+      {{"pn=plain", "--lsit"},
+       "vintarex: --lsit is not an option; did you mean --list?\n"
+       "vintarex --help lists the options and settings.\n"},
+      {{"-qx", "pn=plain"},
+       "vintarex: -qx is not an option\n"
+       "vintarex --help lists the options and settings.\n"},
+      {{"-v"},
+       "vintarex: -v is not an option\n"
+       "vintarex --help lists the options and settings.\n"},
+      {{"vtx.par", "--dry-run"},
+       "vintarex: --dry-run is not an option\n"
+       "vintarex --help lists the options and settings.\n"},
+      {{"vtx.par", "-o"},
+       "vintarex: -o needs a value: -o DIR\n"
+       "vintarex --help lists the options and settings.\n"},
+      {{"--quiet=yes", "vtx.par"},
+       "vintarex: --quiet takes no value\n"
+       "vintarex --help lists the options and settings.\n"},
+      {{"--set", "pnplain"},
+       "vintarex: --set takes KEY=VALUE with a two-letter key, not pnplain\n"
+       "vintarex --help lists the options and settings.\n"},
+  };
+  for (const Case& c : cases) {
+    Views box;
+    // A settings file that would be warned about, were it read.
+    box.write("vintarex.ini", "pm=x\n");
+    RunResult r = box.run(c.args);
+    EXPECT_EQ(r.status, 5) << c.args[0];
+    EXPECT_EQ(r.out, "") << c.args[0];
+    EXPECT_EQ(r.err, c.err) << c.args[0];
+    EXPECT_EQ(box.files(), with_inputs({"vintarex.ini"})) << c.args[0];
+  }
+}
+
+TEST(FileForm, AnEntryNotFoundListsTheCloseNamesInBothForms) {
+  Views box;
+  RunResult r = box.run({"vtx.par", "Plian", "skewd"});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.out, "");
+  EXPECT_EQ(r.err,
+            "vintarex: The parameter Plian was not found in the file vtx.par\n"
+            "Close names in the file: plain\n"
+            "vintarex --list vtx.par lists every entry.\n"
+            "vintarex: The parameter skewd was not found in the file vtx.par\n"
+            "Close names in the file: skewed\n"
+            "vintarex --list vtx.par lists every entry.\n");
+  EXPECT_EQ(box.files(), with_inputs({}));  // nothing converted
+
+  r = box.run({"pn=mandel_virus", "ab=n", "do=n"});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.out,
+            "\nVINTAREX.INI could not be opened\n"
+            "\n\nThe parameter mandel_virus was not found in the file "
+            "vtx.par\n\n"
+            "Close names in the file: Mandel-virus\n"
+            "vintarex --list vtx.par lists every entry.\n");
+
+  // Found in any case, the entry keeps the name the file gives it.
+  r = box.run({"pn=MANDEL-VIRUS", "ab=n", "do=n"});
+  EXPECT_EQ(r.status, 0);
+  EXPECT_NE(box.read("Mandel-v.inc").find("#declare Mandel_virus =\n"),
+            std::string::npos);
+}
+
+TEST(FileForm, APaletteNotFoundSaysWhereItWasLookedForInBothForms) {
+  Views box;
+  box.write("pars/views.par", read_source_file("src/run/testdata/views.par"));
+  const std::string places =
+      "Looked for as:\n"
+      "  pars/missing.map  (beside the parameter file)\n"
+      "  missing.map       (in fp, which is empty: the working folder)\n"
+      "fp=FOLDER sets the folder looked in after the parameter file's; "
+      "--palette FILE (cf=FILE) names another palette file.\n";
+  RunResult r = box.run({"pn=nopalette", "pf=pars/views.par", "ab=n"});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.out,
+            "\nVINTAREX.INI could not be opened\n"
+            "\nThere was an error opening the color map file pars/missing.map "
+            "or missing.map\n" +
+                places);
+  r = box.run({"pars/views.par", "nopalette"});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.err,
+            "vintarex: nopalette: not converted: There was an error opening "
+            "the color map file pars/missing.map or missing.map\n" +
+                places);
+  // --palette names a file from the working folder, wherever fp is.
+  r = box.run(
+      {"pars/views.par", "nopalette", "--palette", "fire.map", "fp=maps"});
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_TRUE(box.exists("nopalett.inc"));
+}
+
+TEST(FileForm, AnOutputFolderThatCannotBeWrittenSaysWhyInBothForms) {
+  Views box;
+  RunResult r = box.run({"-o", "fire.map/out", "vtx.par", "plain"});
+  EXPECT_EQ(r.status, 4);
+  EXPECT_EQ(r.err,
+            "vintarex: There was an error making the folder fire.map/out\n"
+            "fire.map: Not a directory\n");
+  r = box.run({"vtx.par", "plain", "pp=nodir"});
+  EXPECT_EQ(r.status, 4);
+  EXPECT_EQ(r.err,
+            "vintarex: There was an error opening the include file "
+            "nodir/plain.inc for output\n"
+            "nodir/plain.inc: No such file or directory\n");
+  r = box.run({"pn=plain", "ab=n", "-o", "fire.map/out"});
+  EXPECT_EQ(r.status, 4);
+  EXPECT_NE(r.out.find("\nThere was an error making the folder fire.map/out\n"
+                       "fire.map: Not a directory\n"),
+            std::string::npos)
+      << r.out;
+  EXPECT_EQ(box.files(), with_inputs({}));
+}
+
+TEST(FileOperands, FileThenEntriesOrFractintsAtForm) {
+  struct Case {
+    std::vector<std::string> operands;
+    const char* file;
+    std::vector<std::string> entries;
+  } cases[] = {
+      {{"a.par"}, "a.par", {}},
+      {{"dir/a.par", "x", "y"}, "dir/a.par", {"x", "y"}},
+      {{"@dir/a.par/x", "y"}, "dir/a.par", {"x", "y"}},
+      {{"@a.par"}, "a.par", {}},
+      {{"@"}, "@", {}},
+      {{"@dir/b.par"}, "dir/b.par", {}},  // a file: no entry after it
+  };
+  auto is_file = [](const std::string& path) { return path == "dir/b.par"; };
+  for (const Case& c : cases) {
+    FileOperands operands = file_operands(c.operands, is_file);
+    EXPECT_EQ(operands.file, c.file) << c.operands[0];
+    EXPECT_EQ(operands.entries, c.entries) << c.operands[0];
+  }
+}
+
+TEST(KeyValueForm, TakesTheOptionsOfTheFileForm) {
+  Views box;
+  // -o DIR makes the folder and writes there what pp= would.
+  RunResult r = box.run({"pn=plain", "ab=n", "do=n", "-o", "out/inc"});
+  EXPECT_EQ(r.status, 0) << r.out;
+  expect_golden(box.read("out/inc/plain.inc"), "plain.inc");
+  // -o - gives the include text alone; messages go to standard error.
+  r = box.run({"pn=plain", "-o", "-"});
+  EXPECT_EQ(r.status, 0);
+  expect_golden(r.out, "plain.inc");
+  EXPECT_NE(r.err.find("Maximum error used in color map conversion"),
+            std::string::npos);
+  // -q leaves standard output empty, and the files are written all the same.
+  r = box.run({"pn=skewed", "-q", "--nodes=64", "--name", "mine"});
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.out, "");
+  EXPECT_EQ(r.err, "");
+  EXPECT_NE(box.read("skewed.inc").find("#declare mine =\n"),
+            std::string::npos);
+  r = box.run({"--all", "-o", "-"});
+  EXPECT_EQ(r.status, 5);
+  EXPECT_EQ(r.err,
+            "vintarex: -o - takes the FILE.par form: vintarex -o - FILE.par\n");
+}
