@@ -60,6 +60,10 @@ struct Orbit {
   // z = final_x + i final_y that colours a stop.
   int proceed = 0;
   int final_x = 0, final_y = 0;
+  // -1, or the node whose value is counted for a stop in place of the
+  // iteration's number (Newton's basins colour by the root reached), from
+  // which the colouring goes on as from a count.
+  int stop_count = -1;
   // 1 when the orbit stops before its first iteration, counted 1 with
   // z = start_x + i start_y; else 0. From the point alone.
   int start_escape = 0;

@@ -81,7 +81,7 @@ OrbitStop run_orbit(const Orbit& orbit, double x, double y, int32_t maxiter) {
   std::vector<double> values;
   evaluate(orbit, inputs, values);
   if (values[orbit.start_escape] >= 0.5) {
-    return OrbitStop{1, values[orbit.start_x], values[orbit.start_y]};
+    return OrbitStop{true, 1, values[orbit.start_x], values[orbit.start_y]};
   }
   for (size_t i = 0; i < orbit.start.size(); ++i) {
     inputs[kFirstState + i] = values[orbit.start[i]];
@@ -89,7 +89,11 @@ OrbitStop run_orbit(const Orbit& orbit, double x, double y, int32_t maxiter) {
   for (int32_t count = 1; count < maxiter; ++count) {
     evaluate(orbit, inputs, values);
     if (values[orbit.proceed] < 0.5) {
-      return OrbitStop{count, values[orbit.final_x], values[orbit.final_y]};
+      int32_t counted = orbit.stop_count >= 0
+                            ? static_cast<int32_t>(values[orbit.stop_count])
+                            : count;
+      return OrbitStop{true, counted, values[orbit.final_x],
+                       values[orbit.final_y]};
     }
     for (size_t i = 0; i < orbit.next.size(); ++i) {
       inputs[kFirstState + i] = values[orbit.next[i]];

@@ -128,8 +128,12 @@ class Layout {
     };
     ChainText chain = write_let_chain(orbit_.nodes, body_, body_names_, style);
     declarations += chain.declarations;
+    std::string count =
+        orbit_.stop_count >= 0
+            ? node_text(orbit_.nodes, orbit_.stop_count, step_names_)
+            : kN + " + " + index;
     std::string escape =
-        std::string(kEscapedFunction) + "(" + kN + " + " + index + ", " +
+        std::string(kEscapedFunction) + "(" + count + ", " +
         node_text(orbit_.nodes, orbit_.final_x, step_names_) + ", " +
         node_text(orbit_.nodes, orbit_.final_y, step_names_) + ")";
     return test(orbit_.proceed, escape, chain.entry);
@@ -235,6 +239,13 @@ class Layout {
     }
   }
 
+  // What the test of an iteration and the colouring of its stop read.
+  std::vector<int> stop_roots() const {
+    std::vector<int> roots = {orbit_.proceed, orbit_.final_x, orbit_.final_y};
+    if (orbit_.stop_count >= 0) roots.push_back(orbit_.stop_count);
+    return roots;
+  }
+
   void add_t(int n) {
     if (std::find(t_.begin(), t_.end(), n) == t_.end()) t_.push_back(n);
   }
@@ -243,7 +254,7 @@ class Layout {
   // used more than once there or is a value of the state before.
   void hand_on() {
     for (int n : orbit_.next) add_t(n);
-    std::vector<int> roots = {orbit_.proceed, orbit_.final_x, orbit_.final_y};
+    std::vector<int> roots = stop_roots();
     std::map<int, int> uses;
     auto handed = [&](int n) {
       return std::find(t_.begin(), t_.end(), n) != t_.end();
@@ -259,7 +270,7 @@ class Layout {
   // orbit value read.
   void hoist() {
     std::vector<int> roots = t_;
-    roots.insert(roots.end(), {orbit_.proceed, orbit_.final_x, orbit_.final_y});
+    for (int n : stop_roots()) roots.push_back(n);
     std::set<int> found;
     walk(
         roots, [](int) { return false; },
