@@ -12,7 +12,8 @@ double apply_op(Op op, const double* operands);
 
 /// Where an orbit stopped.
 struct OrbitStop {
-  int32_t count = 0;    // 1 up to maxiter - 1; 0 when it never stopped
+  bool stopped = false;
+  int32_t count = 0;    // the iteration's number, or the stop count's value
   double x = 0, y = 0;  // z when it stopped
 };
 
