@@ -1,6 +1,7 @@
 #include "formula_model.h"
 
 #include <cfloat>
+#include <climits>
 #include <cmath>
 
 #include "formula/functions.h"
@@ -127,15 +128,26 @@ class Run {
     vars_[kRand] = {0.5, 0.5};
   }
 
+  // Runs the pixel. Its values at the start of an iteration decide all
+  // that follows, so an orbit that comes back to values it had exactly
+  // repeats forever: caught by a cycle (the values saved at every power of
+  // two, as Brent's method does), it ends early with the same result.
   Escape escape() {
     run(m_.init);
     C z = vars_[kZ];
+    std::vector<C> saved = vars_;
+    int32_t next_save = 2;
     for (int32_t count = 1; count < m_.context.maxiter; ++count) {
       if (overflow_) return Escape{count, z.x, z.y, false};
       last_ = C{};
       run(m_.loop);
       z = vars_[kZ];
       if (last_.x == 0 || overflow_) return Escape{count, z.x, z.y, false};
+      if (same(vars_, saved)) return Escape{};
+      if (count == next_save) {
+        saved = vars_;
+        next_save = next_save > INT32_MAX / 2 ? INT32_MAX : 2 * next_save;
+      }
     }
     return Escape{};
   }
@@ -174,8 +186,12 @@ class Run {
         return vars_[e.variable] = value(e.operands[0]);
       case ExprKind::kCall:
         return call(e.function, value(e.operands[0]));
-      case ExprKind::kBinary:
-        return binary(e.op, value(e.operands[0]), value(e.operands[1]));
+      case ExprKind::kBinary: {
+        // Left before right: an assignment on the left is seen on the right.
+        C left = value(e.operands[0]);
+        C right = value(e.operands[1]);
+        return binary(e.op, left, right);
+      }
     }
     return {};
   }
@@ -213,6 +229,13 @@ class Run {
   }
 
   static C truth(bool b) { return {b ? 1.0 : 0.0, 0}; }
+
+  static bool same(const std::vector<C>& a, const std::vector<C>& b) {
+    for (size_t k = 0; k < a.size(); ++k) {
+      if (a[k].x != b[k].x || a[k].y != b[k].y) return false;
+    }
+    return true;
+  }
 
   // Division as Fractint's descendant makes it: a zero divisor gives
   // 1e300 + 1e300i and sets the overflow flag; a real one divides each part.

@@ -235,6 +235,41 @@ TEST(FractintPicture, AgreesWithPicturesFractintDrew) {
   }
 }
 
+// Pictures Fractint's descendant drew of formula entries of the corpus. Its
+// periodicity check takes some slowly escaping points for inside, which
+// the model does not.
+TEST(FractintPicture, AgreesWithFormulaPicturesFractintDrew) {
+  const char* const kPictures[][2] = {
+      {"id-BurningShip", "Burning_Ship"},
+      {"id-BurningShip", "Celtic_Heart"},
+      {"id-BurningShip", "Cubic_Buffalo"},
+      {"id-Broken_Arches", "Broken_Arches"},
+      {"id-example3", "ismand_demo_julia"},
+      {"id-id", "RubberDucky"},
+  };
+  Settings settings;
+  settings.fractint_path = source_path("../shared/corpus/frm");
+  for (const auto& name : kPictures) {
+    std::string file = name[0], entry = name[1];
+    std::string pgm_path = source_path("../shared/fractint/pictures/" + file +
+                                       "__" + entry + ".pgm");
+    std::optional<IndexPicture> drawn = parse_pgm(read_file(pgm_path));
+    std::optional<std::string> text = shared_entry(file, entry);
+    if (!drawn || !text) {
+      GTEST_SKIP() << current_test_name() << " skipped: no " << pgm_path
+                   << " or its entry";
+    }
+    settings.parameter_filename =
+        source_path("../shared/corpus/par/" + file + ".par");
+    Result<FractintView> view = entry_view(*text, settings, read_named_file);
+    ASSERT_TRUE(view.ok()) << entry << view.error().message;
+    double share = index_agreement(
+        view_picture(view.value(), drawn->width, drawn->height), *drawn);
+    std::printf("%-18s %.4f of the pixels equal\n", entry.c_str(), share);
+    EXPECT_GE(share, 0.99) << entry;
+  }
+}
+
 // Every escape-time entry of the corpus: the model draws each one (small,
 // to stay fast), and the entries whose options a pattern shows are counted.
 TEST(FractintPicture, DrawsEveryEscapeTimeEntryOfTheCorpus) {

@@ -68,12 +68,12 @@ CValue ComplexOps::choose(int truth, CValue when_true, CValue when_false) {
 CValue ComplexOps::div(CValue a, CValue v, Effects& effects) {
   int d = b_.add(b_.mul(v.re, v.re), b_.mul(v.im, v.im));
   int t = tiny(d);
-  CValue q;
-  if (b_.is_constant(v.im, 0.0) || b_.is_constant(v.im, -0.0)) {
-    q = CValue{b_.div(a.re, v.re), b_.div(a.im, v.re)};
-  } else {
-    // w * (x / |v|^2, -y / |v|^2).
-    q = mul(a, CValue{b_.div(v.re, d), b_.div(b_.neg(v.im), d)});
+  // A real divisor divides each part; any other, w * (x, -y) / |v|^2.
+  CValue q{b_.div(a.re, v.re), b_.div(a.im, v.re)};
+  if (!b_.is_constant(v.im, 0.0) && !b_.is_constant(v.im, -0.0)) {
+    CValue general = mul(a, CValue{b_.div(v.re, d), b_.div(b_.neg(v.im), d)});
+    int real = b_.select4(v.im, b_.constant(0), b_.constant(1), b_.constant(0));
+    q = choose(real, q, general);
   }
   effects.overflow = either(effects.overflow, t);
   return choose(t, constant(kOverflowValue, kOverflowValue), q);
@@ -239,10 +239,20 @@ CValue ComplexOps::atanh(CValue a, Effects& effects) {
       b_.mul(b_.constant(0.5),
              b_.apply(Op::kLn, b_.div(b_.add(one, a.re), b_.sub(one, a.re)))),
       zero};
-  CValue general = mul(constant(0.5, 0),
-                       log(div(add(constant(1, 0), a), one_minus(a), effects)));
+  Effects general_effects{b_.constant(0), effects.last_sqr};
+  CValue general =
+      mul(constant(0.5, 0),
+          log(div(add(constant(1, 0), a), one_minus(a), general_effects)));
+  // A division by zero counts only where its branch is taken.
+  int taken = b_.mul(b_.mul(neither(x_zero), neither(unit)), neither(inside));
+  effects.overflow =
+      either(effects.overflow, b_.mul(taken, general_effects.overflow));
   return choose(x_zero, on_axis,
                 choose(unit, a, choose(inside, real, general)));
+}
+
+int ComplexOps::neither(int truth) {
+  return b_.sub(b_.constant(1), truth);
 }
 
 CValue ComplexOps::atan(CValue a, Effects& effects) {
@@ -250,12 +260,20 @@ CValue ComplexOps::atan(CValue a, Effects& effects) {
   auto is_zero = [&](int value) { return b_.select4(value, zero, one, zero); };
   int x_zero = is_zero(a.re), y_zero = is_zero(a.im);
   CValue real_axis{b_.apply(Op::kAtan2, a.re, one), zero};
-  CValue w = atanh(CValue{a.im, zero}, effects);
+  Effects axis_effects{zero, effects.last_sqr};
+  CValue w = atanh(CValue{a.im, zero}, axis_effects);
   CValue imag_axis{b_.neg(w.im), w.re};
   CValue iz{b_.neg(a.im), a.re};
+  Effects general_effects{zero, effects.last_sqr};
   CValue general =
       mul(constant(0, 0.5),
-          log(div(one_minus(iz), add(constant(1, 0), iz), effects)));
+          log(div(one_minus(iz), add(constant(1, 0), iz), general_effects)));
+  // A division by zero counts only where its branch is taken.
+  int on_imag_axis = b_.mul(x_zero, neither(y_zero));
+  int off_axes = b_.mul(neither(x_zero), neither(y_zero));
+  effects.overflow = either(effects.overflow,
+                            either(b_.mul(on_imag_axis, axis_effects.overflow),
+                                   b_.mul(off_axes, general_effects.overflow)));
   return choose(b_.mul(x_zero, y_zero), constant(0, 0),
                 choose(y_zero, real_axis, choose(x_zero, imag_axis, general)));
 }

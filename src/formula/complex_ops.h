@@ -54,6 +54,8 @@ class ComplexOps {
 
  private:
   int tiny(int value);
+  // 1 - truth: 1 where a 0-or-1 node is 0.
+  int neither(int truth);
   CValue square(CValue a);
   CValue log(CValue a);
   CValue exp(CValue a);

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "formula/lowering.h"
+#include "formula/parser.h"
 #include "fractint/coloring_options.h"
 #include "fractint/type_orbit.h"
 #include "fractint_picture.h"
@@ -174,6 +176,125 @@ TEST_F(WrittenIterationInPovray, OrbitsCarriedInUnits) {
                     1,
                     {{0, 0}, {0.25 + 5.04e-10, 0}, {0.2500001, 0}}},
                });
+}
+
+}  // namespace
+
+namespace {
+
+// A formula entry: the formula's body, the entry's items and its view.
+struct FormulaCase {
+  std::string body;
+  std::string items;
+  double left, right, bottom, top;
+};
+
+// The model's view of a formula entry.
+FractintView formula_view(const FormulaCase& c) {
+  FormulaText text;
+  text.name = "case";
+  text.body = c.body;
+  Result<FractintView> view =
+      fractint_view("type=formula corners=-2/2/-1.5/1.5 " + c.items, &text);
+  EXPECT_TRUE(view.ok()) << c.body;
+  return view.value();
+}
+
+// The orbit the conversion writes out for a formula entry.
+Orbit formula_orbit_of(const FormulaCase& c, const FractintView& view) {
+  FormulaText text;
+  text.body = c.body;
+  Checked<Orbit> orbit =
+      lower_formula(parse_formula(text).value(), view.formula->context);
+  EXPECT_TRUE(orbit.ok()) << c.body;
+  return orbit.value();
+}
+
+// Colours a grid of points of each formula as POV-Ray evaluates the
+// written-out orbit at parse time, and compares each with the model.
+void expect_formula_colours(const std::string& povray,
+                            const std::vector<FormulaCase>& cases) {
+  std::vector<ParseGroup> groups;
+  std::vector<std::vector<Point>> points;
+  for (const FormulaCase& c : cases) {
+    FractintView view = formula_view(c);
+    Orbit orbit = formula_orbit_of(c, view);
+    ASSERT_TRUE(written_iteration_plan(orbit, view.rule).ok()) << c.body;
+    ParseGroup group{written_iteration(orbit, view.rule).declarations, {}};
+    points.push_back(points_of(Case{"", c.left, c.right, c.bottom, c.top, {}}));
+    for (Point p : points.back()) {
+      group.expressions.push_back(std::string(kPointFunction) + "(" +
+                                  exact_to_string(p.x) + ", " +
+                                  exact_to_string(p.y) + ", 0)");
+    }
+    groups.push_back(group);
+  }
+  Sandbox box;
+  ParsedValues parsed = evaluate_at_parse(povray, box.dir(), groups);
+  ASSERT_FALSE(parsed.values.empty()) << parsed.log;
+  size_t value = 0;
+  for (size_t k = 0; k < cases.size(); ++k) {
+    FractintView view = formula_view(cases[k]);
+    for (Point p : points[k]) {
+      EXPECT_EQ(static_cast<int>(std::floor(parsed.values[value++] * 256)),
+                fractint_index_at(view, p))
+          << cases[k].body << " at " << p.x << "," << p.y;
+    }
+  }
+}
+
+TEST_F(WrittenIterationInPovray, FormulasAsTheModelRunsThem) {
+  expect_formula_colours(
+      povray_,
+      {
+          // Values used twice are passed on, values of the point hoisted.
+          {"z = c = pixel : z = sqr(z) + c, |z| <= 4", "maxiter=100", -2.2, 1,
+           -1.3, 1.3},
+          {"z = pixel : x = abs(real(z)), y = -abs(imag(z)), z = x + "
+           "flip(y), z = z*z + pixel + p1, |z| < 4",
+           "params=0.1/0 maxiter=100", -2.2, 1.2, -1.6, 1},
+          // An if block, a counter carried with z, a test of its own.
+          {"z = c = pixel, n = 1 :\n if (n <= p1)\n z = z*z + c\n else\n z = "
+           "z*z*z + c\n endif\n n = n + 1\n |z| < 4 + p2",
+           "params=5/0/2 maxiter=80", -1.6, 1, -1.2, 1.2},
+          // Functions, a division that may fail, and the slots.
+          {"z = pixel : z = fn1(z) / (z - 1) + pixel, |z| < 16",
+           "function=sinh maxiter=60", -2, 2, -1.5, 1.5},
+          {"z = 1 / pixel, w = 0 : w = atanh(z) + log(z), z = sqr(z) + "
+           "pixel + w * 0.1, |z| < 9 && real(w) > -10",
+           "maxiter=50 outside=summ", -2, 2, -1.5, 1.5},
+          // A formula of its own test only: the last value decides.
+          {"z = pixel : z = z*z + pixel\n if (|z| > 4)\n stop = 0\n endif",
+           "maxiter=60 inside=0", -2, 1, -1.2, 1.2},
+          // Longer than one chain: the orbit runs in units, handing on z,
+          // the z before it and a counter.
+          {"z = c = pixel, y = 0, n = 0 : t = z, z = z*z + y + c, y = t, n = "
+           "n + 1, |z| < 4",
+           "maxiter=3000 inside=7", -1.5, 0.5, -0.8, 0.8},
+      });
+}
+
+TEST(WrittenIterationPlan, RefusesOrbitsPastPovraysParameters) {
+  // 30 values the loop carries besides z, two numbers each.
+  std::string body = "z = pixel";
+  std::string loop, sum;
+  for (int k = 0; k < 30; ++k) {
+    std::string v = "v" + std::to_string(k);
+    body += ", " + v + " = pixel * " + std::to_string(k + 1);
+    loop += v + " = " + v + " * " + v + " + pixel, ";
+    sum += " + " + v;
+  }
+  FormulaCase c{body + " : " + loop + "z = z * z" + sum + ", |z| < 4",
+                "maxiter=50",
+                0,
+                0,
+                0,
+                0};
+  FractintView view = formula_view(c);
+  Result<IterationPlan> plan =
+      written_iteration_plan(formula_orbit_of(c, view), view.rule);
+  ASSERT_FALSE(plan.ok());
+  EXPECT_NE(plan.error().message.find("at most 56"), std::string::npos);
 }
 
 }  // namespace

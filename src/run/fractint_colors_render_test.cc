@@ -211,6 +211,58 @@ TEST_F(FractintColors, EntriesOfTheOptionsShowFractintsPicture) {
   }
 }
 
+// Formula entries of the corpus (each kind of formula: abs() variants, an
+// if block, an inverse function of a real argument, a maxiter written out
+// in units, a log map) and of our own (a formula kept in the parameter
+// file, fn slots), each drawn as the model runs its formula.
+TEST_F(FractintColors, FormulaEntriesShowFractintsPicture) {
+  struct Case {
+    const char* file;  // of ../shared/corpus/par, or our views.par
+    const char* name;
+  } cases[] = {
+      {"id-BurningShip", "Burning_Ship"},
+      {"id-BurningShip", "Cubic_Buffalo"},
+      {"id-example2", "TileMandel"},
+      {"id-example2", "Caverns_Of_Mongue"},
+      {"id-Broken_Arches", "Broken_Arches"},
+      {"id-id", "RubberDucky"},
+      {"views", "ship"},
+      {"views", "spin"},
+  };
+  const std::string corpus = source_path("../shared/corpus");
+  if (!read_dos_text(corpus + "/par/id-BurningShip.par")) {
+    GTEST_SKIP() << "no " << corpus;
+  }
+  // Palette and formula files, wherever the corpus keeps them.
+  FileReader read_file = [&](const std::string& path) {
+    if (auto text = read_named_file(path)) return text;
+    std::string name = path.substr(path.rfind('/') + 1);
+    if (auto text = read_named_file(corpus + "/map/" + name)) return text;
+    return read_named_file(source_path("src/run/testdata/" + name));
+  };
+  std::vector<Case> all(std::begin(cases), std::end(cases));
+  std::vector<EntryAgreement> results = in_parallel(all, [&](const Case& c) {
+    std::string file = std::string(c.file) == "views"
+                           ? source_path("src/run/testdata/views.par")
+                           : corpus + "/par/" + c.file + ".par";
+    std::optional<std::string> entry = extract_entry(*read_file(file), c.name);
+    if (!entry) return EntryAgreement{"no entry", {}};
+    Settings settings;
+    settings.fractint_path = corpus + "/frm";
+    settings.parameter_filename = file;
+    settings.parameter_name = c.name;
+    return entry_agreement(povray_, *entry, settings, read_file, 160, 120);
+  });
+  for (size_t k = 0; k < all.size(); ++k) {
+    const ColorAgreement& a = results[k].agreement;
+    EXPECT_EQ(results[k].failure, "") << all[k].name;
+    std::printf("%-18s %.4f of %d pixels\n", all[k].name, a.share(),
+                a.compared);
+    EXPECT_GE(a.share(), 0.99) << all[k].name;
+    EXPECT_GT(a.compared, 1000) << all[k].name;
+  }
+}
+
 // A file that collects several textures declares the same functions and
 // arrays again, of each kind of drawing.
 TEST_F(FractintColors, TexturesOfEveryKindCollectInOneFile) {

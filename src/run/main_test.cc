@@ -80,9 +80,11 @@ TEST(Main, GoldenConversions) {
       {{"pn=stripes", "nd=256", "mm=0"}, "stripes.inc", "stripes_256.inc"},
       {{"pn=plain", "fc=y"}, "plain.inc", "plain_fc.inc"},
       {{"pn=julia", "fc=y", "ce=n"}, "julia.inc", "julia_fc.inc"},
+      {{"pn=ship", "fc=y"}, "ship.inc", "ship_fc.inc"},
   };
   for (const Case& c : cases) {
     Views box;
+    box.write("views.frm", read_source_file("src/run/testdata/views.frm"));
     RunResult r = convert(box, c.args);
     EXPECT_EQ(r.status, 0) << c.golden << r.out;
     expect_golden(box.read(c.include_name), c.golden);
@@ -375,6 +377,33 @@ TEST(Main, TheIncludeFileIsNeverReplacedByVintarexInc) {
   EXPECT_EQ(r.status, 0) << r.out;
   EXPECT_NE(alone.read("vintarex.inc").find("\n#declare plain =\n"),
             std::string::npos);
+}
+
+TEST(Main, FormulasAreFoundWhereFractintKeepsThem) {
+  Views box;
+  box.write("views.frm", read_source_file("src/run/testdata/views.frm"));
+  // In the formula file beside the parameter file, or in the parameter file
+  // itself.
+  RunResult ship = convert(box, {"pn=ship", "fc=y"});
+  EXPECT_EQ(ship.status, 0) << ship.out;
+  RunResult spin = convert(box, {"pn=spin", "fc=y"});
+  EXPECT_EQ(spin.status, 0) << spin.out;
+  EXPECT_NE(box.read("spin.inc").find("vintarex_color"), std::string::npos);
+  // Without fc=y no formula is read: the Mandelbrot set, as for any type
+  // without a pattern.
+  RunResult classic = convert(box, {"pn=noformula"});
+  EXPECT_EQ(classic.status, 0) << classic.out;
+  EXPECT_NE(classic.out.find("the texture shows the Mandelbrot set in this "
+                             "view, not the entry's fractal. fc=y draws it.\n"),
+            std::string::npos);
+  RunResult missing = convert(box, {"pn=noformula", "fc=y", "ti=new.inc"});
+  EXPECT_EQ(missing.status, 7);
+  EXPECT_EQ(missing.out,
+            kNoIni +
+                "\nThe formula nothing was not found. Looked for it in "
+                "views.frm (no such formula) and frm:nothing in vtx.par. fp= "
+                "names the folder of formula files.\n");
+  EXPECT_FALSE(box.exists("new.inc"));
 }
 
 TEST(Main, WarnsAboutFractalTypesWithoutAPattern) {

@@ -1,0 +1,140 @@
+#include "conversion/formula_orbit.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "formula/orbit_eval.h"
+
+namespace {
+
+// Files in memory, by path.
+FileReader files(std::map<std::string, std::string> texts) {
+  return [texts](const std::string& path) -> std::optional<std::string> {
+    auto found = texts.find(path);
+    if (found == texts.end()) return std::nullopt;
+    return found->second;
+  };
+}
+
+Settings in(const std::string& fp, const std::string& pf) {
+  Settings s;
+  s.fractint_path = fp;
+  s.parameter_filename = pf;
+  s.parameter_name = "view";
+  return s;
+}
+
+const char kMset[] = "Mset { z = pixel : z = sqr(z) + pixel, |z| <= 4 }\n";
+const char kEntry[] =
+    "type=formula formulafile=my.frm formulaname=MSET float=y";
+
+TEST(FindEntryFormula, LooksBesideTheParameterFileThenInFpThenInIt) {
+  const Corners view;
+  struct Case {
+    const char* why;
+    std::map<std::string, std::string> files;
+    const char* path;
+  } cases[] = {
+      {"beside the parameter file first",
+       {{"/p/my.frm", kMset}, {"frm/my.frm", kMset}},
+       "/p/my.frm"},
+      {"then in fp", {{"frm/my.frm", kMset}}, "frm/my.frm"},
+      {"a file without the formula is passed",
+       {{"/p/my.frm", "Other { z = 1 }"}, {"frm/my.frm", kMset}},
+       "frm/my.frm"},
+      {"then the parameter file's frm: entries",
+       {{"/p/views.par", "view {\n}\nfrm:Mset {z=0:z=z+1,z<5}\n"}},
+       "/p/views.par"},
+  };
+  for (const Case& c : cases) {
+    Result<FoundFormula> found =
+        find_entry_formula(in("frm", "/p/views.par"), kEntry, files(c.files));
+    ASSERT_TRUE(found.ok()) << c.why;
+    EXPECT_EQ(found.value().path, c.path) << c.why;
+  }
+}
+
+TEST(FormulaOrbit, ErrorsNameTheFileTheFormulaAndThePlace) {
+  struct Case {
+    std::string entry;
+    std::map<std::string, std::string> files;
+    std::string message;
+  } cases[] = {
+      {kEntry,
+       {},
+       "\nThe formula MSET was not found. Looked for it in /p/my.frm (not "
+       "there), frm/my.frm (not there) and frm:MSET in /p/views.par. fp= "
+       "names the folder of formula files.\n"},
+      {kEntry,
+       {{"frm/my.frm", "Other { }"}},
+       "\nThe formula MSET was not found. Looked for it in /p/my.frm (not "
+       "there), frm/my.frm (no such formula) and frm:MSET in /p/views.par. "
+       "fp= names the folder of formula files.\n"},
+      {"type=formula",
+       {},
+       "\nThe entry view of type formula has no formulaname=.\n"},
+      {kEntry,
+       {{"frm/my.frm", "; two lines\nMset {\n  z = pixel :\n  z = z^-2\n}"}},
+       "\nThe formula Mset in frm/my.frm at line 4, column 9: a negative "
+       "exponent needs parentheses: ^(-...).\n"},
+      {kEntry,
+       {{"frm/my.frm", "Mset {\n z = sine(pixel) : z = z }"}},
+       "\nThe formula Mset in frm/my.frm at line 2, column 6: sine is no "
+       "function of the formula language.\n"},
+      {kEntry,
+       {{"frm/my.frm", "Mset {\n z = pixel : z = z"}},
+       "\nThe formula Mset in frm/my.frm at line 1, column 7: the file ends "
+       "before the formula's '}'.\n"},
+  };
+  for (const Case& c : cases) {
+    Messages messages, warnings;
+    Result<Orbit> orbit =
+        formula_orbit(in("frm", "/p/views.par"), c.entry, Corners{}, 150,
+                      files(c.files), messages, warnings);
+    ASSERT_FALSE(orbit.ok()) << c.message;
+    EXPECT_EQ(orbit.error().failure, Failure::kBadFormula);
+    EXPECT_EQ(orbit.error().message, c.message);
+  }
+}
+
+TEST(FormulaOrbit, WarnsOfWhatTheTextureShowsOtherwise) {
+  Messages messages, warnings;
+  Result<Orbit> orbit = formula_orbit(
+      in("", "views.par"), "type=formula formulafile=a.frm formulaname=w",
+      Corners{}, 150,
+      files({{"a.frm", "w { z = z*z + pixel + whitesq, |z| < 4 }"}}), messages,
+      warnings);
+  ASSERT_TRUE(orbit.ok());
+  EXPECT_EQ(warnings, (Messages{"formula uses whitesq", "formula without ':'",
+                                "integer formula drawn in floating point"}));
+  ASSERT_EQ(messages.size(), 3u);
+  EXPECT_EQ(messages[1],
+            "\nThe formula w has no ':', so nothing is set for each pixel: "
+            "Fractint carries every value over from the pixel drawn before, "
+            "the texture starts them at 0.\n");
+}
+
+TEST(FormulaOrbit, TheEntryGivesTheFormulasNames) {
+  // p1 from params=, fn1 from function=, ismand=n.
+  Messages messages, warnings;
+  Result<Orbit> orbit = formula_orbit(
+      in("", "views.par"),
+      "type=formula formulafile=a.frm formulaname=f params=0/2 "
+      "function=ident/sin ismand=n float=y",
+      Corners{}, 150,
+      files({{"a.frm",
+              "f { z = fn1(pixel) + p1 * (1 - ismand) : z = z + 1, "
+              "|z| < 9 }"}}),
+      messages, warnings);
+  ASSERT_TRUE(orbit.ok());
+  EXPECT_TRUE(warnings.empty());
+  // From 0.5 + 2i, |z| reaches 9 at the third step.
+  OrbitStop stop = run_orbit(orbit.value(), 0.5, 0, 150);
+  EXPECT_TRUE(stop.stopped);
+  EXPECT_EQ(stop.count, 2);
+  EXPECT_EQ(stop.x, 2.5);
+  EXPECT_EQ(stop.y, 2);
+}
+
+}  // namespace
