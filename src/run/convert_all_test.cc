@@ -67,12 +67,13 @@ TEST(All, WritesTheIncludeFilesSingleRunsWrite) {
   struct Case {
     std::vector<std::string> settings;
     const char* last;  // the last entry that converts
-  } cases[] = {{{}, "badlogmap"}, {{"fc=y", "ce=n", "nd=64"}, "Mandel-virus"}};
+  } cases[] = {{{}, "noformula"}, {{"fc=y", "ce=n", "nd=64"}, "spin"}};
   for (const auto& [settings, last_converted] : cases) {
     Sandbox whole, single;
     for (const Sandbox* box : {&whole, &single}) {
       box->write("vtx.par", par);
       box->write("fire.map", read_source_file("src/run/testdata/fire.map"));
+      box->write("views.frm", read_source_file("src/run/testdata/views.frm"));
     }
     std::vector<std::string> args = {"--all", "ab=n"};
     args.insert(args.end(), settings.begin(), settings.end());
