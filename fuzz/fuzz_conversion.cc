@@ -44,7 +44,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Messages warnings;
   if (get_commandline_parameters(s, args, warnings)) return 0;
   // Names are fixed so that the checks below see only what was computed;
-  // palette files are never found.
+  // palette files are never found, and the parameter file itself is the
+// only file read, for the formulas it keeps as frm: entries.
   s.parameter_name = "vtx01";
   s.parameter_filename = "vtx.par";
   s.texture_include_filename.clear();
@@ -53,10 +54,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   s.colormap_filename.clear();
   s.width = s.magnification = 0;
   if (check_settings(s)) return 0;
-  std::optional<std::string> entry =
-      extract_entry(from_dos_text(input.substr(cut + 1)), s.parameter_name);
+  const std::string text = from_dos_text(input.substr(cut + 1));
+  std::optional<std::string> entry = extract_entry(text, s.parameter_name);
   if (!entry) return 0;
-  auto no_files = [](const std::string&) -> std::optional<std::string> {
+  auto no_files = [&](const std::string& path) -> std::optional<std::string> {
+    if (path == "vtx.par") return text;
     return std::nullopt;
   };
   ConversionReport report =
