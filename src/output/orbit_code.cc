@@ -227,10 +227,20 @@ ChainText write_let_chain(const std::vector<Node>& nodes, const LetChain& chain,
     if (list.empty()) return style.fixed_parameters;
     return style.fixed_parameters + ", " + list;
   };
+  // The nodes level l's function takes, one of each name: given nodes
+  // that always hold the same value may share a name.
+  auto parameters_of = [&](int l) {
+    std::vector<int> unique;
+    std::set<std::string> names;
+    for (int n : chain.parameters[l - 1]) {
+      if (names.insert(name_of(n)).second) unique.push_back(n);
+    }
+    return unique;
+  };
   // The call of level l's function from a function with `names`.
   auto call = [&](int l, const NodeNames& names) {
     std::string arguments;
-    for (int n : chain.parameters[l - 1]) {
+    for (int n : parameters_of(l)) {
       if (!arguments.empty()) arguments += ", ";
       arguments += node_text(nodes, n, names);
     }
@@ -241,8 +251,8 @@ ChainText write_let_chain(const std::vector<Node>& nodes, const LetChain& chain,
   for (int l = levels; l >= 1; --l) {
     NodeNames names;
     std::string parameters;
-    for (int n : chain.parameters[l - 1]) {
-      names[n] = name_of(n);
+    for (int n : chain.parameters[l - 1]) names[n] = name_of(n);
+    for (int n : parameters_of(l)) {
       if (!parameters.empty()) parameters += ", ";
       parameters += names[n];
     }

@@ -36,7 +36,8 @@ struct LetChain {
 };
 
 /// The chain for `roots` over the nodes named in `given`; constants are
-/// written where they are used.
+/// written where they are used. Given nodes of one name hold one value and
+/// are passed once.
 LetChain plan_let_chain(const std::vector<Node>& nodes,
                         const std::vector<int>& roots, const NodeNames& given);
 
