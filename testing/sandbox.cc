@@ -88,6 +88,12 @@ int run_process(const std::string& dir, std::vector<std::string> args,
   argv.push_back(nullptr);
   for (std::string& e : env) envp.push_back(e.data());
   envp.push_back(nullptr);
+  // A hang fails the test instead of the whole suite; the tools that render
+  // whole corpora may allow more time.
+  unsigned seconds = 60;
+  if (const char* limit = std::getenv("VINTAREX_PROCESS_SECONDS")) {
+    seconds = static_cast<unsigned>(std::strtoul(limit, nullptr, 10));
+  }
   pid_t pid = fork();
   if (pid == 0) {
     int in = open("/dev/null", O_RDONLY);
@@ -99,7 +105,7 @@ int run_process(const std::string& dir, std::vector<std::string> args,
     dup2(in, 0);
     dup2(out, 1);
     dup2(err, 2);
-    alarm(60);  // a hang fails the test instead of the whole suite
+    alarm(seconds);
     execve(argv[0], argv.data(), envp.data());
     _exit(127);
   }

@@ -3,7 +3,9 @@
 // with the model of Fractint's: one line per entry with the share of the
 // pixels off band boundaries that show Fractint's colour, or why the entry
 // was passed over. Palette files are looked for in the directories given
-// with --maps=DIR (and beside the parameter file).
+// with --maps=DIR (and beside the parameter file); --size=WxH sets the size
+// of the renders (160x120). A render may take 60 seconds, or as many as
+// VINTAREX_PROCESS_SECONDS says.
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -16,8 +18,11 @@
 
 namespace {
 
-constexpr int kWidth = 160;
-constexpr int kHeight = 120;
+// The size of the renders, unless --size=WxH sets another.
+struct Size {
+  int width = 160;
+  int height = 120;
+};
 
 // Reads a palette or formula file by its name from the directories of
 // `dirs`.
@@ -35,12 +40,12 @@ FileReader palette_reader(const std::vector<std::string>& dirs) {
 // The share for one entry, or why it was passed over.
 std::string check(const std::string& povray, const std::string& entry,
                   const std::string& path, const std::string& name,
-                  const FileReader& read) {
+                  const FileReader& read, Size size) {
   Settings settings;
   settings.parameter_filename = path;
   settings.parameter_name = name;
   EntryAgreement result =
-      entry_agreement(povray, entry, settings, read, kWidth, kHeight);
+      entry_agreement(povray, entry, settings, read, size.width, size.height);
   if (!result.failure.empty()) return result.failure;
   char text[64];
   std::snprintf(text, sizeof text, "%.4f of %d pixels",
@@ -58,10 +63,13 @@ int main(int argc, char** argv) {
   }
   std::vector<std::string> maps;
   std::vector<std::string> files;
+  Size size;
   for (int k = 1; k < argc; ++k) {
     std::string arg = argv[k];
     if (arg.rfind("--maps=", 0) == 0) {
       maps.push_back(arg.substr(7));
+    } else if (arg.rfind("--size=", 0) == 0) {
+      std::sscanf(arg.c_str() + 7, "%dx%d", &size.width, &size.height);
     } else {
       files.push_back(arg);
     }
@@ -77,7 +85,7 @@ int main(int argc, char** argv) {
       if (!entry) continue;
       std::printf("%s\t%s\t%s\n", path.substr(path.rfind('/') + 1).c_str(),
                   name.c_str(),
-                  check(povray, *entry, path, name, read).c_str());
+                  check(povray, *entry, path, name, read, size).c_str());
       std::fflush(stdout);
     }
   }

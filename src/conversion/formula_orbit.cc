@@ -84,12 +84,16 @@ void report_uses(const std::string& entry_text, const ParsedFormula& formula,
                        "drawn before, the texture starts them at 0.\n");
     warnings.push_back("formula without ':'");
   } else if (!uses.carried_over.empty()) {
-    messages.push_back("\n" + name + " reads " + listed(uses.carried_over) +
-                       " before setting it: Fractint carries the value over "
-                       "from the pixel drawn before, the texture starts at "
-                       "its first value.\n");
-    warnings.push_back("formula reads " + listed(uses.carried_over) +
-                       " before setting it");
+    // The check follows no condition: a variable set on some ways through
+    // an if block only may be read on those alone.
+    std::string them = uses.carried_over.size() == 1 ? "it" : "them";
+    messages.push_back(
+        "\n" + name + " may read " + listed(uses.carried_over) +
+        " before setting " + them +
+        ": Fractint carries such a value over from the pixel "
+        "drawn before, the texture starts at its first value.\n");
+    warnings.push_back("formula may read " + listed(uses.carried_over) +
+                       " before setting " + them);
   }
   std::optional<std::string> float_item = item_value(entry_text, "float");
   if (!float_item || float_item->empty() ||

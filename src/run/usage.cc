@@ -158,6 +158,7 @@ std::string usage_text() {
          "  6   --all, or more than one entry: some views did not convert; "
          "the\n"
          "      others were written\n"
+         "  7   fc=y: an entry's formula cannot be found, read or written out\n"
          "  10  the view's left edge has length 0\n";
 }
 
