@@ -64,13 +64,13 @@ TEST(FormulaOrbit, ErrorsNameTheFileTheFormulaAndThePlace) {
       {kEntry,
        {},
        "\nThe formula MSET was not found. Looked for it in /p/my.frm (not "
-       "there), frm/my.frm (not there) and frm:MSET in /p/views.par. fp= "
-       "names the folder of formula files.\n"},
+       "there), frm/my.frm (not there), my.frm (not there) and frm:MSET in "
+       "/p/views.par. fp= names the folder of formula files.\n"},
       {kEntry,
        {{"frm/my.frm", "Other { }"}},
        "\nThe formula MSET was not found. Looked for it in /p/my.frm (not "
-       "there), frm/my.frm (no such formula) and frm:MSET in /p/views.par. "
-       "fp= names the folder of formula files.\n"},
+       "there), frm/my.frm (no such formula), my.frm (not there) and frm:MSET "
+       "in /p/views.par. fp= names the folder of formula files.\n"},
       {"type=formula",
        {},
        "\nThe entry view of type formula has no formulaname=.\n"},

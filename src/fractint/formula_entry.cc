@@ -1,5 +1,6 @@
 #include "fractint/formula_entry.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <optional>
 
@@ -41,8 +42,13 @@ std::vector<std::string> formula_paths(const Settings& settings,
   if (!entry.file.empty() && entry.file[0] == '/') return {entry.file};
   paths.push_back(
       join_path(directory_part(parameter_file(settings)), entry.file));
-  std::string in_fp = fractint_file(settings, entry.file);
-  if (in_fp != paths[0]) paths.push_back(in_fp);
+  // Fractint also looks in the working folder.
+  for (const std::string& path :
+       {fractint_file(settings, entry.file), entry.file}) {
+    if (std::find(paths.begin(), paths.end(), path) == paths.end()) {
+      paths.push_back(path);
+    }
+  }
   return paths;
 }
 
