@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "base/listed.h"
 #include "colormap/default_palette.h"
 #include "colormap/node_reduction.h"
 #include "colormap/palette_loader.h"
@@ -74,16 +75,6 @@ Result<std::optional<ColorRule>> fractint_colors(const std::string& entry_text,
   if (!options.ok()) return options.error();
   report_unshown(options.value().unshown, notes);
   return std::optional<ColorRule>{color_rule(options.value(), maxiter)};
-}
-
-// "a", "a and b", "a, b and c".
-std::string listed(const std::vector<std::string>& items) {
-  std::string list;
-  for (size_t k = 0; k < items.size(); ++k) {
-    if (k > 0) list += k + 1 == items.size() ? " and " : ", ";
-    list += items[k];
-  }
-  return list;
 }
 
 // What Fractint shows of an entry that the pattern's own colours do not:

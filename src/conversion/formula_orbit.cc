@@ -1,5 +1,6 @@
 #include "conversion/formula_orbit.h"
 
+#include "base/listed.h"
 #include "formula/formula_file.h"
 #include "formula/lowering.h"
 #include "formula/meaning.h"
@@ -13,16 +14,6 @@ namespace {
 
 Error bad_formula(const std::string& message) {
   return Error{Failure::kBadFormula, "\n" + message + "\n"};
-}
-
-// "a", "a and b", "a, b and c".
-std::string listed(const std::vector<std::string>& items) {
-  std::string list;
-  for (size_t k = 0; k < items.size(); ++k) {
-    if (k > 0) list += k + 1 == items.size() ? " and " : ", ";
-    list += items[k];
-  }
-  return list;
 }
 
 // Looks in each of the entry's formula files, then among the parameter
