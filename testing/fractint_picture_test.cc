@@ -200,57 +200,38 @@ TEST(FractintPicture, AJuliaSetsEscapeAtItsFirstStep) {
 
 // Pictures that a Fractint descendant drew from corpus entries (the aspect
 // snap, inside=0, the default inside, Julia sets and both logmap rules'
-// releases) and from entries of ours (outside=, decomp=, potential= and a
-// Man-o-war Julia set at maxiter 1000).
+// releases), from entries of ours (outside=, decomp=, potential= and a
+// Man-o-war Julia set at maxiter 1000), and from formula entries of the
+// corpus, where its periodicity check takes some slowly escaping points for
+// inside, which the model does not.
 TEST(FractintPicture, AgreesWithPicturesFractintDrew) {
-  const char* const kPictures[][2] = {
-      {"fractint-demo", "Mandel_Demo"},
-      {"fractint-fractint", "Hypnoteyes"},
-      {"fractint-fractint", "YinFinite"},
-      {"id-gold-make_mig_pieces", "make_mig_00"},
-      {"id-gold-make_mig_pieces", "make_mig_10"},
-      {"id-radar", "Yadv"},
-      {"options", "oreal_m"},
-      {"options", "osumm_j"},
-      {"options", "dec16_m"},
-      {"options", "pot_m"},
-      {"options", "Shell_1000"},
-  };
-  for (const auto& name : kPictures) {
-    std::string file = name[0], entry = name[1];
-    std::string pgm_path = source_path("../shared/fractint/pictures/" + file +
-                                       "__" + entry + ".pgm");
-    std::optional<IndexPicture> drawn = parse_pgm(read_file(pgm_path));
-    std::optional<std::string> text = shared_entry(file, entry);
-    if (!drawn || !text) {
-      GTEST_SKIP() << current_test_name() << " skipped: no " << pgm_path
-                   << " or its entry";
-    }
-    Result<IndexPicture> model =
-        fractint_picture(*text, drawn->width, drawn->height);
-    ASSERT_TRUE(model.ok()) << entry << model.error().message;
-    double share = index_agreement(model.value(), *drawn);
-    std::printf("%-12s %.4f of the pixels equal\n", entry.c_str(), share);
-    EXPECT_GE(share, 0.999) << entry;
-  }
-}
-
-// Pictures Fractint's descendant drew of formula entries of the corpus. Its
-// periodicity check takes some slowly escaping points for inside, which
-// the model does not.
-TEST(FractintPicture, AgreesWithFormulaPicturesFractintDrew) {
-  const char* const kPictures[][2] = {
-      {"id-BurningShip", "Burning_Ship"},
-      {"id-BurningShip", "Celtic_Heart"},
-      {"id-BurningShip", "Cubic_Buffalo"},
-      {"id-Broken_Arches", "Broken_Arches"},
-      {"id-example3", "ismand_demo_julia"},
-      {"id-id", "RubberDucky"},
+  const struct {
+    const char* file;
+    const char* entry;
+    double least;  // share of the pixels with the same index
+  } kPictures[] = {
+      {"fractint-demo", "Mandel_Demo", 0.999},
+      {"fractint-fractint", "Hypnoteyes", 0.999},
+      {"fractint-fractint", "YinFinite", 0.999},
+      {"id-gold-make_mig_pieces", "make_mig_00", 0.999},
+      {"id-gold-make_mig_pieces", "make_mig_10", 0.999},
+      {"id-radar", "Yadv", 0.999},
+      {"options", "oreal_m", 0.999},
+      {"options", "osumm_j", 0.999},
+      {"options", "dec16_m", 0.999},
+      {"options", "pot_m", 0.999},
+      {"options", "Shell_1000", 0.999},
+      {"id-BurningShip", "Burning_Ship", 0.99},
+      {"id-BurningShip", "Celtic_Heart", 0.99},
+      {"id-BurningShip", "Cubic_Buffalo", 0.99},
+      {"id-Broken_Arches", "Broken_Arches", 0.99},
+      {"id-example3", "ismand_demo_julia", 0.99},
+      {"id-id", "RubberDucky", 0.99},
   };
   Settings settings;
   settings.fractint_path = source_path("../shared/corpus/frm");
-  for (const auto& name : kPictures) {
-    std::string file = name[0], entry = name[1];
+  for (const auto& picture : kPictures) {
+    std::string file = picture.file, entry = picture.entry;
     std::string pgm_path = source_path("../shared/fractint/pictures/" + file +
                                        "__" + entry + ".pgm");
     std::optional<IndexPicture> drawn = parse_pgm(read_file(pgm_path));
@@ -266,7 +247,7 @@ TEST(FractintPicture, AgreesWithFormulaPicturesFractintDrew) {
     double share = index_agreement(
         view_picture(view.value(), drawn->width, drawn->height), *drawn);
     std::printf("%-18s %.4f of the pixels equal\n", entry.c_str(), share);
-    EXPECT_GE(share, 0.99) << entry;
+    EXPECT_GE(share, picture.least) << entry;
   }
 }
 

@@ -45,20 +45,25 @@ std::vector<Point> points_of(const Case& c) {
   return points;
 }
 
-// Colours every point of each case as POV-Ray evaluates the written-out
+// An orbit written out, the model's view of the same entry, and the points
+// to colour.
+struct Drawn {
+  std::string label;
+  FractintView view;
+  Orbit orbit;
+  std::vector<Point> points;
+};
+
+// Colours every point of each drawing as POV-Ray evaluates the written-out
 // orbit at parse time, and compares each with the model of Fractint's
 // picture.
-void expect_fractint_colours(const std::string& povray,
-                             const std::vector<Case>& cases) {
+void expect_model_colours(const std::string& povray,
+                          const std::vector<Drawn>& drawings) {
   std::vector<ParseGroup> groups;
-  for (const Case& c : cases) {
-    std::string text = "corners=-2/2/-1.5/1.5 " + c.items;
-    ColorRule rule = fractint_view(text).value().rule;
-    ParseGroup group{
-        written_iteration(type_orbit(read_fractal_type(text), rule), rule)
-            .declarations,
-        {}};
-    for (Point p : points_of(c)) {
+  for (const Drawn& d : drawings) {
+    ASSERT_TRUE(written_iteration_plan(d.orbit, d.view.rule).ok()) << d.label;
+    ParseGroup group{written_iteration(d.orbit, d.view.rule).declarations, {}};
+    for (Point p : d.points) {
       group.expressions.push_back(std::string(kPointFunction) + "(" +
                                   exact_to_string(p.x) + ", " +
                                   exact_to_string(p.y) + ", 0)");
@@ -69,15 +74,27 @@ void expect_fractint_colours(const std::string& povray,
   ParsedValues parsed = evaluate_at_parse(povray, box.dir(), groups);
   ASSERT_FALSE(parsed.values.empty()) << parsed.log;
   size_t value = 0;
-  for (const Case& c : cases) {
-    FractintView view =
-        fractint_view("corners=-2/2/-1.5/1.5 " + c.items).value();
-    for (Point p : points_of(c)) {
+  for (const Drawn& d : drawings) {
+    for (Point p : d.points) {
       EXPECT_EQ(static_cast<int>(std::floor(parsed.values[value++] * 256)),
-                fractint_index_at(view, p))
-          << c.items << " at " << p.x << "," << p.y;
+                fractint_index_at(d.view, p))
+          << d.label << " at " << p.x << "," << p.y;
     }
   }
+}
+
+// The cases of built-in types, as the conversion writes them out.
+void expect_fractint_colours(const std::string& povray,
+                             const std::vector<Case>& cases) {
+  std::vector<Drawn> drawings;
+  for (const Case& c : cases) {
+    std::string text = "corners=-2/2/-1.5/1.5 " + c.items;
+    FractintView view = fractint_view(text).value();
+    drawings.push_back(Drawn{c.items, view,
+                             type_orbit(read_fractal_type(text), view.rule),
+                             points_of(c)});
+  }
+  expect_model_colours(povray, drawings);
 }
 
 TEST_F(WrittenIterationInPovray, EachBailoutTestFormulaAndColouring) {
@@ -210,37 +227,17 @@ Orbit formula_orbit_of(const FormulaCase& c, const FractintView& view) {
   return orbit.value();
 }
 
-// Colours a grid of points of each formula as POV-Ray evaluates the
-// written-out orbit at parse time, and compares each with the model.
+// The formula cases, as the conversion writes them out.
 void expect_formula_colours(const std::string& povray,
                             const std::vector<FormulaCase>& cases) {
-  std::vector<ParseGroup> groups;
-  std::vector<std::vector<Point>> points;
+  std::vector<Drawn> drawings;
   for (const FormulaCase& c : cases) {
     FractintView view = formula_view(c);
-    Orbit orbit = formula_orbit_of(c, view);
-    ASSERT_TRUE(written_iteration_plan(orbit, view.rule).ok()) << c.body;
-    ParseGroup group{written_iteration(orbit, view.rule).declarations, {}};
-    points.push_back(points_of(Case{"", c.left, c.right, c.bottom, c.top, {}}));
-    for (Point p : points.back()) {
-      group.expressions.push_back(std::string(kPointFunction) + "(" +
-                                  exact_to_string(p.x) + ", " +
-                                  exact_to_string(p.y) + ", 0)");
-    }
-    groups.push_back(group);
+    drawings.push_back(
+        Drawn{c.body, view, formula_orbit_of(c, view),
+              points_of(Case{"", c.left, c.right, c.bottom, c.top, {}})});
   }
-  Sandbox box;
-  ParsedValues parsed = evaluate_at_parse(povray, box.dir(), groups);
-  ASSERT_FALSE(parsed.values.empty()) << parsed.log;
-  size_t value = 0;
-  for (size_t k = 0; k < cases.size(); ++k) {
-    FractintView view = formula_view(cases[k]);
-    for (Point p : points[k]) {
-      EXPECT_EQ(static_cast<int>(std::floor(parsed.values[value++] * 256)),
-                fractint_index_at(view, p))
-          << cases[k].body << " at " << p.x << "," << p.y;
-    }
-  }
+  expect_model_colours(povray, drawings);
 }
 
 TEST_F(WrittenIterationInPovray, FormulasAsTheModelRunsThem) {
