@@ -120,6 +120,14 @@ TEST_F(WrittenIterationInPovray, EachBailoutTestFormulaAndColouring) {
            -1.5,
            1.5,
            {{1.9, 1.4}}},
+          // An escape there takes colour 1 whatever outside= says.
+          {"type=julia params=-0.8/0.156 bailoutest=or outside=real "
+           "maxiter=100",
+           -2,
+           2,
+           -1.5,
+           1.5,
+           {{1.9, 1.4}, {-1.9, -1.4}}},
           {"type=julia params=-0.8/0.156 bailout=9 outside=summ maxiter=100",
            -2,
            2,
