@@ -161,10 +161,16 @@ class Parser {
   // if (condition) ... [elseif (condition) ...]... [else ...] endif, each
   // keyword starting a statement of its own.
   Statement if_block() {
+    Nesting nesting(*this);
     Statement s;
     const Token opening = peek();
     s.position = opening.position;
     for (;;) {
+      // Each branch nests one level deeper in what the formula means.
+      if (s.branches.size() >= kDeepestNesting) {
+        fail(peek(), "the if at line " + std::to_string(opening.position.line) +
+                         " has too many branches");
+      }
       Branch branch;
       if (at_name("if") || at_name("elseif")) {
         next();

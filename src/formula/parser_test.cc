@@ -158,6 +158,11 @@ TEST(ParseFormula, RefusesNestingThatWouldExhaustTheStack) {
   EXPECT_EQ(f.error().message, "the formula nests too deeply");
   EXPECT_FALSE(parse("z = " + std::string(50000, '-') + "1").ok());
   EXPECT_FALSE(parse("z = " + std::string(50000, '|') + "1").ok());
+  std::string ifs, elseifs;
+  for (int k = 0; k < 50000; ++k) ifs += "if (1)\n";
+  EXPECT_FALSE(parse(ifs).ok());
+  for (int k = 0; k < 50000; ++k) elseifs += "elseif (1)\n";
+  EXPECT_FALSE(parse("if (1)\n" + elseifs + "endif").ok());
 }
 
 TEST(ParseFormula, GivesPositionsInTheFile) {
