@@ -31,7 +31,7 @@ std::string pattern_function(const std::string& name,
 // escaped.
 bool needs_escaping_z(const ColorRule& rule) {
   using Kind = OutsideRule::Kind;
-  return rule.potential || rule.decomp != 0 ||
+  return rule.potential || rule.decomp != 0 || rule.biomorph >= 0 ||
          (rule.outside.kind != Kind::kIter &&
           rule.outside.kind != Kind::kNumber);
 }
