@@ -128,14 +128,22 @@ class Run {
   }
 
   Escape escape() {
+    last_ = C{1, 0};
     run(m_.init);
     C z = vars_[kZ];
+    if (m_.context.start_tested && last_.x == 0) {
+      return Escape{1, z.x, z.y, true, true};
+    }
     for (int32_t count = 1; count < m_.context.maxiter; ++count) {
-      if (overflow_) return Escape{count, z.x, z.y, false};
+      if (overflow_) return Escape{count, z.x, z.y, false, true};
       last_ = C{};
       run(m_.loop);
       z = vars_[kZ];
-      if (last_.x == 0 || overflow_) return Escape{count, z.x, z.y, false};
+      if (last_.x == 0 || overflow_) {
+        int32_t counted =
+            m_.stop_count >= 0 ? as_count(vars_[m_.stop_count].x) : count;
+        return Escape{counted, z.x, z.y, false, true};
+      }
     }
     return Escape{};
   }
@@ -213,6 +221,12 @@ class Run {
   }
 
   static C truth(bool b) { return {b ? 1.0 : 0.0, 0}; }
+
+  // A count of the orbit's own, truncated as POV-Ray's arrays index.
+  static int32_t as_count(double v) {
+    if (!(std::fabs(v) < 2147483647.0)) return 0;
+    return static_cast<int32_t>(v);
+  }
 
   // Division as Fractint's descendant makes it: a zero divisor gives
   // 1e300 + 1e300i and sets the overflow flag; a real one divides each part.
@@ -403,6 +417,11 @@ FormulaModel formula_model(const ParsedFormula& formula,
   Numbering numbering(model);
   model.init = numbering.statements(formula.init);
   model.loop = numbering.statements(formula.loop);
+  for (size_t k = 0; k < model.variables.size(); ++k) {
+    if (model.variables[k] == context.stop_count) {
+      model.stop_count = static_cast<int>(k);
+    }
+  }
   return model;
 }
 

@@ -137,7 +137,8 @@ TEST(FractintEscape, EscapingZUnderEachBailoutTestAndType) {
        false,
        {1, 6.25 * 6.25, 0, false}},
       // z(k+1) = z(k)^2 + z(k-1) + c from z(-1) = z0: 0.69, 1.0761,
-      // 2.14799121; manowar starts at the point plus params.
+      // 2.14799121; manowar starts at the point plus params, with the z
+      // before at the point: 1.24, 2.6376.
       {Formula::kManowarJ,
        {0.3, 0},
        {0.3, 0},
@@ -155,7 +156,7 @@ TEST(FractintEscape, EscapingZUnderEachBailoutTestAndType) {
        {0.3, 0},
        BailoutTest::kMod,
        false,
-       {2, 4.127600000000001, 0, false}},
+       {2, 2.6376, 0, false}},
   };
   for (const Case& c : cases) {
     EscapeOrbit orbit;
@@ -232,6 +233,35 @@ TEST(FractintPicture, AgreesWithPicturesFractintDrew) {
     double share = index_agreement(model.value(), *drawn);
     std::printf("%-12s %.4f of the pixels equal\n", entry.c_str(), share);
     EXPECT_GE(share, 0.999) << entry;
+  }
+}
+
+// Pictures of entries of the built-in types other than the first six: one
+// of each family that the pictures hold.
+TEST(FractintPicture, AgreesWithPicturesOfTheBuiltInTypes) {
+  const char* const kPictures[][2] = {
+      {"id-id", "Bows"},        {"id-id", "Newton_6"},
+      {"id-id", "Insectarm"},   {"id-id", "Stripes"},
+      {"id-id", "Egg"},         {"id-id", "Cheshire"},
+      {"id-id", "Mounts"},      {"id-id", "EvilFrog"},
+      {"id-example1", "daisy"}, {"fractint-phoenix", "totem"},
+  };
+  for (const auto& name : kPictures) {
+    std::string file = name[0], entry = name[1];
+    std::string pgm_path = source_path("../shared/fractint/pictures/" + file +
+                                       "__" + entry + ".pgm");
+    std::optional<IndexPicture> drawn = parse_pgm(read_file(pgm_path));
+    std::optional<std::string> text = shared_entry(file, entry);
+    if (!drawn || !text) {
+      GTEST_SKIP() << current_test_name() << " skipped: no " << pgm_path
+                   << " or its entry";
+    }
+    Result<IndexPicture> model =
+        fractint_picture(*text, drawn->width, drawn->height);
+    ASSERT_TRUE(model.ok()) << entry << model.error().message;
+    double share = index_agreement(model.value(), *drawn);
+    std::printf("%-12s %.4f of the pixels equal\n", entry.c_str(), share);
+    EXPECT_GE(share, 0.99) << entry;
   }
 }
 

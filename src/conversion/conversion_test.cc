@@ -183,7 +183,7 @@ TEST(Convert, FractintColoursDrawTheManOWarTypesAndNameASlowOrbit) {
   EXPECT_EQ(
       report.messages.front(),
       "\nfc=y writes out Fractint's orbit for maxiter=5000, which is slow "
-      "to render: a point that never escapes takes 13025 steps, about "
+      "to render: a point that never escapes takes 13027 steps, about "
       "1.3 ms, and a 320x240 view of such points about 100 seconds.\n");
 
   // Below 10000 steps, or drawn by the pattern: no word of it.

@@ -51,9 +51,10 @@ void expect_fractint_colours(const std::string& povray,
   std::vector<ParseGroup> groups;
   for (const Case& c : cases) {
     std::string text = "corners=-2/2/-1.5/1.5 " + c.items;
-    ColorRule rule = fractint_view(text).value().rule;
+    FractintView view = fractint_view(text).value();
     ParseGroup group{
-        written_iteration(type_orbit(read_fractal_type(text), rule), rule)
+        written_iteration(type_orbit(*view.type_formula, view.rule).value(),
+                          view.rule)
             .declarations,
         {}};
     for (Point p : points_of(c)) {
