@@ -124,7 +124,8 @@ TEST(ReadColoringOptions, NamesTheOptionsThatAreNotCarried) {
       {"passes=o", {"passes=o"}},
       {"fillcolor=1", {"fillcolor=1"}},
       {"distest=1/0/0/0", {"distest=1/0/0/0"}},
-      {"biomorph=0", {"biomorph=0"}},
+      {"biomorph=0", {}},
+      {"biomorph=x", {"biomorph=x"}},
       {"invert=0.5/0.2/0.5", {"invert=0.5/0.2/0.5"}},
       // Values that are not carried, or that Fractint does not know.
       {"outside=tdis", {"outside=tdis"}},
