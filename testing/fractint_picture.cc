@@ -47,6 +47,7 @@ Result<FractintView> fractint_view(const std::string& text,
       (type.formula == Formula::kFormula && !formula)) {
     return refused("type " + type.name + " is not drawn by the model");
   }
+  if (type.inverted && !type.row) return refused("not carried: invert=");
   std::optional<Corners> corners = get_corners(text);
   if (!corners) return refused("no corners");
   Result<ColoringOptions> options = read_coloring_options(text);

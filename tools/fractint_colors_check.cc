@@ -1,6 +1,7 @@
 // Converts every escape-time entry of the parameter files named on the
 // command line with fc=y, renders it with POV-Ray and compares the picture
-// with the model of Fractint's: one line per entry with the share of the
+// with the model of Fractint's: one line per entry, with its type, and the
+// share of the
 // pixels off band boundaries that show Fractint's colour, or why the entry
 // was passed over. Palette files are looked for in the directories given
 // with --maps=DIR (and beside the parameter file).
@@ -10,6 +11,7 @@
 
 #include "base/text_file.h"
 #include "fractint/entry_reader.h"
+#include "fractint/fractal_type.h"
 #include "fractint_agreement.h"
 #include "povray.h"
 #include "settings/paths.h"
@@ -75,8 +77,9 @@ int main(int argc, char** argv) {
     for (const std::string& name : list_entries(*text)) {
       std::optional<std::string> entry = extract_entry(*text, name);
       if (!entry) continue;
-      std::printf("%s\t%s\t%s\n", path.substr(path.rfind('/') + 1).c_str(),
-                  name.c_str(),
+      std::printf("%s\t%s\t%s\t%s\n",
+                  path.substr(path.rfind('/') + 1).c_str(), name.c_str(),
+                  read_fractal_type(*entry).name.c_str(),
                   check(povray, *entry, path, name, read).c_str());
       std::fflush(stdout);
     }

@@ -84,6 +84,11 @@ Result<std::optional<ColorRule>> fractint_colors(const std::string& entry_text,
   Result<ColoringOptions> options = read_coloring_options(entry_text);
   if (!options.ok()) return options.error();
   report_unshown(options.value().unshown, notes);
+  // The table's types invert the pixel; a formula's orbit does not.
+  std::optional<std::string> invert = item_value(entry_text, "invert");
+  if (read_fractal_type(entry_text).inverted && !type) {
+    report_unshown({"invert=" + *invert}, notes);
+  }
   if (type) {
     return std::optional<ColorRule>{
         type_color_rule(options.value(), maxiter, *type)};

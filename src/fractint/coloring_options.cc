@@ -217,10 +217,6 @@ const struct {
        check_shown<first_field_zero>("distest", v, o);
      }},
     {"biomorph", read_biomorph},
-    {"invert",
-     [](const std::string& v, ColoringOptions& o) {
-       check_shown<first_field_zero>("invert", v, o);
-     }},
 };
 
 void read_items(const std::string& text, ColoringOptions& options) {

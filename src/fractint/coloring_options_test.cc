@@ -126,7 +126,6 @@ TEST(ReadColoringOptions, NamesTheOptionsThatAreNotCarried) {
       {"distest=1/0/0/0", {"distest=1/0/0/0"}},
       {"biomorph=0", {}},
       {"biomorph=x", {"biomorph=x"}},
-      {"invert=0.5/0.2/0.5", {"invert=0.5/0.2/0.5"}},
       // Values that are not carried, or that Fractint does not know.
       {"outside=tdis", {"outside=tdis"}},
       {"outside=fmod decomp=12", {"decomp=12", "outside=fmod"}},

@@ -69,6 +69,8 @@ FractalType read_fractal_type(const std::string& text) {
     type.julia_re = values[0];
     if (values.size() > 1) type.julia_im = values[1];
   }
+  std::optional<std::string> invert = item_value(text, "invert");
+  type.inverted = invert && std::strtod(invert->c_str(), nullptr) != 0;
   return type;
 }
 

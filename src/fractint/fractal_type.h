@@ -44,9 +44,11 @@ struct FractalType {
   // P1 ... P10 as Fractint reads them: params= in order, 0 after the last
   // value given; the type's defaults without params=.
   std::array<double, 10> params{};
+  // invert= with a radius: Fractint inverts each pixel in a circle first.
+  bool inverted = false;
 };
 
-/// Reads type= and params= from the entry text (at most 10 values).
+/// Reads type=, params= (at most 10 values) and whether invert= inverts.
 FractalType read_fractal_type(const std::string& parameter_text);
 
 /// Reads the entry's fractal type, warning in `messages` when the texture

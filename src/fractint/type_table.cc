@@ -23,6 +23,12 @@ std::string repeated(const std::string& line, long count) {
   return text;
 }
 
+// 1/v as Fractint computes it, by dividing each part by |v|^2; a zero v
+// sets the overflow flag, which stops the orbit.
+std::string reciprocal(const std::string& v) {
+  return "(real(" + v + ")/|" + v + "| + flip(-imag(" + v + ")/|" + v + "|))";
+}
+
 // Fractint's integer power of a complex value by repeated squaring, with
 // the reciprocal of a negative power (0 gives 1e10 + 1e10i): lines that set
 // `out` to `base` raised to `k`, using variables that start with `out`.
@@ -31,7 +37,8 @@ std::string power_lines(const std::string& out, const std::string& base,
   if (k < 0) {
     std::string t = out + "n";
     return power_lines(t, base, -k) + "if (|" + t + "| == 0)\n" + out +
-           " = (1e10, 1e10)\nelse\n" + out + " = 1/" + t + "\nendif\n";
+           " = (1e10, 1e10)\nelse\n" + out + " = " + reciprocal(t) +
+           "\nendif\n";
   }
   const std::string s = out + "s";
   std::string text =
@@ -276,7 +283,8 @@ TypeText complex_newton(TypeValues& v, bool basin) {
         "if (k == 0)\nk = 1\nendif\n";
     t.stop_count = "k";
   }
-  t.loop += "z = w\ngo = 0\nelse\nz = (w*cd1 + p2)/(t*p1)\ngo = 1\nendif\ngo";
+  t.loop += "z = w\ngo = 0\nelse\nu = w*cd1 + p2\nv = t*p1\nz = u*" +
+            reciprocal("v") + "\ngo = 1\nendif\ngo";
   return t;
 }
 TypeText complexnewton(TypeValues& v) {
@@ -300,7 +308,9 @@ TypeText halley(TypeValues& v) {
            "f1 = " +
            formula_number(static_cast<double>(*a + 1)) +
            "*xa - 1\n"
-           "h1 = f2*fx\nhd = f1 + f1\nh1 = h1/hd\nh2 = f1 - h1\nh2 = fx/h2\n"
+           "h1 = f2*fx\nhd = f1 + f1\nh1 = h1*" +
+           reciprocal("hd") + "\nh2 = f1 - h1\nh2 = fx*" + reciprocal("h2") +
+           "\n"
            "h2 = rl*h2\nzn = z - h2\n"
            "go = (abs(|zn| - |z|) < real(p2)) == 0\nz = zn\ngo";
   return t;
@@ -333,22 +343,25 @@ TypeText volterra_lotka(TypeValues& v) {
 }
 
 // The inner Julia set test of escher_julia is a loop of up to maxiter
-// steps within each step; written out up to this many.
-constexpr int32_t kMostEscherSteps = 64;
+// steps within each step; written out up to this many, which keeps the
+// values each count hands on within what POV-Ray's functions take.
+constexpr int32_t kMostEscherSteps = 10;
 
 TypeText escher_julia(TypeValues& v) {
   int32_t steps = std::min(v.maxiter, kMostEscherSteps);
   TypeText t;
   t.init = "n = 0";
+  // Fractint stops the inner orbit where it escapes; going on changes no
+  // answer, as an escape once made is kept.
   t.loop =
       "zn = sqr(z)\nox = real(real(zn)*15)\noy = real(imag(zn)*15)\n"
-      "sx = real(ox*ox)\nsy = real(oy*oy)\nts = 0\n" +
+      "sx = real(ox*ox)\nsy = real(oy*oy)\nes = 0\n" +
       repeated(
-          "if (ts <= {B})\nnx = real(sx - sy + real(p1))\n"
-          "ny = real(2*ox*oy + imag(p1))\nsx = real(nx*nx)\n"
-          "sy = real(ny*ny)\nts = sx + sy\nox = nx\noy = ny\nendif",
+          "nx = real(sx - sy + real(p1))\nny = real(2*ox*oy + imag(p1))\n"
+          "sx = real(nx*nx)\nsy = real(ny*ny)\nes = es + (sx + sy > {B})\n"
+          "ox = nx\noy = ny",
           steps) +
-      "n = n + 1\nz = zn\nif (ts > {B})\nk = n\ngo = {stays(z)}\nelse\n"
+      "n = n + 1\nz = zn\nif (es > 0)\nk = n\ngo = {stays(z)}\nelse\n"
       "k = 3*n - 255*floor(3*n/255) + 1\ngo = 0\nendif\ngo";
   t.stop_count = "k";
   if (steps < v.maxiter) {
@@ -753,7 +766,7 @@ std::vector<TypeRow> make_rows() {
        kPix,
        "",
        "w = fn1(z)\nif (|w| == 0)\nr = (1e10, 1e10)\nelse\nr = "
-       "1/w\nendif\nz = sqr(r)\n{stays(z)}",
+       "(real(w)/|w| + flip(-imag(w)/|w|))\nendif\nz = sqr(r)\n{stays(z)}",
        nullptr,
        {},
        1,

@@ -94,6 +94,8 @@ TEST(FractintDrawing, ThePatternWhereItEscapesAsFractintDoes) {
       {"type=lambda outside=real params=1/0.4", Drawing::kWrittenOut},
       {"type=lyapunov outside=real", Drawing::kPatternEscape},
       {"type=lyapunov bailout=9", Drawing::kWrittenOut},
+      // An inverted pixel is no pattern's.
+      {"type=mandel invert=1/0/0", Drawing::kWrittenOut},
   };
   for (const Case& c : cases) {
     ColorRule rule = color_rule(read_coloring_options(c.items).value(), 150);
