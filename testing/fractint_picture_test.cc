@@ -175,6 +175,38 @@ TEST(FractintEscape, EscapingZUnderEachBailoutTestAndType) {
   }
 }
 
+// The table's formulas of the first six types stop where the model
+// written for them by hand stops, on a grid of points under each bailout
+// test and loop.
+TEST(FractintEscape, TheTablesFormulasOfTheFirstTypesAgreeWithIt) {
+  const char* const kEntries[] = {
+      "type=mandel",
+      "type=mandel params=0.1/-0.05 bailoutest=manh bailout=9",
+      "type=julia params=-0.8/0.156",
+      "type=julia params=-0.8/0.156 bailoutest=or",
+      "type=mandel4 bailoutest=real",
+      "type=julia4 params=0.6/0.55 decomp=4",
+      "type=manowar params=0.05/0.02 bailoutest=manr",
+      "type=manowarj params=-0.385/-0.0185 bailout=16",
+  };
+  for (const char* items : kEntries) {
+    FractintView view =
+        fractint_view(std::string(items) + " corners=-2/2/-1.5/1.5 maxiter=80")
+            .value();
+    for (int row = 0; row <= 30; ++row) {
+      for (int col = 0; col <= 40; ++col) {
+        Point p{-2 + 0.1 * col, -1.5 + 0.1 * row};
+        Escape hand = fractint_escape(view.orbit, p);
+        Escape table = formula_escape(*view.formula, p);
+        ASSERT_EQ(hand.count, table.count) << items << " " << p.x << "," << p.y;
+        EXPECT_EQ(hand.x, table.x) << items << " " << p.x << "," << p.y;
+        EXPECT_EQ(hand.y, table.y) << items << " " << p.x << "," << p.y;
+        EXPECT_EQ(hand.first_step, table.first_step) << items;
+      }
+    }
+  }
+}
+
 // A Julia set's z1 is tested by the general loop only: an escape there is
 // coloured 1, but by its sector under decomp=, as any other escape.
 TEST(FractintPicture, AJuliaSetsEscapeAtItsFirstStep) {

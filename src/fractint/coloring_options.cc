@@ -186,6 +186,9 @@ void check_shown(const char* item, const std::string& value,
 bool passes_shown(const std::string& v) {
   return v != "o";
 }
+bool says_no(const std::string& v) {
+  return v.empty() || v[0] == 'n' || v[0] == 'N';
+}
 bool fillcolor_shown(const std::string& v) {
   return v == "-1" || v == "normal";
 }
@@ -204,6 +207,10 @@ const struct {
        check_shown<passes_shown>("passes", v, o);
      }},
     {"bailoutest", read_bailout_test},
+    {"finattract",
+     [](const std::string& v, ColoringOptions& o) {
+       check_shown<says_no>("finattract", v, o);
+     }},
     {"bailout", read_bailout},
     {"fillcolor",
      [](const std::string& v, ColoringOptions& o) {

@@ -122,6 +122,8 @@ TEST(ReadColoringOptions, NamesTheOptionsThatAreNotCarried) {
        {}},
       {"type=mandel params=0.1/0 outside=7 bailoutest=manr", {}},
       {"passes=o", {"passes=o"}},
+      {"finattract=yes", {"finattract=yes"}},
+      {"finattract=no", {}},
       {"fillcolor=1", {"fillcolor=1"}},
       {"distest=1/0/0/0", {"distest=1/0/0/0"}},
       {"biomorph=0", {}},

@@ -143,11 +143,10 @@ bool old_fn_bailout(const TypeEntry& entry) {
 std::vector<std::string> integer_rules(const TypeEntry& entry,
                                        const ColorRule& rule) {
   std::vector<std::string> rules;
-  if (rule.bailout.value > kIntegerBailout) {
-    rules.push_back("limits the bailout to 127");
-  }
   if (old_fn_bailout(entry) && rule.bailout.value == kOldFnBailout) {
     rules.push_back("keeps the bailout 64 of releases before 18.00");
+  } else if (rule.bailout.value > kIntegerBailout) {
+    rules.push_back("limits the bailout to 127");
   }
   bool exp = entry.values.slots[0] == Function::kExp;
   if (exp && (is_type(entry, "mandelfn") || is_type(entry, "lambdafn")) &&
