@@ -28,19 +28,6 @@ const KnownType kKnownTypes[] = {
     {"manowarj", Pattern::kOther, 2, Formula::kManowarJ},
 };
 
-// The values of params=, as atof reads each.
-std::vector<double> param_values(const std::string& value) {
-  std::vector<double> values;
-  size_t start = 0;
-  while (values.size() < 10) {
-    values.push_back(std::strtod(value.c_str() + start, nullptr));
-    size_t slash = value.find('/', start);
-    if (slash == std::string::npos) break;
-    start = slash + 1;
-  }
-  return values;
-}
-
 }  // namespace
 
 FractalType read_fractal_type(const std::string& text) {
@@ -63,7 +50,7 @@ FractalType read_fractal_type(const std::string& text) {
   }
   std::optional<std::string> params = item_value(text, "params");
   if (params) {
-    std::vector<double> values = param_values(*params);
+    std::vector<double> values = number_list(*params, 10);
     type.params.fill(0);
     std::copy(values.begin(), values.end(), type.params.begin());
     type.julia_re = values[0];

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "fractint/entry_item.h"
+#include "fractint/formula_entry.h"
 #include "fractint/release.h"
 
 namespace {
@@ -26,51 +27,26 @@ constexpr double kAutomatic = -123456.789;
 constexpr int kScreenWidth = 640;
 constexpr int kScreenHeight = 480;
 
-// The values of a '/'-separated item, as atof reads each.
-std::vector<double> numbers(const std::string& value) {
-  std::vector<double> list;
-  size_t start = 0;
-  for (;;) {
-    list.push_back(std::strtod(value.c_str() + start, nullptr));
-    size_t slash = value.find('/', start);
-    if (slash == std::string::npos) return list;
-    start = slash + 1;
-  }
-}
-
 bool says_yes(const std::optional<std::string>& value) {
   return value && !value->empty() &&
          (value->front() == 'y' || value->front() == 'Y');
 }
 
-// The slot functions of function=: each name cut to six characters; one
-// that is no function leaves the slot as it was.
-FunctionSlots read_slots(const std::string& text, const TypeRow& row) {
-  FunctionSlots slots = kDefaultSlots;
-  std::optional<std::string> value = item_value(text, "function");
-  if (!value) {
-    // Fractint gives popcorn's functions their own defaults.
-    if (row.name == std::string("popcornjul")) {
-      slots = {Function::kSin, Function::kTan, Function::kSin, Function::kTan};
-    }
-    return slots;
+// The slot functions of function=, as a formula's; popcorn's have
+// defaults of their own.
+FunctionSlots read_slots(const std::string& text, const TypeRow& row,
+                         const Corners& corners) {
+  if (!item_value(text, "function") && row.name == std::string("popcornjul")) {
+    return {Function::kSin, Function::kTan, Function::kSin, Function::kTan};
   }
-  size_t start = 0;
-  for (int k = 0; k < 4; ++k) {
-    size_t slash = value->find('/', start);
-    std::string name = value->substr(start, slash - start);
-    if (std::optional<Function> f = slot_function(name)) slots[k] = *f;
-    if (slash == std::string::npos) break;
-    start = slash + 1;
-  }
-  return slots;
+  return formula_context(text, corners, 0, kCurrentRelease).slots;
 }
 
 std::optional<Inversion> read_inversion(const std::string& text,
                                         const Corners& c) {
   std::optional<std::string> value = item_value(text, "invert");
   if (!value) return std::nullopt;
-  std::vector<double> v = numbers(*value);
+  std::vector<double> v = number_list(*value, 3);
   if (v[0] == 0 || !std::isfinite(v[0])) return std::nullopt;
   Inversion inversion;
   inversion.radius = v[0];
@@ -199,7 +175,7 @@ TypeEntry read_type_entry(const std::string& text, const FractalType& type,
   entry.name = type.name;
   TypeValues& v = entry.values;
   v.p = type.params;
-  v.slots = read_slots(text, *type.row);
+  v.slots = read_slots(text, *type.row, corners);
   Result<int32_t> release = read_release(text);
   v.release = release.ok() ? release.value() : kCurrentRelease;
   entry.float_mode = says_yes(item_value(text, "float"));
@@ -210,7 +186,7 @@ TypeEntry read_type_entry(const std::string& text, const FractalType& type,
   entry.inversion = read_inversion(text, corners);
   if (std::optional<std::string> orbit = item_value(text, "initorbit")) {
     if (*orbit != "pixel") {
-      std::vector<double> xy = numbers(*orbit);
+      std::vector<double> xy = number_list(*orbit, 2);
       entry.initorbit = Complex{xy[0], xy.size() > 1 ? xy[1] : 0};
     }
   }

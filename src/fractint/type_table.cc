@@ -58,9 +58,11 @@ std::optional<long> degree(double p) {
 }
 
 TypeText too_large(const char* what, double value) {
+  char number[32];
+  std::snprintf(number, sizeof number, "%.17g", value);
   TypeText text;
-  text.error = std::string(what) + " " + formula_number(value) +
-               " is more than can be written out";
+  text.error =
+      std::string(what) + " " + number + " is more than can be written out";
   return text;
 }
 
