@@ -79,15 +79,16 @@ void report_unshown(const std::vector<std::string>& items, Notes notes) {
 Result<std::optional<ColorRule>> fractint_colors(const std::string& entry_text,
                                                  const Settings& settings,
                                                  int32_t maxiter,
-                                                 TypeEntry* type, Notes notes) {
+                                                 const TypeEntry* type,
+                                                 Notes notes) {
   if (!settings.fc_flag) return std::optional<ColorRule>{};
   Result<ColoringOptions> options = read_coloring_options(entry_text);
   if (!options.ok()) return options.error();
   report_unshown(options.value().unshown, notes);
   // The table's types invert the pixel; a formula's orbit does not.
-  std::optional<std::string> invert = item_value(entry_text, "invert");
-  if (read_fractal_type(entry_text).inverted && !type) {
-    report_unshown({"invert=" + *invert}, notes);
+  const FractalType written = read_fractal_type(entry_text);
+  if (written.inverted && !written.row) {
+    report_unshown({"invert=" + *item_value(entry_text, "invert")}, notes);
   }
   if (type) {
     return std::optional<ColorRule>{
@@ -221,12 +222,10 @@ Result<std::optional<Orbit>> written_orbit(const IncludeFile& file,
     if (!formula.ok()) return formula.error();
     if (notes.warnings.size() != warned) notes.exact = false;
     orbit = std::move(formula.value());
-  } else if (type) {
+  } else {
     Result<Orbit> builtin = builtin_orbit(*type, rule, notes);
     if (!builtin.ok()) return builtin.error();
     orbit = std::move(builtin.value());
-  } else {
-    return std::optional<Orbit>{};
   }
   Result<IterationPlan> plan = written_iteration_plan(orbit, rule);
   if (!plan.ok()) {
@@ -273,7 +272,12 @@ Result<IncludeFile> describe_entry(const ParameterEntry& entry,
   // Fractint draws a nearly 4:3 view at exactly 4:3.
   if (settings.fc_flag && items.corners) corners = snap_aspect(corners);
   std::optional<TypeEntry> type;
-  if (file.type.row) type = read_type_entry(entry.text, file.type, corners);
+  if (file.type.formula != Formula::kFormula) {
+    // A type that is not escape-time is drawn as the Mandelbrot set.
+    type = read_type_entry(
+        entry.text, file.type.row ? file.type : read_fractal_type(""), corners);
+    if (!file.type.row) type->inversion.reset();
+  }
   Result<std::optional<ColorRule>> rule = fractint_colors(
       entry.text, settings, file.maxiter, type ? &*type : nullptr, notes);
   if (!rule.ok()) return rule.error();

@@ -224,13 +224,13 @@ TypeFormula type_formula(TypeEntry entry, const ColorRule& rule) {
   v.general_loop = rule.general_loop;
   v.maxiter = rule.maxiter;
   TypeText text = type_text(*entry.row, v);
+  formula.text.name = entry.row->name;
   if (!text.error.empty()) {
     formula.error = text.error;
     return formula;
   }
   std::string init = (entry.inversion ? inversion_text(*entry.inversion) : "") +
                      start_text(entry) + text.init;
-  formula.text.name = entry.row->name;
   formula.text.body = "\n" + init + "\n:\n" + text.loop + "\n";
   FormulaContext& c = formula.context;
   for (int k = 0; k < 10; ++k) {
