@@ -1,6 +1,7 @@
 #include "formula_model.h"
 
 #include <cfloat>
+#include <climits>
 #include <cmath>
 
 #include "formula/functions.h"
@@ -30,6 +31,12 @@ C one_minus(C a) {
 }
 bool tiny(double v) {
   return std::fabs(v) <= DBL_MIN;
+}
+bool same(const std::vector<C>& a, const std::vector<C>& b) {
+  for (size_t k = 0; k < a.size(); ++k) {
+    if (a[k].x != b[k].x || a[k].y != b[k].y) return false;
+  }
+  return true;
 }
 
 // Numbers the variables of a formula and resolves its functions.
@@ -134,6 +141,11 @@ class Run {
     if (m_.context.start_tested && last_.x == 0) {
       return Escape{1, z.x, z.y, true, true};
     }
+    // A run whose variables come back to values they had exactly repeats
+    // forever and never stops, so such a cycle (saved at every power of
+    // two, as Brent's method does) ends it early with the same result.
+    std::vector<C> saved = vars_;
+    int32_t next_save = 2;
     for (int32_t count = 1; count < m_.context.maxiter; ++count) {
       if (overflow_) return Escape{count, z.x, z.y, false, true};
       last_ = C{};
@@ -143,6 +155,11 @@ class Run {
         int32_t counted =
             m_.stop_count >= 0 ? as_count(vars_[m_.stop_count].x) : count;
         return Escape{counted, z.x, z.y, false, true};
+      }
+      if (same(vars_, saved)) return Escape{};
+      if (count == next_save) {
+        saved = vars_;
+        next_save = next_save > INT32_MAX / 2 ? INT32_MAX : 2 * next_save;
       }
     }
     return Escape{};

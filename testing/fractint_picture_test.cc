@@ -231,70 +231,63 @@ TEST(FractintPicture, AJuliaSetsEscapeAtItsFirstStep) {
   }
 }
 
+// Compares the model's picture of each entry with the picture Fractint's
+// descendant drew of it: at least `least` of the pixels agree.
+void expect_pictures(
+    const std::vector<std::pair<std::string, std::string>>& pictures,
+    double least) {
+  for (const auto& [file, entry] : pictures) {
+    std::string pgm_path = source_path("../shared/fractint/pictures/" + file +
+                                       "__" + entry + ".pgm");
+    std::optional<IndexPicture> drawn = parse_pgm(read_file(pgm_path));
+    std::optional<std::string> text = shared_entry(file, entry);
+    if (!drawn || !text) {
+      GTEST_SKIP() << current_test_name() << " skipped: no " << pgm_path
+                   << " or its entry";
+    }
+    Result<IndexPicture> model =
+        fractint_picture(*text, drawn->width, drawn->height);
+    ASSERT_TRUE(model.ok()) << entry << model.error().message;
+    double share = index_agreement(model.value(), *drawn);
+    std::printf("%-12s %.4f of the pixels equal\n", entry.c_str(), share);
+    EXPECT_GE(share, least) << entry;
+  }
+}
+
 // Pictures that a Fractint descendant drew from corpus entries (the aspect
 // snap, inside=0, the default inside, Julia sets and both logmap rules'
 // releases) and from entries of ours (outside=, decomp=, potential= and a
 // Man-o-war Julia set at maxiter 1000).
 TEST(FractintPicture, AgreesWithPicturesFractintDrew) {
-  const char* const kPictures[][2] = {
-      {"fractint-demo", "Mandel_Demo"},
-      {"fractint-fractint", "Hypnoteyes"},
-      {"fractint-fractint", "YinFinite"},
-      {"id-gold-make_mig_pieces", "make_mig_00"},
-      {"id-gold-make_mig_pieces", "make_mig_10"},
-      {"id-radar", "Yadv"},
-      {"options", "oreal_m"},
-      {"options", "osumm_j"},
-      {"options", "dec16_m"},
-      {"options", "pot_m"},
-      {"options", "Shell_1000"},
-  };
-  for (const auto& name : kPictures) {
-    std::string file = name[0], entry = name[1];
-    std::string pgm_path = source_path("../shared/fractint/pictures/" + file +
-                                       "__" + entry + ".pgm");
-    std::optional<IndexPicture> drawn = parse_pgm(read_file(pgm_path));
-    std::optional<std::string> text = shared_entry(file, entry);
-    if (!drawn || !text) {
-      GTEST_SKIP() << current_test_name() << " skipped: no " << pgm_path
-                   << " or its entry";
-    }
-    Result<IndexPicture> model =
-        fractint_picture(*text, drawn->width, drawn->height);
-    ASSERT_TRUE(model.ok()) << entry << model.error().message;
-    double share = index_agreement(model.value(), *drawn);
-    std::printf("%-12s %.4f of the pixels equal\n", entry.c_str(), share);
-    EXPECT_GE(share, 0.999) << entry;
-  }
+  expect_pictures({{"fractint-demo", "Mandel_Demo"},
+                   {"fractint-fractint", "Hypnoteyes"},
+                   {"fractint-fractint", "YinFinite"},
+                   {"id-gold-make_mig_pieces", "make_mig_00"},
+                   {"id-gold-make_mig_pieces", "make_mig_10"},
+                   {"id-radar", "Yadv"},
+                   {"options", "oreal_m"},
+                   {"options", "osumm_j"},
+                   {"options", "dec16_m"},
+                   {"options", "pot_m"},
+                   {"options", "Shell_1000"}},
+                  0.999);
 }
 
-// Pictures of entries of the built-in types other than the first six: one
-// of each family that the pictures hold.
+// Pictures of entries of the other built-in types: one of each family that
+// the pictures hold, Newton's, the frothy basin's and an inverted view
+// among them.
 TEST(FractintPicture, AgreesWithPicturesOfTheBuiltInTypes) {
-  const char* const kPictures[][2] = {
-      {"id-id", "Bows"},        {"id-id", "Newton_6"},
-      {"id-id", "Insectarm"},   {"id-id", "Stripes"},
-      {"id-id", "Egg"},         {"id-id", "Cheshire"},
-      {"id-id", "Mounts"},      {"id-id", "EvilFrog"},
-      {"id-example1", "daisy"}, {"fractint-phoenix", "totem"},
-  };
-  for (const auto& name : kPictures) {
-    std::string file = name[0], entry = name[1];
-    std::string pgm_path = source_path("../shared/fractint/pictures/" + file +
-                                       "__" + entry + ".pgm");
-    std::optional<IndexPicture> drawn = parse_pgm(read_file(pgm_path));
-    std::optional<std::string> text = shared_entry(file, entry);
-    if (!drawn || !text) {
-      GTEST_SKIP() << current_test_name() << " skipped: no " << pgm_path
-                   << " or its entry";
-    }
-    Result<IndexPicture> model =
-        fractint_picture(*text, drawn->width, drawn->height);
-    ASSERT_TRUE(model.ok()) << entry << model.error().message;
-    double share = index_agreement(model.value(), *drawn);
-    std::printf("%-12s %.4f of the pixels equal\n", entry.c_str(), share);
-    EXPECT_GE(share, 0.99) << entry;
-  }
+  expect_pictures({{"id-id", "Bows"},
+                   {"id-id", "Newton_6"},
+                   {"id-id", "Insectarm"},
+                   {"id-id", "Stripes"},
+                   {"id-id", "Egg"},
+                   {"id-id", "Cheshire"},
+                   {"id-id", "Mounts"},
+                   {"id-id", "EvilFrog"},
+                   {"id-example1", "daisy"},
+                   {"fractint-phoenix", "totem"}},
+                  0.99);
 }
 
 // Every escape-time entry of the corpus: the model draws each one (small,
