@@ -34,7 +34,12 @@ FractalType read_fractal_type(const std::string& text) {
   FractalType type;
   type.name = item_value(text, "type").value_or(type.name);
   type.pattern = Pattern::kOther;
-  type.formula = type.name == "formula" ? Formula::kFormula : Formula::kNone;
+  // As the table's names: one trailing '*' dropped, and the "fp" of old
+  // releases.
+  std::string name = type.name;
+  if (!name.empty() && name.back() == '*') name.pop_back();
+  type.formula = name == "formula" || name == "formulafp" ? Formula::kFormula
+                                                          : Formula::kNone;
   type.row = find_type_row(type.name);
   if (type.row) {
     type.formula = Formula::kTable;

@@ -4,13 +4,15 @@
 #include <cfloat>
 #include <cmath>
 #include <cstdio>
+#include <optional>
 
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
 
-// Fractint's bounds for integer parameters it reads with a cast: a degree
-// beyond this would write out more operations than an orbit may have.
+// The largest degree written out, where a type multiplies z by itself as
+// often as its parameter says: a degree far beyond would make more
+// operations than an orbit may have.
 constexpr double kMostDegree = 100;
 
 // The smallest normal float, below which some types stop a division.
@@ -108,14 +110,13 @@ TypeText lambdafn(TypeValues& v) {
   return lambda_fn(v, true);
 }
 
-TypeText fn_plus_exp(TypeValues&) {
-  TypeText t;
-  t.loop =
-      "go = (abs(real(z)) >= 640) == 0\nif (go)\nz = fn1(z) + (exp(z) + c)\ngo "
-      "= "
-      "{stays(z)}\nendif\ngo";
-  return t;
-}
+// manfn+exp and julfn+exp stop before a step from a large real part.
+const char kFnPlusExp[] = R"(go = (abs(real(z)) >= 640) == 0
+if (go)
+z = fn1(z) + (exp(z) + c)
+go = {stays(z)}
+endif
+go)";
 
 // The phoenix types: z' = z^2 + p + q y, or higher powers of z, with y the
 // z before. `p` and `q` are set by the initialisation.
@@ -728,9 +729,9 @@ std::vector<TypeRow> make_rows() {
        true, false},
       {"julfn+zsqrd", kPix, "c = p1", kFnZsqrd, nullptr, {-0.5, 0.5}, 1, 4,
        kI16, true, false},
-      {"manfn+exp", kMan, "c = pixel", "", fn_plus_exp, {}, 1, 4, kI16, true,
-       false},
-      {"julfn+exp", kPix, "c = p1", "", fn_plus_exp, {}, 1, 4, kI16, true,
+      {"manfn+exp", kMan, "c = pixel", kFnPlusExp, nullptr, {}, 1, 4, kI16,
+       true, false},
+      {"julfn+exp", kPix, "c = p1", kFnPlusExp, nullptr, {}, 1, 4, kI16, true,
        false},
       {"lambda(fn||fn)", kPix, "c = p1", FN_OR_FN("z = c*w"), nullptr,
        {1, 0.1, 1}, 2, 64, kI16, true, false},

@@ -34,7 +34,8 @@ std::string call(const std::string& name, const std::string& arguments) {
 
 // Truncation toward zero, whatever the size of the value.
 const char kTrunc[] = "vintarex_trunc";
-// The orbit rules keep an index within the counts' indices, else give 1.
+// The orbit rules keep an index within the counts' indices, else give the
+// rule's index out of range.
 const char kCounts[] = "vintarex_counts";
 
 void add_outside_helpers(const OutsideRule& rule, int32_t maxiter,

@@ -127,6 +127,9 @@ TEST_F(FractintColors, POVRayShowsFractintsPicture) {
       // The colour of an escape from where it escaped, read from the
       // pattern.
       {"outside_real", "corners=-2.5/1.5/-1.5/1.5 outside=real"},
+      // Before release 19.61 an index out of the counts is 0.
+      {"outside_real_old",
+       "reset=1730 corners=-2.5/1.5/-1.5/1.5 outside=real inside=7"},
       {"outside_imag_julia",
        "type=julia params=-0.8/0.156 corners=-1.6/1.6/-1.2/1.2 outside=imag"},
       {"outside_mult", "corners=-2.5/1.5/-1.5/1.5 outside=mult inside=0"},
