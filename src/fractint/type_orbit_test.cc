@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "formula/meaning.h"
 #include "formula/orbit_eval.h"
+#include "formula/parser.h"
 #include "fractint_picture.h"
 #include "output/number_format.h"
 #include "output/written_iteration.h"
@@ -114,6 +116,24 @@ TEST(TypeOrbit, EveryTypeStopsWhereTheModelStopsIt) {
           << " and " << e.x << "," << e.y;
     }
     EXPECT_GT(stops, 0) << entry;
+  }
+}
+
+// Each row's formula reads and checks, sets every variable before reading
+// it, and calls the fn slots its row says it uses, no more and no fewer.
+TEST(TypeOrbit, EachRowCallsTheSlotsItUses) {
+  for (const TypeRow& row : type_rows()) {
+    FractintView view =
+        fractint_view(std::string("type=") + row.name + kView).value();
+    Checked<ParsedFormula> parsed = parse_formula(view.type_formula->text);
+    ASSERT_TRUE(parsed.ok()) << row.name << ": " << parsed.error().message;
+    Checked<FormulaUses> uses = check_formula(parsed.value());
+    ASSERT_TRUE(uses.ok()) << row.name << ": " << uses.error().message;
+    EXPECT_EQ(uses.value().highest_slot, row.functions) << row.name;
+    EXPECT_EQ(uses.value().screen_or_random, std::vector<std::string>{})
+        << row.name;
+    EXPECT_EQ(uses.value().carried_over, std::vector<std::string>{})
+        << row.name;
   }
 }
 
