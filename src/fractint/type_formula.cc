@@ -143,15 +143,18 @@ void report_arithmetic(const TypeEntry& entry, const ColorRule& rule,
       entry.integer ? integer_rules(entry, rule) : std::vector<std::string>{};
   if (entry.integer &&
       (entry.row->arithmetic == Arithmetic::kInteger16 || !rules.empty())) {
+    rules.insert(rules.begin(),
+                 "draws " + name + " in integer arithmetic" +
+                     (entry.row->arithmetic == Arithmetic::kInteger16
+                          ? " with 16 bits of fraction"
+                          : ""));
     std::string what;
-    for (const std::string& r : rules) what += ", " + r;
+    for (size_t k = 0; k < rules.size(); ++k) {
+      if (k > 0) what += k + 1 == rules.size() ? " and " : ", ";
+      what += rules[k];
+    }
     formula.messages.push_back(
-        "\nThe entry has no float=y: Fractint draws " + name +
-        " in integer arithmetic" +
-        (entry.row->arithmetic == Arithmetic::kInteger16
-             ? " with 16 bits of fraction"
-             : "") +
-        what +
+        "\nThe entry has no float=y: Fractint " + what +
         "; the texture draws it in floating point, as Fractint's descendant "
         "does, and pixels differ.\n");
     formula.differences.push_back("integer " + name +

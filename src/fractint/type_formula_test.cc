@@ -87,8 +87,8 @@ TEST(TypeFormula, SaysWhatDiffersFromFractint) {
        "limits the bailout to 127"},
       {"type=mandelfn reset=1730 function=exp",
        {"integer mandelfn drawn in floating point"},
-       "keeps the bailout 64 of releases before 18.00, stops exp at the "
-       "limits of later releases"},
+       "16 bits of fraction, keeps the bailout 64 of releases before 18.00 "
+       "and stops exp at the limits of later releases;"},
       {"type=julfn+exp float=y", {}, ""},
       {"type=julfn+exp",
        {"integer julfn+exp drawn in floating point"},
