@@ -32,6 +32,12 @@ C one_minus(C a) {
 bool tiny(double v) {
   return std::fabs(v) <= DBL_MIN;
 }
+bool same(const std::vector<C>& a, const std::vector<C>& b) {
+  for (size_t k = 0; k < a.size(); ++k) {
+    if (a[k].x != b[k].x || a[k].y != b[k].y) return false;
+  }
+  return true;
+}
 
 // Numbers the variables of a formula and resolves its functions.
 class Numbering {
@@ -133,16 +139,24 @@ class Run {
   // repeats forever: caught by a cycle (the values saved at every power of
   // two, as Brent's method does), it ends early with the same result.
   Escape escape() {
+    last_ = C{1, 0};
     run(m_.init);
     C z = vars_[kZ];
+    if (m_.context.start_tested && last_.x == 0) {
+      return Escape{1, z.x, z.y, true, true};
+    }
     std::vector<C> saved = vars_;
     int32_t next_save = 2;
     for (int32_t count = 1; count < m_.context.maxiter; ++count) {
-      if (overflow_) return Escape{count, z.x, z.y, false};
+      if (overflow_) return Escape{count, z.x, z.y, false, true};
       last_ = C{};
       run(m_.loop);
       z = vars_[kZ];
-      if (last_.x == 0 || overflow_) return Escape{count, z.x, z.y, false};
+      if (last_.x == 0 || overflow_) {
+        int32_t counted =
+            m_.stop_count >= 0 ? as_count(vars_[m_.stop_count].x) : count;
+        return Escape{counted, z.x, z.y, false, true};
+      }
       if (same(vars_, saved)) return Escape{};
       if (count == next_save) {
         saved = vars_;
@@ -230,11 +244,10 @@ class Run {
 
   static C truth(bool b) { return {b ? 1.0 : 0.0, 0}; }
 
-  static bool same(const std::vector<C>& a, const std::vector<C>& b) {
-    for (size_t k = 0; k < a.size(); ++k) {
-      if (a[k].x != b[k].x || a[k].y != b[k].y) return false;
-    }
-    return true;
+  // A count of the orbit's own, truncated as POV-Ray's arrays index.
+  static int32_t as_count(double v) {
+    if (!(std::fabs(v) < 2147483647.0)) return 0;
+    return static_cast<int32_t>(v);
   }
 
   // Division as Fractint's descendant makes it: a zero divisor gives
@@ -426,6 +439,11 @@ FormulaModel formula_model(const ParsedFormula& formula,
   Numbering numbering(model);
   model.init = numbering.statements(formula.init);
   model.loop = numbering.statements(formula.loop);
+  for (size_t k = 0; k < model.variables.size(); ++k) {
+    if (model.variables[k] == context.stop_count) {
+      model.stop_count = static_cast<int>(k);
+    }
+  }
   return model;
 }
 

@@ -39,6 +39,7 @@ struct FormulaModel {
   std::vector<ModelStatement> init, loop;
   std::vector<std::string> variables;  // by number
   FormulaContext context;
+  int stop_count = -1;  // the variable of context.stop_count, or -1
 };
 
 /// The model of `formula` in `context`.
@@ -46,8 +47,10 @@ FormulaModel formula_model(const ParsedFormula& formula,
                            const FormulaContext& context);
 
 /// Where the formula's orbit of the pixel at `point` stopped: its count (0
-/// when it never did within maxiter - 1 iterations) and the orbit value z
-/// then. Every variable starts each pixel at its first value.
+/// when it never did within maxiter - 1 iterations; the stop count's value
+/// where the context names one) and the orbit value z then. Every variable
+/// starts each pixel at its first value. A stop at the initialisation's
+/// test (context.start_tested) is a first step.
 Escape formula_escape(const FormulaModel& model, Point point);
 
 #endif  // VINTAREX_TESTING_FORMULA_MODEL_H_

@@ -28,6 +28,7 @@ bool step(const EscapeOrbit& orbit, Point c, State& s) {
       [[fallthrough]];
     case Formula::kNone:
     case Formula::kFormula:
+    case Formula::kTable:
     case Formula::kMandel:
     case Formula::kJulia:
       square(s.x, s.y);
@@ -57,7 +58,7 @@ Escape count_steps(const EscapeOrbit& orbit, Point c, State s) {
   State saved = s;
   int32_t next_save = 2;
   for (int32_t k = 1; k < orbit.maxiter; ++k) {
-    if (step(orbit, c, s)) return Escape{k, s.x, s.y, false};
+    if (step(orbit, c, s)) return Escape{k, s.x, s.y, false, true};
     if (s.x == saved.x && s.y == saved.y && s.px == saved.px &&
         s.py == saved.py) {
       return Escape{};
@@ -77,6 +78,7 @@ Escape fractint_escape(const EscapeOrbit& orbit, Point p) {
   switch (orbit.formula) {
     case Formula::kNone:
     case Formula::kFormula:
+    case Formula::kTable:
     case Formula::kMandel:
     case Formula::kMandel4:
       // z1 = c + params; the first test is on the next z.
@@ -85,16 +87,15 @@ Escape fractint_escape(const EscapeOrbit& orbit, Point p) {
       // z1 = z0^2 + c, tested only by the general loop.
       State s{p.x, p.y, 0, 0};
       bool escaped = step(orbit, param, s);
-      if (escaped && orbit.general_loop) return Escape{1, s.x, s.y, true};
+      if (escaped && orbit.general_loop) return Escape{1, s.x, s.y, true, true};
       return count_steps(orbit, param, s);
     }
     case Formula::kJulia4:
       // The step to z1 is tested: its escape counts 1.
       return count_steps(orbit, param, {p.x, p.y, 0, 0});
-    case Formula::kManowar: {
-      double x = p.x + param.x, y = p.y + param.y;
-      return count_steps(orbit, p, {x, y, x, y});
-    }
+    case Formula::kManowar:
+      // The z before starts at the point itself, not moved by params=.
+      return count_steps(orbit, p, {p.x + param.x, p.y + param.y, p.x, p.y});
     case Formula::kManowarJ:
       return count_steps(orbit, param, {p.x, p.y, p.x, p.y});
   }

@@ -25,6 +25,9 @@ struct Escape {
   int32_t count = 0;        // 1 up to maxiter - 1; 0 when it never escaped
   double x = 0, y = 0;      // the first z that passed the test
   bool first_step = false;  // a Julia set's z1, which only some loops test
+  // Whether the orbit stopped: also where a count of the orbit's own (a
+  // basin's colour) is 0.
+  bool stopped = false;
 };
 
 /// Fractint's escape of the pixel at `point` within the steps it makes:

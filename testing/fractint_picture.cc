@@ -10,6 +10,7 @@
 #include "fractint/formula_entry.h"
 #include "fractint/fractal_type.h"
 #include "fractint/release.h"
+#include "fractint/type_formula.h"
 #include "fractint_escape.h"
 
 namespace {
@@ -46,18 +47,31 @@ Result<FractintView> fractint_view(const std::string& text,
       (type.formula == Formula::kFormula && !formula)) {
     return refused("type " + type.name + " is not drawn by the model");
   }
+  if (type.inverted && !type.row) return refused("not carried: invert=");
   std::optional<Corners> corners = get_corners(text);
   if (!corners) return refused("no corners");
   Result<ColoringOptions> options = read_coloring_options(text);
   if (!options.ok()) return options.error();
   FractintView view;
   view.orbit.formula = type.formula;
-  view.orbit.param = {type.julia_re, type.julia_im};
+  view.orbit.param = {type.params[0], type.params[1]};
   view.orbit.maxiter = read_maxiter(text).value_or(150);
-  view.rule = color_rule(options.value(), view.orbit.maxiter);
+  view.corners = snap_aspect(*corners);
+  if (type.row) {
+    // The type's formula of the table, run by the model of formulas.
+    TypeEntry entry = read_type_entry(text, type, view.corners);
+    view.rule = type_color_rule(options.value(), view.orbit.maxiter, entry);
+    TypeFormula type_text = type_formula(entry, view.rule);
+    if (!type_text.error.empty()) return refused(type_text.error);
+    Checked<ParsedFormula> parsed = parse_formula(type_text.text);
+    if (!parsed.ok()) return refused(parsed.error().message);
+    view.formula = formula_model(parsed.value(), type_text.context);
+    view.type_formula = type_text;
+  } else {
+    view.rule = color_rule(options.value(), view.orbit.maxiter);
+  }
   view.orbit.bailout = view.rule.bailout;
   view.orbit.general_loop = view.rule.general_loop;
-  view.corners = snap_aspect(*corners);
   if (type.formula == Formula::kFormula) {
     Checked<ParsedFormula> parsed = parse_formula(*formula);
     if (!parsed.ok()) return refused(parsed.error().message);
@@ -73,7 +87,7 @@ Result<FractintView> fractint_view(const std::string& text,
 int fractint_index_at(const FractintView& view, Point p) {
   Escape escape = view.formula ? formula_escape(*view.formula, p)
                                : fractint_escape(view.orbit, p);
-  if (escape.count == 0) return view.rule.inside_index;
+  if (!escape.stopped) return view.rule.inside_index;
   if (escape.first_step && !first_step_by_sector(view.rule)) return 1;
   return escaped_color_index(view.rule, escape.count, escape.x, escape.y);
 }

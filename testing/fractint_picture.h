@@ -10,6 +10,7 @@
 #include "formula_model.h"
 #include "fractint/color_index.h"
 #include "fractint/corners.h"
+#include "fractint/type_formula.h"
 #include "fractint_escape.h"
 #include "picture.h"
 
@@ -19,6 +20,8 @@
 struct FractintView {
   EscapeOrbit orbit;
   std::optional<FormulaModel> formula;  // a type=formula entry's
+  // A built-in type's formula of the table, which `formula` runs.
+  std::optional<TypeFormula> type_formula;
   ColorRule rule;
   Corners corners;
 };

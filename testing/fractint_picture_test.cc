@@ -137,7 +137,8 @@ TEST(FractintEscape, EscapingZUnderEachBailoutTestAndType) {
        false,
        {1, 6.25 * 6.25, 0, false}},
       // z(k+1) = z(k)^2 + z(k-1) + c from z(-1) = z0: 0.69, 1.0761,
-      // 2.14799121; manowar starts at the point plus params.
+      // 2.14799121; manowar starts at the point plus params, with the z
+      // before at the point: 1.24, 2.6376.
       {Formula::kManowarJ,
        {0.3, 0},
        {0.3, 0},
@@ -155,7 +156,7 @@ TEST(FractintEscape, EscapingZUnderEachBailoutTestAndType) {
        {0.3, 0},
        BailoutTest::kMod,
        false,
-       {2, 4.127600000000001, 0, false}},
+       {2, 2.6376, 0, false}},
   };
   for (const Case& c : cases) {
     EscapeOrbit orbit;
@@ -171,6 +172,38 @@ TEST(FractintEscape, EscapingZUnderEachBailoutTestAndType) {
     EXPECT_DOUBLE_EQ(e.x, c.escape.x) << name;
     EXPECT_DOUBLE_EQ(e.y, c.escape.y) << name;
     EXPECT_EQ(e.first_step, c.escape.first_step) << name;
+  }
+}
+
+// The table's formulas of the first six types stop where the model
+// written for them by hand stops, on a grid of points under each bailout
+// test and loop.
+TEST(FractintEscape, TheTablesFormulasOfTheFirstTypesAgreeWithIt) {
+  const char* const kEntries[] = {
+      "type=mandel",
+      "type=mandel params=0.1/-0.05 bailoutest=manh bailout=9",
+      "type=julia params=-0.8/0.156",
+      "type=julia params=-0.8/0.156 bailoutest=or",
+      "type=mandel4 bailoutest=real",
+      "type=julia4 params=0.6/0.55 decomp=4",
+      "type=manowar params=0.05/0.02 bailoutest=manr",
+      "type=manowarj params=-0.385/-0.0185 bailout=16",
+  };
+  for (const char* items : kEntries) {
+    FractintView view =
+        fractint_view(std::string(items) + " corners=-2/2/-1.5/1.5 maxiter=80")
+            .value();
+    for (int row = 0; row <= 30; ++row) {
+      for (int col = 0; col <= 40; ++col) {
+        Point p{-2 + 0.1 * col, -1.5 + 0.1 * row};
+        Escape hand = fractint_escape(view.orbit, p);
+        Escape table = formula_escape(*view.formula, p);
+        ASSERT_EQ(hand.count, table.count) << items << " " << p.x << "," << p.y;
+        EXPECT_EQ(hand.x, table.x) << items << " " << p.x << "," << p.y;
+        EXPECT_EQ(hand.y, table.y) << items << " " << p.x << "," << p.y;
+        EXPECT_EQ(hand.first_step, table.first_step) << items;
+      }
+    }
   }
 }
 
@@ -198,40 +231,14 @@ TEST(FractintPicture, AJuliaSetsEscapeAtItsFirstStep) {
   }
 }
 
-// Pictures that a Fractint descendant drew from corpus entries (the aspect
-// snap, inside=0, the default inside, Julia sets and both logmap rules'
-// releases), from entries of ours (outside=, decomp=, potential= and a
-// Man-o-war Julia set at maxiter 1000), and from formula entries of the
-// corpus, where its periodicity check takes some slowly escaping points for
-// inside, which the model does not.
-TEST(FractintPicture, AgreesWithPicturesFractintDrew) {
-  const struct {
-    const char* file;
-    const char* entry;
-    double least;  // share of the pixels with the same index
-  } kPictures[] = {
-      {"fractint-demo", "Mandel_Demo", 0.999},
-      {"fractint-fractint", "Hypnoteyes", 0.999},
-      {"fractint-fractint", "YinFinite", 0.999},
-      {"id-gold-make_mig_pieces", "make_mig_00", 0.999},
-      {"id-gold-make_mig_pieces", "make_mig_10", 0.999},
-      {"id-radar", "Yadv", 0.999},
-      {"options", "oreal_m", 0.999},
-      {"options", "osumm_j", 0.999},
-      {"options", "dec16_m", 0.999},
-      {"options", "pot_m", 0.999},
-      {"options", "Shell_1000", 0.999},
-      {"id-BurningShip", "Burning_Ship", 0.99},
-      {"id-BurningShip", "Celtic_Heart", 0.99},
-      {"id-BurningShip", "Cubic_Buffalo", 0.99},
-      {"id-Broken_Arches", "Broken_Arches", 0.99},
-      {"id-example3", "ismand_demo_julia", 0.99},
-      {"id-id", "RubberDucky", 0.99},
-  };
+// Compares the model's picture of each entry with the picture Fractint's
+// descendant drew of it: at least `least` of the pixels agree.
+void expect_pictures(
+    const std::vector<std::pair<std::string, std::string>>& pictures,
+    double least) {
   Settings settings;
   settings.fractint_path = source_path("../shared/corpus/frm");
-  for (const auto& picture : kPictures) {
-    std::string file = picture.file, entry = picture.entry;
+  for (const auto& [file, entry] : pictures) {
     std::string pgm_path = source_path("../shared/fractint/pictures/" + file +
                                        "__" + entry + ".pgm");
     std::optional<IndexPicture> drawn = parse_pgm(read_file(pgm_path));
@@ -247,8 +254,57 @@ TEST(FractintPicture, AgreesWithPicturesFractintDrew) {
     double share = index_agreement(
         view_picture(view.value(), drawn->width, drawn->height), *drawn);
     std::printf("%-18s %.4f of the pixels equal\n", entry.c_str(), share);
-    EXPECT_GE(share, picture.least) << entry;
+    EXPECT_GE(share, least) << entry;
   }
+}
+
+// Pictures that a Fractint descendant drew from corpus entries (the aspect
+// snap, inside=0, the default inside, Julia sets and both logmap rules'
+// releases) and from entries of ours (outside=, decomp=, potential= and a
+// Man-o-war Julia set at maxiter 1000).
+TEST(FractintPicture, AgreesWithPicturesFractintDrew) {
+  expect_pictures({{"fractint-demo", "Mandel_Demo"},
+                   {"fractint-fractint", "Hypnoteyes"},
+                   {"fractint-fractint", "YinFinite"},
+                   {"id-gold-make_mig_pieces", "make_mig_00"},
+                   {"id-gold-make_mig_pieces", "make_mig_10"},
+                   {"id-radar", "Yadv"},
+                   {"options", "oreal_m"},
+                   {"options", "osumm_j"},
+                   {"options", "dec16_m"},
+                   {"options", "pot_m"},
+                   {"options", "Shell_1000"}},
+                  0.999);
+}
+
+// Pictures of formula entries of the corpus, where Fractint's periodicity
+// check takes some slowly escaping points for inside, which the model does
+// not.
+TEST(FractintPicture, AgreesWithPicturesOfFormulaEntries) {
+  expect_pictures({{"id-BurningShip", "Burning_Ship"},
+                   {"id-BurningShip", "Celtic_Heart"},
+                   {"id-BurningShip", "Cubic_Buffalo"},
+                   {"id-Broken_Arches", "Broken_Arches"},
+                   {"id-example3", "ismand_demo_julia"},
+                   {"id-id", "RubberDucky"}},
+                  0.99);
+}
+
+// Pictures of entries of the other built-in types: one of each family that
+// the pictures hold, Newton's, the frothy basin's and an inverted view
+// among them.
+TEST(FractintPicture, AgreesWithPicturesOfTheBuiltInTypes) {
+  expect_pictures({{"id-id", "Bows"},
+                   {"id-id", "Newton_6"},
+                   {"id-id", "Insectarm"},
+                   {"id-id", "Stripes"},
+                   {"id-id", "Egg"},
+                   {"id-id", "Cheshire"},
+                   {"id-id", "Mounts"},
+                   {"id-id", "EvilFrog"},
+                   {"id-example1", "daisy"},
+                   {"fractint-phoenix", "totem"}},
+                  0.99);
 }
 
 // Every escape-time entry of the corpus: the model draws each one (small,

@@ -11,6 +11,7 @@
 #include "fractint/coloring_options.h"
 #include "fractint/entry_item.h"
 #include "fractint/entry_items.h"
+#include "fractint/type_formula.h"
 #include "fractint/type_orbit.h"
 #include "output/fractint_colors.h"
 #include "output/written_iteration.h"
@@ -20,11 +21,19 @@
 namespace {
 
 // What a conversion tells: its messages as a single run prints them, and its
-// warnings in brief.
+// warnings in brief; and whether, as far as it knows, the texture shows
+// Fractint's picture.
 struct Notes {
   Messages& messages;
   Messages& warnings;
+  bool& exact;
 };
+
+// Warns, in brief, of what the texture shows otherwise than Fractint.
+void differs(Notes notes, const std::string& warning) {
+  notes.warnings.push_back(warning);
+  notes.exact = false;
+}
 
 // The most nodes of a colour map for Fractint's colours when nd is not set
 // below it: every palette fits.
@@ -51,8 +60,8 @@ Result<ColorMap> colormap_of(const ColorSource& source,
     map = make_colormap(shown, MapLayout::kIndexed, limits, notes.messages);
   }
   if (!map.fits) {
-    notes.warnings.push_back("no colour map within " +
-                             std::to_string(limits.node_limit) + " nodes");
+    differs(notes, "no colour map within " + std::to_string(limits.node_limit) +
+                       " nodes");
   }
   return map;
 }
@@ -62,19 +71,47 @@ void report_unshown(const std::vector<std::string>& items, Notes notes) {
   for (const std::string& item : items) {
     notes.messages.push_back("\nfc=y leaves out " + item +
                              ": no POV-Ray pattern shows it.\n");
-    notes.warnings.push_back("fc=y leaves out " + item);
+    differs(notes, "fc=y leaves out " + item);
   }
 }
 
-// Fractint's colour rule of the entry, with fc=y; nothing without.
+// Fractint's colour rule of the entry, with fc=y, under the bailout and
+// colours of its built-in type when it has one; nothing without.
 Result<std::optional<ColorRule>> fractint_colors(const std::string& entry_text,
                                                  const Settings& settings,
-                                                 int32_t maxiter, Notes notes) {
+                                                 int32_t maxiter,
+                                                 const TypeEntry* type,
+                                                 Notes notes) {
   if (!settings.fc_flag) return std::optional<ColorRule>{};
   Result<ColoringOptions> options = read_coloring_options(entry_text);
   if (!options.ok()) return options.error();
   report_unshown(options.value().unshown, notes);
+  // The table's types invert the pixel; a formula's orbit does not.
+  const FractalType written = read_fractal_type(entry_text);
+  if (written.inverted && !written.row) {
+    report_unshown({"invert=" + *item_value(entry_text, "invert")}, notes);
+  }
+  if (type) {
+    return std::optional<ColorRule>{
+        type_color_rule(options.value(), maxiter, *type)};
+  }
   return std::optional<ColorRule>{color_rule(options.value(), maxiter)};
+}
+
+// The orbit of a built-in type, telling what it cannot show as Fractint
+// does.
+Result<Orbit> builtin_orbit(const TypeEntry& type, const ColorRule& rule,
+                            Notes notes) {
+  TypeFormula formula = type_formula(type, rule);
+  Result<Orbit> orbit = type_orbit(formula, rule);
+  if (!orbit.ok()) return orbit.error();
+  for (const std::string& message : formula.messages) {
+    notes.messages.push_back(message);
+  }
+  for (const std::string& difference : formula.differences) {
+    differs(notes, difference);
+  }
+  return orbit;
 }
 
 // What Fractint shows of an entry that the pattern's own colours do not:
@@ -90,7 +127,7 @@ void hint_fractint_colors(const std::string& entry_text, const ColorMap& map,
   if (inside) items.push_back("inside colour");
   if (logmap) items.push_back("logmap");
   if (!items.empty()) {
-    notes.warnings.push_back(listed(items) + " not as in Fractint (fc=y)");
+    differs(notes, listed(items) + " not as in Fractint (fc=y)");
   }
   // Fractint's inside colour, 1 without inside=, is not the colour the
   // texture gives the pattern's value for the inside either.
@@ -161,7 +198,7 @@ Result<std::optional<Orbit>> written_orbit(const IncludeFile& file,
                                            const Settings& settings,
                                            const Corners& corners,
                                            const FileReader& read_file,
-                                           Notes notes) {
+                                           const TypeEntry* type, Notes notes) {
   const ColorRule& rule = *file.fractint_colors;
   if (rule.maxiter < 2 ||
       fractint_drawing(file.type, rule) != Drawing::kWrittenOut) {
@@ -169,13 +206,17 @@ Result<std::optional<Orbit>> written_orbit(const IncludeFile& file,
   }
   Orbit orbit;
   if (file.type.formula == Formula::kFormula) {
+    size_t warned = notes.warnings.size();
     Result<Orbit> formula =
         formula_orbit(settings, entry.text, corners, rule.maxiter, read_file,
                       notes.messages, notes.warnings);
     if (!formula.ok()) return formula.error();
+    if (notes.warnings.size() != warned) notes.exact = false;
     orbit = std::move(formula.value());
   } else {
-    orbit = type_orbit(file.type, rule);
+    Result<Orbit> builtin = builtin_orbit(*type, rule, notes);
+    if (!builtin.ok()) return builtin.error();
+    orbit = std::move(builtin.value());
   }
   Result<IterationPlan> plan = written_iteration_plan(orbit, rule);
   if (!plan.ok()) {
@@ -207,23 +248,35 @@ Result<IncludeFile> describe_entry(const ParameterEntry& entry,
   file.type = items.type;
   if (file.type.pattern == Pattern::kOther &&
       !(settings.fc_flag && file.type.formula != Formula::kNone)) {
-    notes.warnings.push_back("type " + file.type.name +
-                             " drawn as the Mandelbrot set");
+    differs(notes, "type " + file.type.name + " drawn as the Mandelbrot set");
+  }
+  if (settings.fc_flag) {
+    // Fractint's own parameters: the type's defaults without params=.
+    file.type.julia_re = file.type.params[0];
+    file.type.julia_im = file.type.params[1];
   }
   file.maxiter = get_maxiter(settings, items.maxiter);
-  Result<std::optional<ColorRule>> rule =
-      fractint_colors(entry.text, settings, file.maxiter, notes);
-  if (!rule.ok()) return rule.error();
-  file.fractint_colors = rule.value();
   // An entry without corners has been reported, and its palette reduced all
   // the same; placing its view then fails on corners that are all 0, for
   // want of a bottom edge.
   Corners corners = items.corners.value_or(Corners{});
   // Fractint draws a nearly 4:3 view at exactly 4:3.
   if (settings.fc_flag && items.corners) corners = snap_aspect(corners);
+  std::optional<TypeEntry> type;
+  if (file.type.formula != Formula::kFormula) {
+    // A type that is not escape-time is drawn as the Mandelbrot set.
+    type = read_type_entry(
+        entry.text, file.type.row ? file.type : read_fractal_type(""), corners);
+    if (!file.type.row) type->inversion.reset();
+  }
+  Result<std::optional<ColorRule>> rule = fractint_colors(
+      entry.text, settings, file.maxiter, type ? &*type : nullptr, notes);
+  if (!rule.ok()) return rule.error();
+  file.fractint_colors = rule.value();
   if (file.fractint_colors && items.corners) {
     Result<std::optional<Orbit>> orbit =
-        written_orbit(file, entry, settings, corners, read_palette, notes);
+        written_orbit(file, entry, settings, corners, read_palette,
+                      type ? &*type : nullptr, notes);
     if (!orbit.ok()) return orbit.error();
     file.orbit = std::move(orbit.value());
   }
@@ -296,10 +349,13 @@ ConversionReport convert(const Settings& settings, const OutputNames& names,
                          const std::string& start_time) {
   Messages messages;
   Messages warnings;
-  Result<Conversion> result = convert_view(settings, names, view, read_palette,
-                                           start_time, {messages, warnings});
+  bool exact = settings.fc_flag;
+  Result<Conversion> result =
+      convert_view(settings, names, view, read_palette, start_time,
+                   {messages, warnings, exact});
+  exact = exact && result.ok();
   return ConversionReport{std::move(messages), std::move(warnings),
-                          std::move(result)};
+                          std::move(result), exact};
 }
 
 Result<Palette> load_palette(const ColorSource& source,

@@ -41,6 +41,9 @@ struct ConversionReport {
   // and without line ends, for reports of one line per view.
   Messages warnings;
   Result<Conversion> result;
+  // Whether the texture shows Fractint's picture: fc=y drew the type from
+  // its own iteration, and no warning names anything it shows otherwise.
+  bool exact = false;
 };
 
 /// Converts `view` under `settings` (which have been checked) into an

@@ -183,7 +183,7 @@ TEST(Convert, FractintColoursDrawTheManOWarTypesAndNameASlowOrbit) {
   EXPECT_EQ(
       report.messages.front(),
       "\nfc=y writes out Fractint's orbit for maxiter=5000, which is slow "
-      "to render: a point that never escapes takes 13025 steps, about "
+      "to render: a point that never escapes takes 13027 steps, about "
       "1.3 ms, and a 320x240 view of such points about 100 seconds.\n");
 
   // Below 10000 steps, or drawn by the pattern: no word of it.
@@ -193,6 +193,42 @@ TEST(Convert, FractintColoursDrawTheManOWarTypesAndNameASlowOrbit) {
     ASSERT_TRUE(report.result.ok()) << items;
     EXPECT_EQ(joined(report.messages).find("slow"), std::string::npos) << items;
   }
+}
+
+// Every escape-time type is drawn from its own orbit, what differs from
+// Fractint is named, and any other type is drawn as the Mandelbrot set.
+TEST(Convert, FractintColoursDrawEachTypeAndNameWhatDiffers) {
+  Settings s;
+  s.fc_flag = true;
+  struct Case {
+    const char* items;
+    Messages warnings;
+    bool exact;
+  } cases[] = {
+      {"type=sqr(fn) float=y", {}, true},
+      {"type=sqr(fn)", {"integer sqr(fn) drawn in floating point"}, false},
+      {"type=lyapunov bailout=16",
+       {"type lyapunov drawn as the Mandelbrot set"},
+       false},
+      {"type=spider invert=0.3/0/0", {}, true},
+  };
+  for (const Case& c : cases) {
+    ConversionReport report = convert_entry(
+        std::string(c.items) + " corners=-2/1/-1.2/1.2 colors=000<254>zzz", s);
+    ASSERT_TRUE(report.result.ok()) << c.items;
+    EXPECT_EQ(report.warnings, c.warnings) << c.items;
+    EXPECT_EQ(report.exact, c.exact) << c.items;
+    EXPECT_NE(report.result.value().text.find("vintarex_step"),
+              std::string::npos)
+        << c.items;
+  }
+  ConversionReport refused = convert_entry(
+      "type=phoenix params=0.5/0.5/1000 corners=-2/1/-1.2/1.2", s);
+  ASSERT_FALSE(refused.result.ok());
+  EXPECT_EQ(refused.result.error().failure, Failure::kBadFormula);
+  EXPECT_EQ(refused.result.error().message,
+            "\nfc=y cannot write out the orbit of type phoenix: a degree of "
+            "1000 is more than can be written out.\n");
 }
 
 TEST(Convert, FractintColoursRefuseValuesTheyCannotRead) {

@@ -195,6 +195,11 @@ Lowered lower_with_state(const ParsedFormula& formula,
   Orbit orbit;
   CValue start_z = lowerer.get(env, "z");
   orbit.start_escape = lowerer.get(env, kOverflow).re;
+  ComplexOps& ops = lowerer.ops();
+  if (context.start_tested && env.count(kLast)) {
+    int stops = b.sub(b.constant(1), ops.truth(lowerer.get(env, kLast)));
+    orbit.start_escape = ops.either(orbit.start_escape, stops);
+  }
   orbit.start_x = start_z.re;
   orbit.start_y = start_z.im;
   env[kOverflow] = lowerer.ops().constant(0, 0);
@@ -212,7 +217,6 @@ Lowered lower_with_state(const ParsedFormula& formula,
     orbit.next.push_back(next.re);
     orbit.next.push_back(next.im);
   }
-  ComplexOps& ops = lowerer.ops();
   int goes_on = ops.truth(lowerer.get(env, kLast));
   orbit.proceed = ops.choose(lowerer.get(env, kOverflow).re, ops.constant(0, 0),
                              CValue{goes_on, goes_on})
@@ -220,6 +224,9 @@ Lowered lower_with_state(const ParsedFormula& formula,
   CValue final_z = lowerer.get(env, "z");
   orbit.final_x = final_z.re;
   orbit.final_y = final_z.im;
+  if (!context.stop_count.empty()) {
+    orbit.stop_count = lowerer.get(env, context.stop_count).re;
+  }
   orbit.nodes = b.take();
   return Lowered{std::move(orbit), state};
 }
@@ -232,6 +239,7 @@ std::vector<std::string> read_state(const Lowered& lowered) {
   std::set<size_t> needed;
   for (;;) {
     std::vector<int> roots = {orbit.proceed, orbit.final_x, orbit.final_y};
+    if (orbit.stop_count >= 0) roots.push_back(orbit.stop_count);
     for (size_t i : needed) {
       roots.push_back(orbit.next[2 * i]);
       roots.push_back(orbit.next[2 * i + 1]);

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 
 #include "formula/ast.h"
 #include "formula/functions.h"
@@ -26,6 +27,13 @@ struct FormulaContext {
   bool ismand = true;
   Complex center, magxmag, rotskew;
   int32_t release = 2004;
+  // Beyond Fractint's formulas, for orbits that other rules describe: the
+  // last statement of the initialisation decides, as an iteration's last
+  // does, whether the orbit goes on (a stop there is counted 1), and the
+  // real part of the variable named here (none when empty) is counted for
+  // a stop in place of the iteration's number.
+  bool start_tested = false;
+  std::string stop_count;
 };
 
 /// The most nodes an orbit program may have: a formula that needs more is

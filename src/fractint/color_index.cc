@@ -1,6 +1,7 @@
 #include "fractint/color_index.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -40,6 +41,7 @@ ColorRule color_rule(const ColoringOptions& options, int32_t maxiter) {
   rule.log_map = entry_log_map(options.logmap, options.release, maxiter);
   rule.outside = options.outside;
   rule.decomp = options.decomp;
+  rule.biomorph = options.biomorph;
   rule.potential = options.potential;
   rule.bailout = options.bailout;
   if (rule.potential && rule.potential->bailout != 0) {
@@ -54,8 +56,8 @@ ColorRule color_rule(const ColoringOptions& options, int32_t maxiter) {
 
 bool colours_by_count(const ColorRule& rule) {
   return rule.outside.kind == OutsideRule::Kind::kIter && rule.decomp == 0 &&
-         !rule.potential && rule.bailout.test == BailoutTest::kMod &&
-         rule.bailout.value == 4;
+         rule.biomorph < 0 && !rule.potential &&
+         rule.bailout.test == BailoutTest::kMod && rule.bailout.value == 4;
 }
 
 int wrap_color_index(int64_t index) {
@@ -79,6 +81,10 @@ int escaped_color_index(const ColorRule& rule, int64_t count, double x,
     return wrap_color_index(rule.outside.number);
   } else {
     index = outside_index(rule.outside, count, x, y, rule.maxiter);
+    double root = std::sqrt(rule.bailout.value);
+    if (rule.biomorph >= 0 && (std::fabs(x) < root || std::fabs(y) < root)) {
+      index = rule.biomorph;
+    }
   }
   return wrap_color_index(log_mapped(rule, index));
 }

@@ -22,6 +22,9 @@ struct ColorRule {
   int32_t decomp = 0;                  // 0 for none
   std::optional<Potential> potential;  // none without potential=
   Bailout bailout;  // in force: potential='s bailout when it sets one
+  // biomorph=: the index of an escape whose z has a part within the root
+  // of the bailout, -1 for none.
+  int32_t biomorph = -1;
   // Fractint's general loop, which a bailout test other than mod, decomp=
   // or an inside mode select, also tests a Julia set's first step (see
   // first_step_by_sector).
@@ -46,8 +49,8 @@ int wrap_color_index(int64_t index);
 int escape_color_index(const ColorRule& rule, int64_t count);
 
 /// The palette index of a point whose orbit escaped at `count` with
-/// z = x + iy: potential=, else outside= and decomp=, then the log map
-/// (not for outside=N), then wrapped.
+/// z = x + iy: potential=, else outside= and decomp= or biomorph=, then the
+/// log map (not for outside=N), then wrapped.
 int escaped_color_index(const ColorRule& rule, int64_t count, double x,
                         double y);
 

@@ -106,6 +106,14 @@ void read_bailout(const std::string& value, ColoringOptions& options) {
     return unshown("bailout", value, options);
   }
   options.bailout.value = *bailout == 0 ? 4 : *bailout;
+  options.bailout_given = *bailout != 0;
+}
+
+// biomorph=N, an index; a negative one leaves it off.
+void read_biomorph(const std::string& value, ColoringOptions& options) {
+  std::optional<int32_t> index = whole_number(value);
+  if (!index) return unshown("biomorph", value, options);
+  options.biomorph = *index < 0 ? -1 : *index;
 }
 
 // decomp=D, or D/B with a bailout of its own, which is not carried.
@@ -139,6 +147,9 @@ void read_potential(const std::string& value, ColoringOptions& options) {
 // Releases up to 20.02 divide a half turn into 180 indices, later ones 256.
 constexpr int32_t kLastAtan180Release = 2002;
 
+// Releases before 19.61 give an orbit rule's index out of the counts 0.
+constexpr int32_t kFirstOutOfRange1Release = 1961;
+
 void read_outside(const std::string& value, ColoringOptions& options) {
   static const struct {
     const char* name;
@@ -151,6 +162,7 @@ void read_outside(const std::string& value, ColoringOptions& options) {
   };
   OutsideRule& rule = options.outside;
   rule.atan_colors = options.release > kLastAtan180Release ? 256 : 180;
+  rule.out_of_range = options.release < kFirstOutOfRange1Release ? 0 : 1;
   for (const auto& known : kRules) {
     if (value == known.name) {
       rule.kind = known.kind;
@@ -174,14 +186,14 @@ void check_shown(const char* item, const std::string& value,
 bool passes_shown(const std::string& v) {
   return v != "o";
 }
+bool says_no(const std::string& v) {
+  return v.empty() || v[0] == 'n' || v[0] == 'N';
+}
 bool fillcolor_shown(const std::string& v) {
   return v == "-1" || v == "normal";
 }
 bool first_field_zero(const std::string& v) {
   return is_zero(fields(v)[0]);
-}
-bool biomorph_shown(const std::string& v) {
-  return v == "-1";
 }
 
 // The colouring items after logmap= and inside=, in the order they are
@@ -195,6 +207,10 @@ const struct {
        check_shown<passes_shown>("passes", v, o);
      }},
     {"bailoutest", read_bailout_test},
+    {"finattract",
+     [](const std::string& v, ColoringOptions& o) {
+       check_shown<says_no>("finattract", v, o);
+     }},
     {"bailout", read_bailout},
     {"fillcolor",
      [](const std::string& v, ColoringOptions& o) {
@@ -207,14 +223,7 @@ const struct {
      [](const std::string& v, ColoringOptions& o) {
        check_shown<first_field_zero>("distest", v, o);
      }},
-    {"biomorph",
-     [](const std::string& v, ColoringOptions& o) {
-       check_shown<biomorph_shown>("biomorph", v, o);
-     }},
-    {"invert",
-     [](const std::string& v, ColoringOptions& o) {
-       check_shown<first_field_zero>("invert", v, o);
-     }},
+    {"biomorph", read_biomorph},
 };
 
 void read_items(const std::string& text, ColoringOptions& options) {

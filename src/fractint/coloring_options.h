@@ -33,6 +33,10 @@ struct ColoringOptions {
   int32_t decomp = 0;   // decomp=D: 0 for none, else a power of two to 256
   std::optional<Potential> potential;  // none without potential=
   Bailout bailout;  // bailout= (4 for 0) and bailoutest=, not potential=
+  bool bailout_given = false;  // bailout= other than 0: not the type's own
+  // biomorph=N: the index of an escape with either part of z within the
+  // root of the bailout; -1 for none.
+  int32_t biomorph = -1;
   // Items that change the picture in a way no pattern shows, as written
   // ("outside=summ", "logmap=old"): logmap= and inside= first, then the
   // others always in the same order.
@@ -40,10 +44,10 @@ struct ColoringOptions {
 };
 
 /// Reads the release, inside=, logmap=, outside=, decomp=, potential=,
-/// bailout= and bailoutest=, and the items no pattern can show, from an
-/// entry's text; a value of the colouring items that Fractint does not
-/// know, such as outside=tdis, is named among the latter. A release, inside or
-/// logmap value that cannot be read is an error that names the item and value.
+/// bailout=, bailoutest= and biomorph=, and the items no pattern can show, from
+/// an entry's text; a value of the colouring items that Fractint does not know,
+/// such as outside=tdis, is named among the latter. A release, inside or logmap
+/// value that cannot be read is an error that names the item and value.
 Result<ColoringOptions> read_coloring_options(const std::string& entry_text);
 
 #endif  // VINTAREX_FRACTINT_COLORING_OPTIONS_H_

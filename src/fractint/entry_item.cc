@@ -58,3 +58,15 @@ std::optional<int32_t> whole_number(const std::string& value) {
   if (n < INT32_MIN || n > INT32_MAX) return std::nullopt;
   return static_cast<int32_t>(n);
 }
+
+std::vector<double> number_list(const std::string& value, size_t most) {
+  std::vector<double> list;
+  size_t start = 0;
+  while (list.size() < most) {
+    list.push_back(std::strtod(value.c_str() + start, nullptr));
+    size_t slash = value.find('/', start);
+    if (slash == std::string::npos) break;
+    start = slash + 1;
+  }
+  return list;
+}

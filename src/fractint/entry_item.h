@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 /// The value of the first item `name=VALUE` of an entry's text: the text
 /// after '=' up to a blank, line end or '}'. The name must start the text
@@ -20,5 +21,9 @@ bool has_bare_item(const std::string& text, const std::string& name);
 /// The value read as a whole number: an optional sign and decimal digits
 /// only, within 32 bits; nothing for any other text.
 std::optional<int32_t> whole_number(const std::string& value);
+
+/// The numbers of a '/'-separated value, at most `most`, each read as atof
+/// reads it (text that is no number reads as 0); at least one.
+std::vector<double> number_list(const std::string& value, size_t most);
 
 #endif  // VINTAREX_FRACTINT_ENTRY_ITEM_H_

@@ -1,13 +1,16 @@
 #include "fractint/fractal_type.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <optional>
+#include <vector>
 
 #include "fractint/entry_item.h"
 
 namespace {
 
-// A type Fractint knows by name; its floating-point variant ("...fp") draws
-// the same set.
+// A type of the table that POV-Ray's patterns draw, or that the model of
+// Fractint's picture in the tests knows by a formula of its own.
 struct KnownType {
   const char* name;
   Pattern pattern;
@@ -23,7 +26,6 @@ const KnownType kKnownTypes[] = {
     // No POV-Ray pattern draws the Man-o-war sets.
     {"manowar", Pattern::kOther, 2, Formula::kManowar},
     {"manowarj", Pattern::kOther, 2, Formula::kManowarJ},
-    {"formula", Pattern::kOther, 2, Formula::kFormula},
 };
 
 }  // namespace
@@ -32,19 +34,35 @@ FractalType read_fractal_type(const std::string& text) {
   FractalType type;
   type.name = item_value(text, "type").value_or(type.name);
   type.pattern = Pattern::kOther;
-  type.formula = Formula::kNone;
-  for (const KnownType& known : kKnownTypes) {
-    if (type.name == known.name ||
-        type.name == known.name + std::string("fp")) {
-      type.pattern = known.pattern;
-      type.exponent = known.exponent;
-      type.formula = known.formula;
+  // As the table's names: one trailing '*' dropped, and the "fp" of old
+  // releases.
+  std::string name = type.name;
+  if (!name.empty() && name.back() == '*') name.pop_back();
+  type.formula = name == "formula" || name == "formulafp" ? Formula::kFormula
+                                                          : Formula::kNone;
+  type.row = find_type_row(type.name);
+  if (type.row) {
+    type.formula = Formula::kTable;
+    std::copy(type.row->defaults.begin(), type.row->defaults.end(),
+              type.params.begin());
+    for (const KnownType& known : kKnownTypes) {
+      if (type.row->name == std::string(known.name)) {
+        type.pattern = known.pattern;
+        type.exponent = known.exponent;
+        type.formula = known.formula;
+      }
     }
   }
-  std::string params = item_value(text, "params").value_or("");
-  char* end;
-  type.julia_re = std::strtod(params.c_str(), &end);
-  if (*end == '/') type.julia_im = std::strtod(end + 1, nullptr);
+  std::optional<std::string> params = item_value(text, "params");
+  if (params) {
+    std::vector<double> values = number_list(*params, 10);
+    type.params.fill(0);
+    std::copy(values.begin(), values.end(), type.params.begin());
+    type.julia_re = values[0];
+    if (values.size() > 1) type.julia_im = values[1];
+  }
+  std::optional<std::string> invert = item_value(text, "invert");
+  type.inverted = invert && std::strtod(invert->c_str(), nullptr) != 0;
   return type;
 }
 

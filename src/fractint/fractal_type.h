@@ -2,9 +2,11 @@
 #ifndef VINTAREX_FRACTINT_FRACTAL_TYPE_H_
 #define VINTAREX_FRACTINT_FRACTAL_TYPE_H_
 
+#include <array>
 #include <string>
 
 #include "base/messages.h"
+#include "fractint/type_table.h"
 
 /// The pattern family of an entry's type=.
 enum class Pattern {
@@ -24,6 +26,7 @@ enum class Formula {
   kManowar,   // z <- z^2 + z_prev + point, from z0 = point + params
   kManowarJ,  // z <- z^2 + z_prev + params, from z0 = point
   kFormula,   // type=formula: the entry's formula of a formula file
+  kTable,     // another escape-time type of the table of types
 };
 
 /// What the entry's type= and params= items say.
@@ -32,12 +35,20 @@ struct FractalType {
   Pattern pattern = Pattern::kMandel;
   int exponent = 2;
   Formula formula = Formula::kMandel;
-  // params=: c of a Julia set, where another type starts its orbit.
+  // The type's row of the table of escape-time types, or nullptr.
+  const TypeRow* row = nullptr;
+  // params=: c of a Julia set, where another type starts its orbit; 0
+  // where params= gives no value.
   double julia_re = 0.0;
   double julia_im = 0.0;
+  // P1 ... P10 as Fractint reads them: params= in order, 0 after the last
+  // value given; the type's defaults without params=.
+  std::array<double, 10> params{};
+  // invert= with a radius: Fractint inverts each pixel in a circle first.
+  bool inverted = false;
 };
 
-/// Reads type= and params= from the entry text.
+/// Reads type=, params= (at most 10 values) and whether invert= inverts.
 FractalType read_fractal_type(const std::string& parameter_text);
 
 /// Reads the entry's fractal type, warning in `messages` when the texture

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
 TEST(ReadFractalType, NamesThePatternThatDrawsIt) {
   struct Case {
     const char* text;
@@ -26,8 +28,9 @@ TEST(ReadFractalType, NamesThePatternThatDrawsIt) {
       {"type=manowar", "manowar", Pattern::kOther, 2, Formula::kManowar, 0, 0},
       {"type=manowarjfp params=-0.38/-0.02", "manowarjfp", Pattern::kOther, 2,
        Formula::kManowarJ, -0.38, -0.02},
+      // Other escape-time types are rows of the table of types.
       {"type=lambda(fn||fn) function=sin", "lambda(fn||fn)", Pattern::kOther, 2,
-       Formula::kNone, 0, 0},
+       Formula::kTable, 0, 0},
       {"3dtype=x type=formula", "formula", Pattern::kOther, 2,
        Formula::kFormula, 0, 0},
       {"3dtype=x type=lyapunov", "lyapunov", Pattern::kOther, 2, Formula::kNone,
@@ -42,6 +45,32 @@ TEST(ReadFractalType, NamesThePatternThatDrawsIt) {
     EXPECT_EQ(t.julia_re, c.re) << c.text;
     EXPECT_EQ(t.julia_im, c.im) << c.text;
   }
+}
+
+// params= fills P1, P2, ... in order and leaves the later ones 0; without
+// it the type's defaults hold.
+TEST(ReadFractalType, ParamsAsFractintReadsThem) {
+  struct Case {
+    const char* text;
+    std::array<double, 4> params;
+  } cases[] = {
+      {"type=julia", {0.3, 0.6, 0, 0}},
+      {"type=julia params=0.1", {0.1, 0, 0, 0}},
+      {"type=fn+fn", {1, 0, 1, 0}},
+      {"type=fn+fn params=2/0/3", {2, 0, 3, 0}},
+      {"type=phoenix params=1.1/1/-3", {1.1, 1, -3, 0}},
+      {"type=mandel*", {0, 0, 0, 0}},
+      {"type=lyapunov params=1/2", {1, 2, 0, 0}},
+  };
+  for (const Case& c : cases) {
+    FractalType t = read_fractal_type(c.text);
+    for (size_t k = 0; k < c.params.size(); ++k) {
+      EXPECT_EQ(t.params[k], c.params[k]) << c.text << " P" << k + 1;
+    }
+  }
+  EXPECT_EQ(read_fractal_type("type=mandel*").formula, Formula::kMandel);
+  // Without params= the pattern's c stays 0, as the default format drew it.
+  EXPECT_EQ(read_fractal_type("type=julia").julia_re, 0);
 }
 
 TEST(GetFractalType, WarnsWhenTheTextureShowsAnotherFractal) {

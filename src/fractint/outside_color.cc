@@ -12,8 +12,8 @@ namespace {
 constexpr double kPi = 3.14159265358979323846;
 
 // The orbit rules stay within the counts' indices.
-int64_t within_counts(int64_t index, int32_t maxiter) {
-  return index <= 0 || index > maxiter ? 1 : index;
+int64_t within_counts(int64_t index, const OutsideRule& rule, int32_t maxiter) {
+  return index <= 0 || index > maxiter ? rule.out_of_range : index;
 }
 
 // Fractint's single-precision potential of an escape: 0 when it does not
@@ -35,18 +35,19 @@ int64_t outside_index(const OutsideRule& rule, int64_t count, double x,
     case OutsideRule::Kind::kIter:
       return count;
     case OutsideRule::Kind::kReal:
-      return within_counts(count + static_cast<int64_t>(x) + 7, maxiter);
+      return within_counts(count + static_cast<int64_t>(x) + 7, rule, maxiter);
     case OutsideRule::Kind::kImag:
-      return within_counts(count + static_cast<int64_t>(y) + 7, maxiter);
+      return within_counts(count + static_cast<int64_t>(y) + 7, rule, maxiter);
     case OutsideRule::Kind::kMult:
-      if (y == 0) return within_counts(count, maxiter);
-      return within_counts(static_cast<int64_t>(count * (x / y)), maxiter);
+      if (y == 0) return within_counts(count, rule, maxiter);
+      return within_counts(static_cast<int64_t>(count * (x / y)), rule,
+                           maxiter);
     case OutsideRule::Kind::kSumm:
-      return within_counts(count + static_cast<int64_t>(x + y), maxiter);
+      return within_counts(count + static_cast<int64_t>(x + y), rule, maxiter);
     case OutsideRule::Kind::kAtan:
       return within_counts(static_cast<int64_t>(std::fabs(
                                std::atan2(y, x) * rule.atan_colors / kPi)),
-                           maxiter);
+                           rule, maxiter);
     case OutsideRule::Kind::kNumber:
       return rule.number;
   }

@@ -20,6 +20,9 @@ struct OutsideRule {
   Kind kind = Kind::kIter;
   int32_t number = 0;     // kNumber: the index
   int atan_colors = 256;  // kAtan: the indices of a half turn
+  // The index of an orbit rule's result at or below 0 or above maxiter:
+  // 0 for entries of releases before 19.61, else 1.
+  int out_of_range = 1;
 };
 
 /// potential=P0/P1/B: the continuous potential of the escape.
@@ -30,8 +33,8 @@ struct Potential {
 };
 
 /// The index outside= gives a point that escaped at `count` with z = x + iy.
-/// The orbit rules (real to atan) give 1 for a result at or below 0 or
-/// above maxiter.
+/// The orbit rules (real to atan) give rule.out_of_range for a result at
+/// or below 0 or above maxiter.
 int64_t outside_index(const OutsideRule& rule, int64_t count, double x,
                       double y, int32_t maxiter);
 

@@ -1,16 +1,15 @@
-// The orbits of Fractint's built-in escape-time types whose formulas are
-// known, as orbit programs: where a pixel starts, its step, and the bailout
-// test that stops it.
+// The orbits of Fractint's built-in escape-time types: each type's formula
+// of the table, read and turned into an orbit program.
 #ifndef VINTAREX_FRACTINT_TYPE_ORBIT_H_
 #define VINTAREX_FRACTINT_TYPE_ORBIT_H_
 
+#include "base/error.h"
 #include "formula/orbit.h"
 #include "fractint/color_index.h"
-#include "fractint/fractal_type.h"
+#include "fractint/type_formula.h"
 
-/// The orbit Fractint iterates for `type` under `rule`'s bailout and loop;
-/// the Mandelbrot set's for a type whose formula is not known (which is
-/// drawn as the Mandelbrot set), without its params=.
-Orbit type_orbit(const FractalType& type, const ColorRule& rule);
+/// The orbit of `formula` under `rule`, or the error of a type whose
+/// orbit cannot be written out.
+Result<Orbit> type_orbit(const TypeFormula& formula, const ColorRule& rule);
 
 #endif  // VINTAREX_FRACTINT_TYPE_ORBIT_H_

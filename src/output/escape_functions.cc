@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cfloat>
+#include <cmath>
 
 #include "output/local_declaration.h"
 #include "output/number_format.h"
@@ -33,15 +34,18 @@ std::string call(const std::string& name, const std::string& arguments) {
 
 // Truncation toward zero, whatever the size of the value.
 const char kTrunc[] = "vintarex_trunc";
-// The orbit rules keep an index within the counts' indices, else give 1.
+// The orbit rules keep an index within the counts' indices, else give the
+// rule's index out of range.
 const char kCounts[] = "vintarex_counts";
 
-void add_outside_helpers(int32_t maxiter, Functions& f) {
+void add_outside_helpers(const OutsideRule& rule, int32_t maxiter,
+                         Functions& f) {
   f.add(kTrunc, kV, "select(" + kV + ", ceil(" + kV + "), floor(" + kV + "))",
         0);
+  const std::string out = std::to_string(rule.out_of_range);
   f.add(kCounts, kV,
-        "select(" + kV + ", 1, 1, select(" + kV + " - " +
-            std::to_string(maxiter) + ", " + kV + ", " + kV + ", 1))",
+        "select(" + kV + ", " + out + ", " + out + ", select(" + kV + " - " +
+            std::to_string(maxiter) + ", " + kV + ", " + kV + ", " + out + "))",
         0);
 }
 
@@ -50,7 +54,7 @@ std::string outside_index_text(const OutsideRule& rule, int32_t maxiter,
                                Functions& f) {
   using Kind = OutsideRule::Kind;
   if (rule.kind == Kind::kIter) return kN;
-  add_outside_helpers(maxiter, f);
+  add_outside_helpers(rule, maxiter, f);
   auto trunc = [](const std::string& v) { return call(kTrunc, v); };
   auto counts = [](const std::string& v) { return call(kCounts, v); };
   switch (rule.kind) {
@@ -171,6 +175,18 @@ std::string potential_index_text(const Potential& potential, Functions& f) {
               kN + ", " + kX + " * " + kX + " + " + kY + " * " + kY);
 }
 
+// biomorph=: its index where either part of z is within the root of the
+// bailout, else `index`.
+std::string biomorph_text(const ColorRule& rule, const std::string& index,
+                          Functions& f) {
+  f.add("vintarex_biomorph", kV + ", " + kX + ", " + kY,
+        "select(min(abs(" + kX + "), abs(" + kY + ")) - " +
+            exact_to_string(std::sqrt(rule.bailout.value)) + ", " +
+            std::to_string(rule.biomorph) + ", " + kV + ")",
+        0);
+  return call("vintarex_biomorph", index + ", " + kX + ", " + kY);
+}
+
 // The log map of an index: 0 below 1, the staircase below maxiter, the
 // index of maxiter from there.
 std::string log_mapped_text(const LogMap& map, const std::string& index,
@@ -220,6 +236,7 @@ EscapeFunctions escape_functions(const ColorRule& rule) {
     return EscapeFunctions{f.text, f.depth};
   } else {
     index = outside_index_text(rule.outside, rule.maxiter, f);
+    if (rule.biomorph >= 0) index = biomorph_text(rule, index, f);
   }
   if (rule.log_map) index = log_mapped_text(*rule.log_map, index, f);
   int calls = f.depth;

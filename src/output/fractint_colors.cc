@@ -31,7 +31,7 @@ std::string pattern_function(const std::string& name,
 // escaped.
 bool needs_escaping_z(const ColorRule& rule) {
   using Kind = OutsideRule::Kind;
-  return rule.potential || rule.decomp != 0 ||
+  return rule.potential || rule.decomp != 0 || rule.biomorph >= 0 ||
          (rule.outside.kind != Kind::kIter &&
           rule.outside.kind != Kind::kNumber);
 }
@@ -153,7 +153,8 @@ Drawing fractint_drawing(const FractalType& type, const ColorRule& rule) {
   bool moved_start = type.pattern == Pattern::kMandel &&
                      (type.julia_re != 0 || type.julia_im != 0);
   if ((known && type.pattern == Pattern::kOther) || moved_start ||
-      rule.bailout.test != BailoutTest::kMod || rule.bailout.value != 4 ||
+      (known && type.inverted) || rule.bailout.test != BailoutTest::kMod ||
+      rule.bailout.value != 4 ||
       (type.exponent != 2 && needs_escaping_z(rule))) {
     return Drawing::kWrittenOut;
   }

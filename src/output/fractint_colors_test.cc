@@ -89,9 +89,13 @@ TEST(FractintDrawing, ThePatternWhereItEscapesAsFractintDoes) {
       {"type=julia bailoutest=or", Drawing::kWrittenOut},
       {"type=mandel params=0.1/0", Drawing::kWrittenOut},
       {"type=manowarj", Drawing::kWrittenOut},
-      // A type without a known formula is drawn as the Mandelbrot set.
-      {"type=lambda outside=real params=1/0.4", Drawing::kPatternEscape},
-      {"type=lambda bailout=9", Drawing::kWrittenOut},
+      // Another type of the table is written out; one not in it is drawn
+      // as the Mandelbrot set.
+      {"type=lambda outside=real params=1/0.4", Drawing::kWrittenOut},
+      {"type=lyapunov outside=real", Drawing::kPatternEscape},
+      {"type=lyapunov bailout=9", Drawing::kWrittenOut},
+      // An inverted pixel is no pattern's.
+      {"type=mandel invert=1/0/0", Drawing::kWrittenOut},
   };
   for (const Case& c : cases) {
     ColorRule rule = color_rule(read_coloring_options(c.items).value(), 150);

@@ -335,8 +335,8 @@ class Layout {
     if (!never_stops_at_start()) {
       roots = {orbit_.start_escape, orbit_.start_x, orbit_.start_y};
     }
-    roots.insert(roots.end(), start_t_.begin(), start_t_.end());
-    roots.insert(roots.end(), h_.begin(), h_.end());
+    for (int n : start_t_) roots.push_back(n);
+    for (int n : h_) roots.push_back(n);
     start_ = plan_let_chain(start_nodes_, roots, start_names_);
   }
 

@@ -90,9 +90,9 @@ void expect_fractint_colours(const std::string& povray,
   for (const Case& c : cases) {
     std::string text = "corners=-2/2/-1.5/1.5 " + c.items;
     FractintView view = fractint_view(text).value();
-    drawings.push_back(Drawn{c.items, view,
-                             type_orbit(read_fractal_type(text), view.rule),
-                             points_of(c)});
+    drawings.push_back(
+        Drawn{c.items, view,
+              type_orbit(*view.type_formula, view.rule).value(), points_of(c)});
   }
   expect_model_colours(povray, drawings);
 }

@@ -13,8 +13,8 @@ namespace {
 
 using Row = std::vector<std::string>;
 
-const Row kHeader = {"entry",   "type",   "view",  "maxiter",
-                     "colours", "status", "result"};
+const Row kHeader = {"entry",   "type", "view",   "maxiter",
+                     "colours", "fc=y", "status", "result"};
 
 std::string view_name(const std::string& body) {
   switch (view_item(body)) {
@@ -49,13 +49,24 @@ std::string result_text(const Outcome& outcome, const std::string& defines) {
   return "converts; warning: " + outcome.text;
 }
 
+// What fc=y shows of an entry: Fractint's picture exactly, its type's
+// picture with differences that its warnings name, or the Mandelbrot set
+// for a type that is not drawn; "-" where it does not convert.
+std::string fractint_picture(const ConversionReport& report,
+                             const std::string& body) {
+  if (!report.result.ok()) return "-";
+  if (report.exact) return "exact";
+  if (read_fractal_type(body).formula == Formula::kNone) return "Mandelbrot";
+  return "approximate";
+}
+
 Row entry_row(const Settings& settings, const std::string& path,
               const ListedEntry& entry, const FileReader& read_palette) {
   Settings s = settings;
   s.parameter_name = entry.name;
-  Outcome outcome = outcome_of(
-      convert_listed(s, path, entry, derive_output_names(s), read_palette, ""),
-      entry);
+  ConversionReport report =
+      convert_listed(s, path, entry, derive_output_names(s), read_palette, "");
+  Outcome outcome = outcome_of(report, entry);
   std::string defines = definition_of(entry.name);
   Row row(kHeader.size(), "-");
   row[0] = entry.name;
@@ -66,9 +77,15 @@ Row entry_row(const Settings& settings, const std::string& path,
     row[2] = view_name(body);
     row[3] = std::to_string(get_maxiter(s, read_maxiter(body)));
     row[4] = colours_name(entry_color_source(s, body, unused));
+    if (!s.fc_flag) {
+      s.fc_flag = true;
+      report = convert_listed(s, path, entry, derive_output_names(s),
+                              read_palette, "");
+    }
+    row[5] = fractint_picture(report, body);
   }
-  row[5] = std::to_string(outcome.status);
-  row[6] = result_text(outcome, defines);
+  row[6] = std::to_string(outcome.status);
+  row[7] = result_text(outcome, defines);
   return row;
 }
 

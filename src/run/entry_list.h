@@ -13,8 +13,9 @@
 
 /// The table of parameter-file `text`, read from `path` under `settings`: a
 /// header, then a row per entry with its name, fractal type, view item,
-/// iteration limit, colours, the status a single run of it ends with, and
-/// what that run gives. Columns are aligned with blanks, and all but the
+/// iteration limit, colours, what fc=y shows of it (exact, approximate, or
+/// the Mandelbrot set), the status a single run of it ends with, and what
+/// that run gives. Columns are aligned with blanks, and all but the
 /// last are one word each.
 std::string entry_table(const Settings& settings, const std::string& path,
                         const std::string& text,

@@ -29,24 +29,30 @@ TEST(EntryTable, OneAlignedRowPerEntryWithWhatASingleRunGives) {
       "b {\n  corners=-2/1/-1.5/1.5 colors=@gone\n  }\n"
       "c {\n  maxiter=10\n  }\n"
       "e {\n  type= corners=-2/1/-1.5/1.5 colors=000<254>zzz\n  }\n"
+      "g {\n  type=sqr(fn) corners=-2/1/-1.5/1.5 colors=000<254>zzz\n  }\n"
       "d {\n  corners=-2/1/-1.5/1.5 colors=000 ; the file ends here";
   EXPECT_EQ(
       entry_table(Settings{}, "vtx.par", par, read_grey),
-      "entry        type    view        maxiter  colours    status  result\n"
-      "a            mandel  corners     150      @grey.map  0       converts\n"
-      "lambda_view  lambda  center-mag  99       encoded    0       converts; "
-      "warning: type lambda drawn as the Mandelbrot set\n"
-      "frm:f        -       -           -        -          2       not a "
-      "view: a formula definition\n"
-      "b            mandel  corners     150      @gone.map  1       fails: "
-      "There was an error opening the color map file gone.map\n"
-      "c            mandel  none        10       default    2       fails: it "
-      "has neither corners= nor center-mag=\n"
+      "entry        type     view        maxiter  colours    fc=y         "
+      "status  result\n"
+      "a            mandel   corners     150      @grey.map  exact        0  "
+      "     converts\n"
+      // What fc=y would show, told also where the run is without it.
+      "lambda_view  lambda   center-mag  99       encoded    exact        0  "
+      "     converts; warning: type lambda drawn as the Mandelbrot set\n"
+      "frm:f        -        -           -        -          -            2  "
+      "     not a view: a formula definition\n"
+      "b            mandel   corners     150      @gone.map  -            1  "
+      "     fails: There was an error opening the color map file gone.map\n"
+      "c            mandel   none        10       default    -            2  "
+      "     fails: it has neither corners= nor center-mag=\n"
       // An empty type= is still one word.
-      "e            \"\"      corners     150      encoded    0       "
-      "converts; warning: type  drawn as the Mandelbrot set\n"
-      "d            -       -           -        -          1       fails: The "
-      "parameter d was not found in the file vtx.par\n");
+      "e            \"\"       corners     150      encoded    Mandelbrot   0  "
+      "     converts; warning: type  drawn as the Mandelbrot set\n"
+      "g            sqr(fn)  corners     150      encoded    approximate  0  "
+      "     converts; warning: type sqr(fn) drawn as the Mandelbrot set\n"
+      "d            -        -           -        -          -            1  "
+      "     fails: The parameter d was not found in the file vtx.par\n");
 }
 
 TEST(List, PrintsTheTableAloneOnStandardOutputAndWritesNothing) {

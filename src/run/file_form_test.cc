@@ -88,19 +88,21 @@ TEST(FileForm, CommandLinesAndWhatEachGives) {
       {{"--output=-", "small.par", "fire"}, 0, nullptr, "", {}},
       {{"-l", "vtx.par", "plain", "Lambda"},
        0,
-       "entry   type    view     maxiter  colours    status  result\n"
-       "plain   mandel  corners  150      encoded    0       converts\n"
-       "lambda  lambda  corners  150      @fire.map  0       converts; "
-       "warning: type lambda drawn as the Mandelbrot set\n",
+       "entry   type    view     maxiter  colours    fc=y   status  result\n"
+       "plain   mandel  corners  150      encoded    exact  0       converts\n"
+       "lambda  lambda  corners  150      @fire.map  exact  0       "
+       "converts\n",
        "",
        {}},
       {{"--list", "small.par"},
        0,
-       "entry      type    view     maxiter  colours    status  result\n"
-       "Spiral     mandel  corners  150      encoded    0       converts\n"
-       "frm:Cubic  -       -        -        -          2       not a view: a "
-       "formula definition\n"
-       "Fire       mandel  corners  50       @fire.map  0       converts\n",
+       "entry      type    view     maxiter  colours    fc=y   status  result\n"
+       "Spiral     mandel  corners  150      encoded    exact  0       "
+       "converts\n"
+       "frm:Cubic  -       -        -        -          -      2       not a "
+       "view: a formula definition\n"
+       "Fire       mandel  corners  50       @fire.map  exact  0       "
+       "converts\n",
        "",
        {}},
       {{"vtx.par", "lambda", "--name", "l", "--nodes", "64", "--classic"},

@@ -59,14 +59,58 @@ class FractintColors : public ::testing::Test {
   std::string povray_;
 };
 
+// An entry's items to convert with fc=y and render at a size with enough
+// pixels inside the bands of the view.
+struct RenderCase {
+  const char* name;
+  std::string items;
+  bool palette_file = false;
+  int width = kWidth, height = kHeight;
+};
+
+// Converts each case with the command, renders it and compares the picture
+// with the model's colours: at least 99% of the pixels off band boundaries
+// agree, and enough of them are compared.
+void expect_fractint_pictures(const std::string& povray,
+                              const std::vector<RenderCase>& all) {
+  const std::string colors = jumbled_colors();
+  const std::string map = jumbled_map();
+  // What each case gave: a failure's explanation, or the agreement.
+  struct Outcome {
+    std::string failure;
+    ColorAgreement agreement;
+  };
+  std::vector<Outcome> outcomes = in_parallel(all, [&](const RenderCase& c) {
+    std::string entry = "  " + c.items + "\n  colors=" +
+                        (c.palette_file ? "@jumbled.map" : colors) + "\n  }";
+    Sandbox box;
+    box.write("vtx.par", std::string(c.name) + " {\n" + entry + "\n");
+    box.write("jumbled.map", map);
+    RunResult run = box.run(
+        {"ab=n", "do=n", "fc=y", "pn=" + std::string(c.name), "tn=view"});
+    if (run.status != 0) return Outcome{"conversion failed: " + run.out, {}};
+    box.write("scene.pov", flat_view_scene("vintarex.inc", "vintarex", 2, 1.5));
+    RenderResult render =
+        render_scene(povray, box.dir(), "scene.pov", c.width, c.height);
+    if (!render.picture) return Outcome{"render failed: " + render.log, {}};
+    Palette palette = c.palette_file
+                          ? as_fractint_loads(read_palette(map).palette)
+                          : decode_colors(colors).value().palette;
+    return Outcome{"", fractint_color_agreement(fractint_view(entry).value(),
+                                                palette, *render.picture)};
+  });
+  for (size_t k = 0; k < all.size(); ++k) {
+    const char* name = all[k].name;
+    const ColorAgreement& a = outcomes[k].agreement;
+    EXPECT_EQ(outcomes[k].failure, "") << name;
+    std::printf("%-22s %.4f of %d pixels\n", name, a.share(), a.compared);
+    EXPECT_GE(a.share(), 0.99) << name;
+    EXPECT_GE(a.compared, all[k].width * all[k].height / 8) << name;
+  }
+}
+
 TEST_F(FractintColors, POVRayShowsFractintsPicture) {
-  struct Case {
-    const char* name;
-    std::string items;
-    bool palette_file = false;
-    // Enough pixels inside the bands of the view.
-    int width = kWidth, height = kHeight;
-  } cases[] = {
+  RenderCase cases[] = {
       {"inside_0", "corners=-2.5/1.5/-1.5/1.5 inside=0"},
       {"default_inside", "corners=-2/1/-1.2/1.2", true},
       {"inside_300", "corners=-2/1/-1.2/1.2 inside=300"},
@@ -83,6 +127,9 @@ TEST_F(FractintColors, POVRayShowsFractintsPicture) {
       // The colour of an escape from where it escaped, read from the
       // pattern.
       {"outside_real", "corners=-2.5/1.5/-1.5/1.5 outside=real"},
+      // Before release 19.61 an index out of the counts is 0.
+      {"outside_real_old",
+       "reset=1730 corners=-2.5/1.5/-1.5/1.5 outside=real inside=7"},
       {"outside_imag_julia",
        "type=julia params=-0.8/0.156 corners=-1.6/1.6/-1.2/1.2 outside=imag"},
       {"outside_mult", "corners=-2.5/1.5/-1.5/1.5 outside=mult inside=0"},
@@ -119,41 +166,47 @@ TEST_F(FractintColors, POVRayShowsFractintsPicture) {
        "reset type=manowarj params=-0.385/-0.0185 corners=-1.2/1.2/-0.9/0.9 "
        "maxiter=250 inside=0 outside=imag logmap=yes"},
   };
-  const std::string colors = jumbled_colors();
-  const std::string map = jumbled_map();
-  const std::vector<Case> all(std::begin(cases), std::end(cases));
-  // What each case gave: a failure's explanation, or the agreement.
-  struct Outcome {
-    std::string failure;
-    ColorAgreement agreement;
+  expect_fractint_pictures(povray_, {std::begin(cases), std::end(cases)});
+}
+
+// One type of each family of the table, with the options the corpus gives
+// them: POV-Ray's picture of the orbit written out is Fractint's.
+TEST_F(FractintColors, EachFamilyOfTypesShowsFractintsPicture) {
+  RenderCase cases[] = {
+      {"sqr_1_over_cos",
+       "reset type=sqr(1/fn) function=cos corners=-3.84/0.69/-1.72/1.67 "
+       "maxiter=15 inside=0"},
+      {"fn_times_fn",
+       "reset=1730 type=fn*fn function=sinh/sqr corners=-2/2/-1.5/1.5 "
+       "maxiter=64 outside=real logmap=yes"},
+      {"fn_or_fn_biomorph",
+       "reset type=lambda(fn||fn) function=recip/sqr params=1/0.9/1 "
+       "corners=-0.655/0.664/-0.494/0.493 maxiter=100 inside=0 biomorph=0"},
+      {"mandelfn_exp",
+       "reset type=mandelfn function=exp corners=-4/4/-3/3 maxiter=60"},
+      {"lambda", "type=lambda params=0.85/0.6 corners=-0.5/1.5/-0.75/0.75"},
+      {"barnsleyj2", "reset type=barnsleyj2 corners=-2/2/-1.5/1.5"},
+      {"barnsleym1_imag",
+       "reset type=barnsleym1 corners=-2/2/-1.5/1.5 outside=imag"},
+      {"phoenix_minus",
+       "reset=1733 type=phoenix params=1.1/1/-3 float=y maxiter=200 inside=0 "
+       "corners=-0.92/0.92/-1.378935/0.001064718"},
+      {"mandphoenixclx", "type=mandphoenixclx corners=-2/2/-1.5/1.5"},
+      {"spider_inverted",
+       "reset type=spider maxiter=100 inside=0 invert=0.331101/-0.0974796/0 "
+       "corners=-0.488343/-0.27876/0.140556/-0.138888/-0.27876/-0.138888"},
+      {"newtbasin_stripes",
+       "type=newtbasin params=5/1 corners=-2/2/-1.5/1.5 maxiter=50"},
+      {"complexbasin",
+       "type=complexbasin params=4/-3/1/1 corners=-2/2/-1.5/1.5 maxiter=50"},
+      {"magnet1m", "type=magnet1m corners=-2/4/-2.25/2.25 maxiter=100"},
+      {"tetrate", "type=tetrate corners=-3/3/-2.25/2.25 maxiter=50"},
+      {"frothy_book",
+       "reset=1730 type=frothybasin params=6/1 corners=-2/2/-1.5/1.5 "
+       "maxiter=100 float=y"},
+      {"frothy", "type=frothybasin corners=-2/2/-1.5/1.5 maxiter=100"},
   };
-  std::vector<Outcome> outcomes = in_parallel(all, [&](const Case& c) {
-    std::string entry = "  " + c.items + "\n  colors=" +
-                        (c.palette_file ? "@jumbled.map" : colors) + "\n  }";
-    Sandbox box;
-    box.write("vtx.par", std::string(c.name) + " {\n" + entry + "\n");
-    box.write("jumbled.map", map);
-    RunResult run = box.run(
-        {"ab=n", "do=n", "fc=y", "pn=" + std::string(c.name), "tn=view"});
-    if (run.status != 0) return Outcome{"conversion failed: " + run.out, {}};
-    box.write("scene.pov", flat_view_scene("vintarex.inc", "vintarex", 2, 1.5));
-    RenderResult render =
-        render_scene(povray_, box.dir(), "scene.pov", c.width, c.height);
-    if (!render.picture) return Outcome{"render failed: " + render.log, {}};
-    Palette palette = c.palette_file
-                          ? as_fractint_loads(read_palette(map).palette)
-                          : decode_colors(colors).value().palette;
-    return Outcome{"", fractint_color_agreement(fractint_view(entry).value(),
-                                                palette, *render.picture)};
-  });
-  for (size_t k = 0; k < all.size(); ++k) {
-    const char* name = all[k].name;
-    const ColorAgreement& a = outcomes[k].agreement;
-    EXPECT_EQ(outcomes[k].failure, "") << name;
-    std::printf("%-22s %.4f of %d pixels\n", name, a.share(), a.compared);
-    EXPECT_GE(a.share(), 0.99) << name;
-    EXPECT_GE(a.compared, all[k].width * all[k].height / 8) << name;
-  }
+  expect_fractint_pictures(povray_, {std::begin(cases), std::end(cases)});
 }
 
 // The text of an entry of a parameter file of ../shared; nothing when the

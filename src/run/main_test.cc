@@ -412,7 +412,7 @@ TEST(Main, WarnsAboutFractalTypesWithoutAPattern) {
   EXPECT_EQ(r.status, 0);
   EXPECT_NE(r.out.find("\nThe fractal type lambda has no POV-Ray pattern: the "
                        "texture shows the Mandelbrot set in this view, not the "
-                       "entry's fractal.\n"),
+                       "entry's fractal. fc=y draws it.\n"),
             std::string::npos);
   EXPECT_NE(box.read("lambda.inc").find("pigment { mandel 150 frequency"),
             std::string::npos);

@@ -79,7 +79,8 @@ ConversionReport convert_listed(const Settings& settings,
         {},
         Error{Failure::kInputMissing, "\n\nThe parameter " + entry.name +
                                           " was not found in the file " + path +
-                                          "\n\n"}};
+                                          "\n\n"},
+        false};
   }
   Settings s = settings;
   s.parameter_name = entry.name;

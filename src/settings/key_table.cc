@@ -194,7 +194,7 @@ const std::vector<SettingKey>& key_table() {
       {"cc", &S::cc_flag, R::kInteger, 0,
        "non-zero: print the colour-map reduction in detail"},
       {"fc", &S::fc_flag, R::kOffUnlessYes, 0,
-       "y: Fractint's own colours, with its colouring options", true},
+       "y: Fractint's own colours and types, with its colouring options", true},
       {"mi", &S::maxiter, R::kInteger, 0,
        "iteration limit (0: from the entry; 32640 for a manual view)"},
       {"tp", &S::top, R::kInteger, 0,

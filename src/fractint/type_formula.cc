@@ -1,0 +1,256 @@
+#include "fractint/type_formula.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include "fractint/entry_item.h"
+#include "fractint/formula_entry.h"
+#include "fractint/release.h"
+
+namespace {
+
+// The largest bailout Fractint's integer mode takes.
+constexpr double kIntegerBailout = 127;
+
+// The bailout old releases give mandelfn and lambdafn.
+constexpr double kOldFnBailout = 2500;
+constexpr int32_t kFirstFnBailoutRelease = 1800;
+
+// The bailout of biomorph= without bailout=.
+constexpr double kBiomorphBailout = 100;
+
+// Fractint's value for "take it from the view".
+constexpr double kAutomatic = -123456.789;
+
+// The screen a pixel's size is taken from where a type depends on it.
+constexpr int kScreenWidth = 640;
+constexpr int kScreenHeight = 480;
+
+bool says_yes(const std::optional<std::string>& value) {
+  return value && !value->empty() &&
+         (value->front() == 'y' || value->front() == 'Y');
+}
+
+// The slot functions of function=, as a formula's; popcorn's have
+// defaults of their own.
+FunctionSlots read_slots(const std::string& text, const TypeRow& row,
+                         const Corners& corners) {
+  if (!item_value(text, "function") && row.name == std::string("popcornjul")) {
+    return {Function::kSin, Function::kTan, Function::kSin, Function::kTan};
+  }
+  return formula_context(text, corners, 0, kCurrentRelease).slots;
+}
+
+std::optional<Inversion> read_inversion(const std::string& text,
+                                        const Corners& c) {
+  std::optional<std::string> value = item_value(text, "invert");
+  if (!value) return std::nullopt;
+  std::vector<double> v = number_list(*value, 3);
+  if (v[0] == 0 || !std::isfinite(v[0])) return std::nullopt;
+  Inversion inversion;
+  inversion.radius = v[0];
+  if (inversion.radius == kAutomatic) {
+    inversion.radius =
+        std::min(std::fabs(c.xbr - c.xtl), std::fabs(c.ytl - c.ybr)) / 6;
+  }
+  inversion.x = v.size() > 1 && v[1] != kAutomatic ? v[1] : (c.xtl + c.xbr) / 2;
+  inversion.y = v.size() > 2 && v[2] != kAutomatic ? v[2] : (c.ytl + c.ybr) / 2;
+  return inversion;
+}
+
+// The smaller of the pixel steps across and down a screen of Fractint's.
+double pixel_step(const Corners& c) {
+  double across = std::max(std::fabs(c.xbr - c.xbl), std::fabs(c.ybr - c.ybl)) /
+                  (kScreenWidth - 1);
+  double down = std::max(std::fabs(c.xtl - c.xbl), std::fabs(c.ytl - c.ybl)) /
+                (kScreenHeight - 1);
+  return std::min(across, down);
+}
+
+std::string complex_text(double re, double im) {
+  return formula_number(re) + " + flip(" + formula_number(im) + ")";
+}
+
+// Replaces the pixel by its inversion in the circle.
+std::string inversion_text(const Inversion& inversion) {
+  return "ic = " + complex_text(inversion.x, inversion.y) +
+         "\niz = pixel - ic\n"
+         "it = real(real(iz)*real(iz) + imag(iz)*imag(iz))\n"
+         "if (abs(it) > 1.1754943508222875e-38)\nit = real(" +
+         formula_number(inversion.radius) +
+         "/it)\nelse\nit = 3.4028234663852886e+38\nendif\n"
+         "pixel = real(real(iz)*it) + flip(imag(iz)*it) + ic\n";
+}
+
+// Where z starts.
+std::string start_text(const TypeEntry& entry) {
+  std::string base;
+  switch (entry.row->start) {
+    case TypeStart::kPixel:
+      return "z = pixel\n";
+    case TypeStart::kMandel:
+      base = "pixel";
+      break;
+    case TypeStart::kZero:
+      base = "0";
+      break;
+    case TypeStart::kHalf:
+      base = "0.5";
+      break;
+  }
+  if (entry.initorbit) {
+    base = complex_text(entry.initorbit->re, entry.initorbit->im);
+  }
+  return "z = " + base + " + p1\n";
+}
+
+bool is_type(const TypeEntry& entry, const char* name) {
+  return entry.row->name == std::string(name);
+}
+
+bool old_fn_bailout(const TypeEntry& entry) {
+  return (is_type(entry, "mandelfn") || is_type(entry, "lambdafn")) &&
+         entry.values.release < kFirstFnBailoutRelease;
+}
+
+// The rules by which Fractint's integer mode draws the entry otherwise
+// than its descendant in floating point.
+std::vector<std::string> integer_rules(const TypeEntry& entry,
+                                       const ColorRule& rule) {
+  std::vector<std::string> rules;
+  if (old_fn_bailout(entry) && rule.bailout.value == kOldFnBailout) {
+    rules.push_back("keeps the bailout 64 of releases before 18.00");
+  } else if (rule.bailout.value > kIntegerBailout) {
+    rules.push_back("limits the bailout to 127");
+  }
+  bool exp = entry.values.slots[0] == Function::kExp;
+  if (exp && (is_type(entry, "mandelfn") || is_type(entry, "lambdafn")) &&
+      entry.values.release <= 2002) {
+    rules.push_back("stops exp at the limits of later releases");
+  }
+  if (is_type(entry, "manfn+exp") || is_type(entry, "julfn+exp")) {
+    rules.push_back("stops where either part of z passes 8");
+  }
+  return rules;
+}
+
+// What integer mode or Fractint's software floating point changes.
+void report_arithmetic(const TypeEntry& entry, const ColorRule& rule,
+                       TypeFormula& formula) {
+  const std::string& name = entry.name;
+  std::vector<std::string> rules =
+      entry.integer ? integer_rules(entry, rule) : std::vector<std::string>{};
+  if (entry.integer &&
+      (entry.row->arithmetic == Arithmetic::kInteger16 || !rules.empty())) {
+    rules.insert(rules.begin(),
+                 "draws " + name + " in integer arithmetic" +
+                     (entry.row->arithmetic == Arithmetic::kInteger16
+                          ? " with 16 bits of fraction"
+                          : ""));
+    std::string what;
+    for (size_t k = 0; k < rules.size(); ++k) {
+      if (k > 0) what += k + 1 == rules.size() ? " and " : ", ";
+      what += rules[k];
+    }
+    formula.messages.push_back(
+        "\nThe entry has no float=y: Fractint " + what +
+        "; the texture draws it in floating point, as Fractint's descendant "
+        "does, and pixels differ.\n");
+    formula.differences.push_back("integer " + name +
+                                  " drawn in floating point");
+  }
+  if (entry.row->arithmetic == Arithmetic::kSoftware && !entry.float_mode) {
+    formula.messages.push_back(
+        "\nThe entry has no float=y: Fractint draws " + name +
+        " in a floating point of its own of lower precision, the texture in "
+        "double precision, and pixels near the boundaries may differ.\n");
+    formula.differences.push_back(name + " drawn in double precision");
+  }
+}
+
+}  // namespace
+
+TypeEntry read_type_entry(const std::string& text, const FractalType& type,
+                          const Corners& corners) {
+  TypeEntry entry;
+  entry.row = type.row;
+  entry.name = type.name;
+  TypeValues& v = entry.values;
+  v.p = type.params;
+  v.slots = read_slots(text, *type.row, corners);
+  Result<int32_t> release = read_release(text);
+  v.release = release.ok() ? release.value() : kCurrentRelease;
+  entry.float_mode = says_yes(item_value(text, "float"));
+  entry.integer = (type.row->arithmetic == Arithmetic::kInteger ||
+                   type.row->arithmetic == Arithmetic::kInteger16) &&
+                  !entry.float_mode;
+  v.pixel_step = pixel_step(corners);
+  entry.inversion = read_inversion(text, corners);
+  if (std::optional<std::string> orbit = item_value(text, "initorbit")) {
+    if (*orbit != "pixel") {
+      std::vector<double> xy = number_list(*orbit, 2);
+      entry.initorbit = Complex{xy[0], xy.size() > 1 ? xy[1] : 0};
+    }
+  }
+  return entry;
+}
+
+ColorRule type_color_rule(const ColoringOptions& options, int32_t maxiter,
+                          const TypeEntry& entry) {
+  ColorRule rule = color_rule(options, maxiter);
+  const TypeRow& row = *entry.row;
+  bool from_potential = options.potential && options.potential->bailout != 0;
+  if (!from_potential && !options.bailout_given) {
+    if (options.biomorph >= 0) {
+      rule.bailout.value = kBiomorphBailout;
+    } else if (old_fn_bailout(entry)) {
+      rule.bailout.value = kOldFnBailout;
+    } else {
+      rule.bailout.value = row.bailout;
+    }
+  }
+  if (row.own_colours) {
+    ColorRule own;
+    own.maxiter = maxiter;
+    own.inside_index = 0;
+    own.bailout = rule.bailout;
+    return own;
+  }
+  return rule;
+}
+
+TypeFormula type_formula(TypeEntry entry, const ColorRule& rule) {
+  TypeFormula formula;
+  TypeValues& v = entry.values;
+  v.bailout = rule.bailout;
+  v.general_loop = rule.general_loop;
+  v.maxiter = rule.maxiter;
+  TypeText text = type_text(*entry.row, v);
+  formula.text.name = entry.row->name;
+  if (!text.error.empty()) {
+    formula.error = text.error;
+    return formula;
+  }
+  std::string init = (entry.inversion ? inversion_text(*entry.inversion) : "") +
+                     start_text(entry) + text.init;
+  formula.text.body = "\n" + init + "\n:\n" + text.loop + "\n";
+  FormulaContext& c = formula.context;
+  for (int k = 0; k < 10; ++k) {
+    (k % 2 == 0 ? c.params[k / 2].re : c.params[k / 2].im) = v.p[k];
+  }
+  c.slots = v.slots;
+  c.maxiter = v.maxiter;
+  c.release = v.release;
+  c.start_tested = text.start_tested;
+  c.stop_count = text.stop_count;
+  for (const std::string& d : text.differences) {
+    formula.differences.push_back(d);
+    formula.messages.push_back(
+        "\nThe texture cannot show this entry as "
+        "Fractint does: " +
+        d + ".\n");
+  }
+  report_arithmetic(entry, rule, formula);
+  return formula;
+}

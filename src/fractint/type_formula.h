@@ -1,0 +1,67 @@
+// The formula of an entry of a built-in escape-time type: its row of the
+// table with the entry's parameters, functions, release, arithmetic and
+// view, and the bailout and colour rule it is drawn under.
+#ifndef VINTAREX_FRACTINT_TYPE_FORMULA_H_
+#define VINTAREX_FRACTINT_TYPE_FORMULA_H_
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "formula/formula_file.h"
+#include "formula/lowering.h"
+#include "fractint/color_index.h"
+#include "fractint/coloring_options.h"
+#include "fractint/corners.h"
+#include "fractint/fractal_type.h"
+
+/// invert=: the circle the pixel is inverted in. Fractint divides by the
+/// distance squared and multiplies by the radius as given.
+struct Inversion {
+  double radius = 0;
+  double x = 0, y = 0;  // the centre
+};
+
+/// What an entry says of the orbit of its built-in type.
+struct TypeEntry {
+  const TypeRow* row = nullptr;
+  std::string name;  // type= as written
+  TypeValues values;
+  bool float_mode = false;  // float=y
+  // Fractint 20.04 computes it in integer arithmetic (its descendant, and
+  // the texture, in floating point).
+  bool integer = false;
+  std::optional<Inversion> inversion;
+  // initorbit=X/Y, which replaces the point Mandelbrot-like types start
+  // from; initorbit=pixel is the point itself.
+  std::optional<Complex> initorbit;
+};
+
+/// Reads what the orbit of `type` (which has a row) depends on from the
+/// entry text and the view's `corners`; the release must be readable.
+TypeEntry read_type_entry(const std::string& entry_text,
+                          const FractalType& type, const Corners& corners);
+
+/// The colour rule of an entry of a built-in type, as Fractint's
+/// descendant draws it: the bailout in force (potential='s, bailout=, 100
+/// for biomorph=, else the type's own), and a type with colours of its own
+/// leaves the colouring items out.
+ColorRule type_color_rule(const ColoringOptions& options, int32_t maxiter,
+                          const TypeEntry& entry);
+
+/// An entry's type as a formula of the formula language.
+struct TypeFormula {
+  FormulaText text;
+  FormulaContext context;
+  // What the texture shows otherwise than Fractint, in brief, and in
+  // sentences for the messages.
+  std::vector<std::string> differences;
+  std::vector<std::string> messages;
+  std::string error;  // why the orbit cannot be written out, or empty
+};
+
+/// The formula of `entry` under `rule` (its bailout and loop), with what
+/// Fractint's integer arithmetic shows otherwise.
+TypeFormula type_formula(TypeEntry entry, const ColorRule& rule);
+
+#endif  // VINTAREX_FRACTINT_TYPE_FORMULA_H_

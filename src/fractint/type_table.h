@@ -1,0 +1,100 @@
+// Fractint's built-in escape-time types, each written as a formula of the
+// formula language: where a pixel's orbit starts, its step, its test and
+// its parameters' defaults. A new type is one more row.
+#ifndef VINTAREX_FRACTINT_TYPE_TABLE_H_
+#define VINTAREX_FRACTINT_TYPE_TABLE_H_
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "formula/functions.h"
+#include "fractint/bailout.h"
+
+/// Where a type's orbit starts, before the rest of its initialisation.
+enum class TypeStart {
+  kPixel,   // z = pixel
+  kMandel,  // z = pixel + p1, the pixel replaced by initorbit= if given
+  kZero,    // z = 0 + p1, or initorbit= + p1
+  kHalf,    // z = 0.5 + p1, or initorbit= + p1
+};
+
+/// How Fractint computes a type for an entry without float=y. Its
+/// descendant computes every type in floating point, with the rules of
+/// floating point, and so does the texture.
+enum class Arithmetic {
+  kFloat,      // in floating point all the same
+  kInteger,    // in fixed point, with the rules of integer mode
+  kInteger16,  // so too, with 16 bits of fraction: pixels differ visibly
+  kSoftware,   // in a software floating point of lower precision
+};
+
+/// The values of an entry that a type's formula text depends on.
+struct TypeValues {
+  std::array<double, 10> p{};  // P1 ... P10 as Fractint reads params=
+  FunctionSlots slots = kDefaultSlots;
+  int32_t release = 2004;
+  Bailout bailout;  // the test and the bailout in force
+  bool general_loop = false;
+  int32_t maxiter = 150;
+  double pixel_step = 0;  // the smaller of the view's pixel steps
+};
+
+/// A type's formula for one entry: the statements of its initialisation
+/// and of its iteration, in the formula language.
+struct TypeText {
+  std::string init;
+  std::string loop;
+  // The orbit stops before its first iteration where the initialisation's
+  // last statement is false (a Julia set's first step, which only
+  // Fractint's general loop tests).
+  bool start_tested = false;
+  // The variable whose value is the colour count of a stop, or empty for
+  // the iteration's number.
+  std::string stop_count;
+  // What the texture cannot show as Fractint does, told in brief.
+  std::vector<std::string> differences;
+  // Why the orbit cannot be written out, or empty.
+  std::string error;
+};
+
+/// A row of the table.
+struct TypeRow {
+  const char* name;  // as type= writes it
+  TypeStart start;
+  // The rest of the initialisation and the iteration. An iteration ending
+  // with `{stays(z)}` has Fractint's generic bailout test; `{escaped(w)}`,
+  // `{stays(w)}`, `{B}` and `{rootB}` stand for the test of w, its
+  // opposite, the bailout and its root.
+  const char* init;
+  const char* loop;
+  // Builds init and loop where they depend on the entry's values, which it
+  // may change as Fractint does (nullptr for the texts above).
+  TypeText (*build)(TypeValues& values);
+  std::array<double, 6> defaults;  // P1 ... P6 without params=
+  int functions;                   // the fn slots it uses
+  double bailout;                  // its default bailout
+  Arithmetic arithmetic;
+  bool periodicity;  // false: Fractint turns periodicity checking off
+  // Colours of its own: a stop's count is its colour index, and the inside
+  // and an escape are colour 0, whatever the colouring items say.
+  bool own_colours;
+};
+
+/// The row of type= `name` (one trailing '*' dropped; the six types of
+/// old releases also with "fp" appended); nullptr for a type that is not
+/// escape-time or not known.
+const TypeRow* find_type_row(const std::string& name);
+
+/// Every row, in the table's order.
+const std::vector<TypeRow>& type_rows();
+
+/// The formula of `row` for `values` (which it may change): the texts with
+/// their placeholders worked out.
+TypeText type_text(const TypeRow& row, TypeValues& values);
+
+/// A real number as the formula language reads it back exactly.
+std::string formula_number(double value);
+
+#endif  // VINTAREX_FRACTINT_TYPE_TABLE_H_
