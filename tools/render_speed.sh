@@ -55,7 +55,7 @@ for view in "$@"; do
   pattern=$(yardstick "$view")
   convert "$view"
   convert "$pattern"
-  best_view= best_pattern=
+  best_view='' best_pattern=''
   # In turn, so that a change in the machine's speed meets both.
   for ((r = 0; r < rounds; r++)); do
     best_view=$(smaller "$(trace_time "$view")" "$best_view")
