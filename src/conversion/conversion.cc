@@ -1,5 +1,7 @@
 #include "conversion/conversion.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 #include "colormap/default_palette.h"
@@ -163,8 +165,26 @@ void report_slow_iteration(const IterationPlan& plan, const ColorRule& rule,
                            std::to_string(rule.maxiter) + " written out");
 }
 
+// The distance within which an orbit written out stops as inside when it
+// comes back to a z it held, as a share of the shorter side of the view: a
+// ten-thousandth, where Fractint takes half a pixel. An orbit that escapes
+// comes back that close only for points that close to the boundary of the
+// set, which are on the boundary of a band at any resolution up to several
+// thousand pixels across.
+constexpr double kPeriodTolerance = 1e-4;
+
+double period_tolerance(const Corners& corners) {
+  double width =
+      std::hypot(corners.xbr - corners.xbl, corners.ybr - corners.ybl);
+  double height =
+      std::hypot(corners.xtl - corners.xbl, corners.ytl - corners.ybl);
+  return kPeriodTolerance * std::min(width, height);
+}
+
 // The orbit fc=y writes out for an entry no pattern draws: its formula's,
-// or its type's; nothing where a pattern draws it.
+// or its type's; nothing where a pattern draws it. It stops where it comes
+// back to a z it held, unless it colours a stop by a value of its own, as
+// Newton's basins stop where they settle.
 Result<std::optional<Orbit>> written_orbit(const IncludeFile& file,
                                            const ParameterEntry& entry,
                                            const Settings& settings,
@@ -186,6 +206,7 @@ Result<std::optional<Orbit>> written_orbit(const IncludeFile& file,
   } else {
     orbit = type_orbit(file.type, rule);
   }
+  if (orbit.stop_count < 0) orbit.period_tolerance = period_tolerance(corners);
   Result<IterationPlan> plan = written_iteration_plan(orbit, rule);
   if (!plan.ok()) {
     return Error{Failure::kBadFormula, "\nfc=y cannot write out the orbit of " +

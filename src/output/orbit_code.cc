@@ -222,19 +222,23 @@ ChainText write_let_chain(const std::vector<Node>& nodes, const LetChain& chain,
     return found != given.end() ? found->second
                                 : "vintarex_v" + std::to_string(n);
   };
-  auto with_fixed = [&](const std::string& list) {
-    if (style.fixed_parameters.empty()) return list;
-    if (list.empty()) return style.fixed_parameters;
-    return style.fixed_parameters + ", " + list;
+  auto with_fixed = [](const std::string& fixed, const std::string& list) {
+    if (fixed.empty()) return list;
+    if (list.empty()) return fixed;
+    return fixed + ", " + list;
   };
-  // The call of level l's function from a function with `names`.
-  auto call = [&](int l, const NodeNames& names) {
+  const std::string& entry_fixed = style.entry_arguments.empty()
+                                       ? style.fixed_parameters
+                                       : style.entry_arguments;
+  // The call of level l's function from a function with `names`, passing
+  // `fixed` first.
+  auto call = [&](int l, const NodeNames& names, const std::string& fixed) {
     std::string arguments;
     for (int n : chain.parameters[l - 1]) {
       if (!arguments.empty()) arguments += ", ";
       arguments += node_text(nodes, n, names);
     }
-    return style.function_name(l) + "(" + with_fixed(arguments) + ")";
+    return style.function_name(l) + "(" + with_fixed(fixed, arguments) + ")";
   };
   const int levels = static_cast<int>(chain.levels.size());
   ChainText text;
@@ -246,11 +250,14 @@ ChainText write_let_chain(const std::vector<Node>& nodes, const LetChain& chain,
       if (!parameters.empty()) parameters += ", ";
       parameters += names[n];
     }
-    std::string body =
-        l == levels ? style.last_body(names) : call(l + 1, names);
+    std::string body = l == levels
+                           ? style.last_body(names, style.fixed_parameters)
+                           : call(l + 1, names, style.fixed_parameters);
     text.declarations +=
-        style.declare(style.function_name(l), with_fixed(parameters), body);
+        style.declare(style.function_name(l),
+                      with_fixed(style.fixed_parameters, parameters), body);
   }
-  text.entry = levels == 0 ? style.last_body(given) : call(1, given);
+  text.entry = levels == 0 ? style.last_body(given, entry_fixed)
+                           : call(1, given, entry_fixed);
   return text;
 }
