@@ -10,6 +10,14 @@ namespace {
 // The most operations written one inside another.
 constexpr int kTallestExpression = 60;
 
+// The most operations of a value used more than once that are written out
+// again rather than computed once by a function of the next level. POV-Ray
+// takes about as long for a call as for several operations (measured: a
+// call about 240 instructions and 35 more for each argument, an operation
+// on two values about 35), and every level of a count nests one call
+// more, which shortens the chains an orbit is run in.
+constexpr int kMostRepeatedOperations = 4;
+
 std::string constant_text(double value) {
   if (std::isnan(value)) return "sqrt(-1)";
   if (std::isinf(value)) return value > 0 ? "exp(1000)" : "(-exp(1000))";
@@ -145,21 +153,28 @@ LetChain plan_let_chain(const std::vector<Node>& nodes,
     }
   }
 
-  // Bound: the nodes used more than once, and those that would make an
-  // expression taller than POV-Ray's parser and ours should nest.
+  // Bound: the nodes used more than once whose operations, written out
+  // again, would cost more than the call of a level, and those that would
+  // make an expression taller than POV-Ray's parser and ours should nest.
+  // A node's weight is the operations written out for it.
   std::set<int> bound;
-  std::map<int, int> height;
+  std::map<int, int> height, weight;
   for (int n : order) {
-    int h = 1;
+    int h = 1, w = 1;
     for (int k = 0; k < operand_count(nodes[n].op); ++k) {
       auto found = height.find(nodes[n].args[k]);
       if (found != height.end()) h = std::max(h, found->second + 1);
+      auto fw = weight.find(nodes[n].args[k]);
+      if (fw != weight.end()) w += fw->second;
     }
-    if (uses[n] > 1 || h > kTallestExpression) {
+    if ((uses[n] > 1 && (uses[n] - 1) * w > kMostRepeatedOperations) ||
+        h > kTallestExpression) {
       bound.insert(n);
       h = 0;
+      w = 0;
     }
     height[n] = h;
+    weight[n] = w;
   }
   std::set<int> named = bound;
   for (const auto& entry : given) named.insert(entry.first);

@@ -370,7 +370,8 @@ class Layout {
   }
 
   // T: the next state, then what the test and the orbit value need that is
-  // used more than once there or is a value of the state before.
+  // used more than once there, and the values of the state before that
+  // they read.
   void hand_on() {
     for (int n : orbit_.next) add_t(n);
     std::vector<int> roots = stop_roots();
@@ -381,8 +382,14 @@ class Layout {
     walk(
         roots, handed, [](int) {}, [&](int n) { ++uses[n]; });
     for (const auto& [n, count] : uses) {
-      if (count > 1 || orbit_.nodes[n].op == Op::kInput) add_t(n);
+      if (count > 1 && orbit_.nodes[n].op != Op::kInput) add_t(n);
     }
+    // The values of the state before that they still read.
+    walk(
+        roots, handed, [](int) {},
+        [&](int n) {
+          if (orbit_.nodes[n].op == Op::kInput) add_t(n);
+        });
   }
 
   // H: the values of the point alone that an iteration, its test or its
