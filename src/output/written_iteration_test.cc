@@ -30,6 +30,7 @@ struct Case {
   std::string items;
   double left, right, bottom, top;
   std::vector<Point> points;
+  double period_tolerance = 0;
 };
 
 std::vector<Point> points_of(const Case& c) {
@@ -52,10 +53,9 @@ void expect_fractint_colours(const std::string& povray,
   for (const Case& c : cases) {
     std::string text = "corners=-2/2/-1.5/1.5 " + c.items;
     ColorRule rule = fractint_view(text).value().rule;
-    ParseGroup group{
-        written_iteration(type_orbit(read_fractal_type(text), rule), rule)
-            .declarations,
-        {}};
+    Orbit orbit = type_orbit(read_fractal_type(text), rule);
+    orbit.period_tolerance = c.period_tolerance;
+    ParseGroup group{written_iteration(orbit, rule).declarations, {}};
     for (Point p : points_of(c)) {
       group.expressions.push_back(std::string(kPointFunction) + "(" +
                                   exact_to_string(p.x) + ", " +
@@ -174,6 +174,60 @@ TEST_F(WrittenIterationInPovray, OrbitsCarriedInUnits) {
                     1,
                     {{0, 0}, {0.25 + 5.04e-10, 0}, {0.2500001, 0}}},
                });
+}
+
+// Where an orbit comes back to a value it held it stops as inside, which
+// changes no colour: points inside the set that settle on a cycle of one,
+// two and three values, one that settles slowly, in the chain's first part
+// or later, and points that escape slowly just outside.
+TEST_F(WrittenIterationInPovray, OrbitsThatComeBackStopAsInside) {
+  const std::vector<Point> cycles = {
+      {0, 0},      {-0.1, 0.1}, {-1, 0},      {-0.122, 0.745},
+      {0.2499, 0}, {0.2501, 0}, {0.25001, 0}, {-0.75, 0.003}};
+  expect_fractint_colours(
+      povray_, {
+                   {"type=mandel bailout=16 maxiter=500 inside=7", -2.2, 1,
+                    -1.3, 1.3, cycles, 1e-9},
+                   {"type=mandel bailout=16 maxiter=3000 inside=7", -2.2, 1,
+                    -1.3, 1.3, cycles, 1e-9},
+                   {"type=manowar bailout=16 maxiter=2000 inside=7",
+                    -1.5,
+                    0.5,
+                    -0.8,
+                    0.8,
+                    {{-0.2, 0.1}},
+                    1e-9},
+                   {"type=mandel4 bailout=9 maxiter=1200 inside=7",
+                    -1.5,
+                    1.2,
+                    -1.1,
+                    1.1,
+                    {{0, 0}, {0.3, 0.55}},
+                    1e-9},
+               });
+}
+
+// A tolerance as coarse as a point's steps stops its orbit as inside
+// where the orbit of a slow escape lingers.
+TEST_F(WrittenIterationInPovray, ACoarseToleranceStopsASlowEscape) {
+  const std::string text =
+      "corners=-2/2/-1.5/1.5 type=mandel bailout=16 maxiter=1000 inside=7";
+  ColorRule rule = fractint_view(text).value().rule;
+  Orbit orbit = type_orbit(read_fractal_type(text), rule);
+  std::vector<ParseGroup> groups;
+  for (double tolerance : {0.0, 0.01}) {
+    orbit.period_tolerance = tolerance;
+    groups.push_back({written_iteration(orbit, rule).declarations,
+                      {std::string(kPointFunction) + "(0.2501, 0, 0)"}});
+  }
+  Sandbox box;
+  ParsedValues parsed = evaluate_at_parse(povray_, box.dir(), groups);
+  ASSERT_EQ(parsed.values.size(), 2u) << parsed.log;
+  FractintView view = fractint_view(text).value();
+  EXPECT_EQ(static_cast<int>(std::floor(parsed.values[0] * 256)),
+            fractint_index_at(view, {0.2501, 0}));
+  EXPECT_NE(fractint_index_at(view, {0.2501, 0}), 7);
+  EXPECT_EQ(static_cast<int>(std::floor(parsed.values[1] * 256)), 7);
 }
 
 }  // namespace
