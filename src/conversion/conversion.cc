@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 
 #include "colormap/default_palette.h"
 #include "colormap/node_reduction.h"
@@ -173,6 +174,17 @@ void report_slow_iteration(const IterationPlan& plan, const ColorRule& rule,
 // thousand pixels across.
 constexpr double kPeriodTolerance = 1e-4;
 
+// Whether the entry turns Fractint's periodicity check off, as a formula
+// whose orbit starts again at set counts asks: periodicity=0 or no.
+bool periodicity_off(const std::string& entry_text) {
+  std::optional<std::string> value = item_value(entry_text, "periodicity");
+  if (!value) return false;
+  char* end = nullptr;
+  long number = std::strtol(value->c_str(), &end, 10);
+  return *value == "no" ||
+         (end != value->c_str() && *end == '\0' && number == 0);
+}
+
 double period_tolerance(const Corners& corners) {
   double width =
       std::hypot(corners.xbr - corners.xbl, corners.ybr - corners.ybl);
@@ -183,8 +195,9 @@ double period_tolerance(const Corners& corners) {
 
 // The orbit fc=y writes out for an entry no pattern draws: its formula's,
 // or its type's; nothing where a pattern draws it. It stops where it comes
-// back to a z it held, unless it colours a stop by a value of its own, as
-// Newton's basins stop where they settle.
+// back to a value it held, unless the entry turns that check off, or the
+// orbit colours a stop by a value of its own, as Newton's basins stop
+// where they settle.
 Result<std::optional<Orbit>> written_orbit(const IncludeFile& file,
                                            const ParameterEntry& entry,
                                            const Settings& settings,
@@ -206,7 +219,9 @@ Result<std::optional<Orbit>> written_orbit(const IncludeFile& file,
   } else {
     orbit = type_orbit(file.type, rule);
   }
-  if (orbit.stop_count < 0) orbit.period_tolerance = period_tolerance(corners);
+  if (orbit.stop_count < 0 && !periodicity_off(entry.text)) {
+    orbit.period_tolerance = period_tolerance(corners);
+  }
   Result<IterationPlan> plan = written_iteration_plan(orbit, rule);
   if (!plan.ok()) {
     return Error{Failure::kBadFormula, "\nfc=y cannot write out the orbit of " +

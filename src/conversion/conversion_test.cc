@@ -195,6 +195,34 @@ TEST(Convert, FractintColoursDrawTheManOWarTypesAndNameASlowOrbit) {
   }
 }
 
+// A written-out orbit stops where it comes back to a value it held,
+// unless the entry turns Fractint's periodicity check off.
+TEST(Convert, FractintColoursStopAnOrbitThatComesBackUnlessTheEntrySaysNot) {
+  Settings s;
+  s.fc_flag = true;
+  const struct {
+    const char* items;
+    bool checks;
+  } cases[] = {
+      {"", true},
+      {"periodicity=1", true},
+      {"periodicity=show", true},
+      {"periodicity=0", false},
+      {"periodicity=no", false},
+  };
+  for (const auto& c : cases) {
+    ConversionReport report = convert_entry(
+        std::string("corners=-2/1/-1.2/1.2 bailout=16 colors=000<254>zzz ") +
+            c.items,
+        s);
+    ASSERT_TRUE(report.result.ok()) << c.items;
+    EXPECT_EQ(
+        report.result.value().text.find("vintarex_z0") != std::string::npos,
+        c.checks)
+        << c.items;
+  }
+}
+
 TEST(Convert, FractintColoursRefuseValuesTheyCannotRead) {
   Settings s;
   s.fc_flag = true;

@@ -16,9 +16,9 @@ namespace {
 const std::string kM = "vintarex_m";
 const std::string kN = kCountParameter;
 const std::string kE = "vintarex_e";
-// The z saved to compare with where an orbit stops at a z it comes back to.
-const std::string kS0 = "vintarex_z0";
-const std::string kS1 = "vintarex_z1";
+// The z, and the rest of the state, saved to compare with where an orbit
+// stops at a z it comes back to: vintarex_z0, vintarex_z1, ...
+const std::string kSaved = "vintarex_z";
 // The counter of the loops that fill the arrays at parse time: a float
 // identifier, which no parameter may be named after.
 const std::string kK = "vintarex_loop";
@@ -102,6 +102,7 @@ class Layout {
             (dependent_[orbit.final_x] || dependent_[orbit.final_y])),
         tolerance_(exact_to_string(orbit.period_tolerance)) {
     hand_on();
+    if (checks_period_) compare_state();
     hoist();
     name_values();
     plan_start();
@@ -119,7 +120,7 @@ class Layout {
   int start_levels() const { return static_cast<int>(start_.levels.size()); }
   // The most parameters a function takes.
   int most_parameters() const {
-    const int fixed = checks_period_ ? 4 : 2;
+    const int fixed = 2 + saved_values();
     int count = fixed + handed_on() + static_cast<int>(h_.size());
     count = std::max(count, ::most_parameters(body_, fixed));
     return std::max(count, ::most_parameters(start_, 0));
@@ -140,21 +141,39 @@ class Layout {
   }
   size_t hoisted() const { return h_.size(); }
 
-  // Whether the orbit stops as inside where its z comes back: it has a
+  // Whether the orbit stops as inside where it comes back: it has a
   // tolerance, and a z that changes from one iteration to the next.
   bool checks_period() const { return checks_period_; }
 
+  // The values saved to compare with: z, and the rest of the state that
+  // changes.
+  int saved_values() const {
+    return checks_period_ ? 2 + static_cast<int>(also_.size()) : 0;
+  }
+
   // The parameters of a count's function before T and H: m and n, and the
-  // z saved to compare with.
+  // values saved to compare with.
   std::string fixed_parameters() const {
-    return kM + ", " + kN + (checks_period_ ? ", " + kS0 + ", " + kS1 : "");
+    std::string text = kM + ", " + kN;
+    for (int i = 0; i < saved_values(); ++i) {
+      text += ", " + kSaved + std::to_string(i);
+    }
+    return text;
+  }
+
+  // The arguments for the saved values of a chain entered where it saves.
+  std::string unsaved_arguments() const {
+    std::string text;
+    for (int i = 0; i < saved_values(); ++i) text += ", 0";
+    return text;
   }
 
   // The bodies of count k's function: the test of the iteration handed on,
   // the colour of its escape, or this count's iteration, which calls
-  // `next` with the values it hands on. Where the orbit stops at a z it
-  // has come back to, one body compares z with the z saved, and stops
-  // with the colour `inside`; the other saves z instead.
+  // `next` with the values it hands on. Where the orbit stops where it has
+  // come back, one body compares z, and then the rest of the state, with
+  // the values saved, and stops with the colour `inside`; the other saves
+  // them instead.
   struct CountBodies {
     std::string compares;
     std::string saves;  // empty without the period check
@@ -188,13 +207,20 @@ class Layout {
     std::string escape =
         std::string(kEscapedFunction) + "(" + count + ", " + x + ", " + y + ")";
     if (!checks_period_) return {test(orbit_.proceed, escape, chain.entry), ""};
-    // Each coordinate apart, the second only when the first is close.
+    // The rest only where the real part of z is close; each value within
+    // the tolerance of its own, and so within it all together.
     const std::string& go_on = chain.entry;
-    std::string compared = "select(abs(" + x + " - " + kS0 + ") - " +
-                           tolerance_ + ",\n      select(abs(" + y + " - " +
-                           kS1 + ") - " + tolerance_ + ", " + inside + ", " +
-                           go_on + "),\n      " + go_on + ")";
+    std::string rest = "abs(" + y + " - " + kSaved + "1)";
     style.entry_arguments = kM + ", " + kN + ", " + x + ", " + y;
+    for (size_t i = 0; i < also_.size(); ++i) {
+      rest += " + abs(" + t_name(also_[i]) + " - " + kSaved +
+              std::to_string(i + 2) + ")";
+      style.entry_arguments += ", " + t_name(also_[i]);
+    }
+    std::string compared = "select(abs(" + x + " - " + kSaved + "0) - " +
+                           tolerance_ + ",\n      select(" + rest + " - " +
+                           tolerance_ + ", " + inside + ", " + go_on +
+                           "),\n      " + go_on + ")";
     std::string saved =
         write_let_chain(orbit_.nodes, body_, body_names_, style).entry;
     return {test(orbit_.proceed, escape, compared),
@@ -365,6 +391,23 @@ class Layout {
     return roots;
   }
 
+  // The values of T besides z that the period check compares: the state
+  // values that change, since an orbit that has come back to the same z
+  // with another state, a counter for one, may go on otherwise.
+  void compare_state() {
+    for (size_t i = 0; i < orbit_.next.size(); ++i) {
+      int n = orbit_.next[i];
+      const Node& node = orbit_.nodes[n];
+      bool kept = node.op == Op::kInput &&
+                  node.input == kFirstState + static_cast<int>(i);
+      if (kept || n == orbit_.final_x || n == orbit_.final_y) continue;
+      size_t slot = std::find(t_.begin(), t_.end(), n) - t_.begin();
+      if (std::find(also_.begin(), also_.end(), slot) == also_.end()) {
+        also_.push_back(slot);
+      }
+    }
+  }
+
   void add_t(int n) {
     if (std::find(t_.begin(), t_.end(), n) == t_.end()) t_.push_back(n);
   }
@@ -469,6 +512,7 @@ class Layout {
   bool checks_period_;
   std::string tolerance_;
   std::vector<int> t_, h_;
+  std::vector<size_t> also_;  // slots of T
   NodeNames step_names_, body_names_;
   LetChain body_;
   std::vector<Node> start_nodes_;
@@ -586,9 +630,9 @@ class Writer {
 
   // A call of `unit` for the value `value`.
   std::string unit_call(const Unit& unit, const std::string& value) const {
-    const bool saved = unit.chain && layout_.checks_period();
     return unit.function + "(" + value + ", " + kN + unit.base +
-           (saved ? ", 0, 0" : "") + values_after_n() + ")";
+           (unit.chain ? layout_.unsaved_arguments() : "") + values_after_n() +
+           ")";
   }
 
   // The values `unit` hands on, as arguments, and H.

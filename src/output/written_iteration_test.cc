@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "formula/lowering.h"
+#include "formula/parser.h"
 #include "fractint/coloring_options.h"
 #include "fractint/type_orbit.h"
 #include "fractint_picture.h"
@@ -228,6 +230,43 @@ TEST_F(WrittenIterationInPovray, ACoarseToleranceStopsASlowEscape) {
             fractint_index_at(view, {0.2501, 0}));
   EXPECT_NE(fractint_index_at(view, {0.2501, 0}), 7);
   EXPECT_EQ(static_cast<int>(std::floor(parsed.values[1] * 256)), 7);
+}
+
+// A formula whose z settles while its counter goes on, and whose orbit
+// starts again from another c at a count: its z comes back long before,
+// its state never does, and no point loses its colour.
+TEST_F(WrittenIterationInPovray, AnOrbitComesBackWithItsWholeState) {
+  FormulaText formula;
+  formula.name = "Restart";
+  formula.body =
+      "z = c = pixel, k = 0:\n  if (k == 40)\n    c = 3 * c\n  endif\n"
+      "  z = z*z + c, k = k + 1\n  |z| < 4";
+  const std::string entry =
+      "corners=-2/2/-1.5/1.5 type=formula formulaname=Restart maxiter=200 "
+      "inside=7";
+  FractintView view = fractint_view(entry, &formula).value();
+  FormulaContext context;
+  context.maxiter = 200;
+  Orbit orbit = lower_formula(parse_formula(formula).value(), context).value();
+  orbit.period_tolerance = 1e-6;
+  const std::vector<Point> points = {{0.2, 0}, {-0.1, 0.05}, {-1, 0}, {0, 0}};
+  ParseGroup group{written_iteration(orbit, view.rule).declarations, {}};
+  for (Point p : points) {
+    group.expressions.push_back(std::string(kPointFunction) + "(" +
+                                exact_to_string(p.x) + ", " +
+                                exact_to_string(p.y) + ", 0)");
+  }
+  Sandbox box;
+  ParsedValues parsed = evaluate_at_parse(povray_, box.dir(), {group});
+  ASSERT_EQ(parsed.values.size(), points.size()) << parsed.log;
+  for (size_t k = 0; k < points.size(); ++k) {
+    EXPECT_EQ(static_cast<int>(std::floor(parsed.values[k] * 256)),
+              fractint_index_at(view, points[k]))
+        << points[k].x << "," << points[k].y;
+  }
+  // Two of them escape only after the counter starts the orbit again.
+  EXPECT_NE(fractint_index_at(view, {0.2, 0}), 7);
+  EXPECT_NE(fractint_index_at(view, {-1, 0}), 7);
 }
 
 }  // namespace
