@@ -183,8 +183,9 @@ TEST(Convert, FractintColoursDrawTheManOWarTypesAndNameASlowOrbit) {
   EXPECT_EQ(
       report.messages.front(),
       "\nfc=y writes out Fractint's orbit for maxiter=5000, which is slow "
-      "to render: a point that never escapes takes 13025 steps, about "
-      "1.3 ms, and a 320x240 view of such points about 100 seconds.\n");
+      "to render: a point that neither escapes nor comes back to where it "
+      "was takes 13025 steps, about 1.3 ms, and a 320x240 view of such "
+      "points about 100 seconds.\n");
 
   // Below 10000 steps, or drawn by the pattern: no word of it.
   for (const char* items : {"bailout=16 maxiter=3000", "maxiter=50000"}) {
@@ -220,6 +221,44 @@ TEST(Convert, FractintColoursStopAnOrbitThatComesBackUnlessTheEntrySaysNot) {
         report.result.value().text.find("vintarex_z0") != std::string::npos,
         c.checks)
         << c.items;
+  }
+}
+
+// An orbit whose state fills POV-Ray's parameters goes without the check
+// rather than fail: the values the check saves take parameters as well.
+TEST(Convert, FractintColoursDropThePeriodCheckWhereItDoesNotFit) {
+  auto formula = [](int variables) {
+    std::string init = "z = pixel", loop;
+    std::string before = "z";
+    for (int k = 0; k < variables; ++k) {
+      std::string name = "v" + std::to_string(k);
+      init += ", " + name + " = 0";
+      loop += name + " = " + name + " + " + before + ", ";
+      before = name;
+    }
+    return "Many {\n  " + init + ":\n  " + loop + "z = z*z + pixel + " +
+           before + " * 0.000001,\n  |z| < 4\n}\n";
+  };
+  for (int variables : {4, 14}) {
+    FileReader read = [&](const std::string& path) {
+      return path == "fr/many.frm"
+                 ? std::optional<std::string>(formula(variables))
+                 : std::nullopt;
+    };
+    Settings s;
+    s.fc_flag = true;
+    s.fractint_path = "fr";
+    ConversionReport report =
+        convert(s, derive_output_names(s),
+                ParameterEntry{"type=formula formulafile=many.frm "
+                               "formulaname=Many corners=-2/1/-1.2/1.2"},
+                read, kStartTime);
+    ASSERT_TRUE(report.result.ok())
+        << variables << report.result.error().message;
+    EXPECT_EQ(
+        report.result.value().text.find("vintarex_z0") != std::string::npos,
+        variables == 4)
+        << variables;
   }
 }
 
