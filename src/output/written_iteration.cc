@@ -352,12 +352,14 @@ class Layout {
   }
 
   // `escape` when the node `proceed` (1 or 0) is 0, else `go_on`: by the
-  // conditions of the test where `go_on` is written once that way.
+  // conditions of the test where that writes `go_on` at most twice (a test
+  // of "at most", which a number that is not one fails, takes two), since
+  // POV-Ray evaluates a select() no quicker than two conditions of its own.
   std::string test(int proceed, const std::string& escape,
                    const std::string& go_on) const {
     Branches chosen =
         branches(proceed, Branches{go_on, 1, 0}, Branches{escape, 0, 1});
-    if (chosen.ones == 1) return chosen.text;
+    if (chosen.ones <= 2) return chosen.text;
     return generic(proceed, Branches{go_on, 1, 0}, Branches{escape, 0, 1}).text;
   }
 
