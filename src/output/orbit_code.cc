@@ -12,11 +12,11 @@ constexpr int kTallestExpression = 60;
 
 // The most operations of a value used more than once that are written out
 // again rather than computed once by a function of the next level. POV-Ray
-// takes about as long for a call as for several operations (measured: a
+// takes as long for a call as for a dozen operations or more (measured: a
 // call about 240 instructions and 35 more for each argument, an operation
 // on two values about 35), and every level of a count nests one call
 // more, which shortens the chains an orbit is run in.
-constexpr int kMostRepeatedOperations = 4;
+constexpr int kMostRepeatedOperations = 8;
 
 std::string constant_text(double value) {
   if (std::isnan(value)) return "sqrt(-1)";
