@@ -1,6 +1,9 @@
 #include "conversion/conversion.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
 
 #include "base/listed.h"
 #include "colormap/default_palette.h"
@@ -140,12 +143,14 @@ void hint_fractint_colors(const std::string& entry_text, const ColorMap& map,
                            "colours.\n");
 }
 
-// Steps of a written-out orbit that a point that never escapes may take
+// Steps of a written-out orbit that a point that never stops may take
 // before a render becomes slow: about a millisecond a point, over a minute
 // for a 320x240 view.
 constexpr double kSlowSteps = 10000;
 
-// What one step of a written-out orbit costs POV-Ray 3.7 on a current core.
+// What one step of a written-out orbit costs POV-Ray 3.7 on a current core
+// (measured: 0.1 microseconds of processor time a step, a little more with
+// the period check's comparison).
 constexpr double kStepSeconds = 1e-7;
 
 // A duration in milliseconds, seconds, minutes, hours or days, whichever
@@ -172,27 +177,60 @@ std::string duration_text(double seconds) {
 }
 
 // Warns when the orbit written out for Fractint's colours makes rendering
-// slow: the steps of a point that never escapes, and what a 320x240 view of
+// slow: the steps of a point that never stops (it never escapes, nor comes
+// back to a value it held when `checks_period`), and what a 320x240 view of
 // such points costs.
 void report_slow_iteration(const IterationPlan& plan, const ColorRule& rule,
-                           Notes notes) {
+                           bool checks_period, Notes notes) {
   double steps = plan.steps;
   if (steps <= kSlowSteps) return;
-  char text[320];
+  char text[400];
   std::snprintf(text, sizeof text,
                 "\nfc=y writes out Fractint's orbit for maxiter=%d, which is "
-                "slow to render: a point that never escapes takes %.0f steps, "
-                "about %s, and a 320x240 view of such points about %s.\n",
-                static_cast<int>(rule.maxiter), steps,
-                duration_text(steps * kStepSeconds).c_str(),
+                "slow to render: a point that %s takes %.0f steps, about %s, "
+                "and a 320x240 view of such points about %s.\n",
+                static_cast<int>(rule.maxiter),
+                checks_period ? "neither escapes nor comes back to where it was"
+                              : "never escapes",
+                steps, duration_text(steps * kStepSeconds).c_str(),
                 duration_text(steps * kStepSeconds * 320 * 240).c_str());
   notes.messages.push_back(text);
   notes.warnings.push_back("slow to render: maxiter=" +
                            std::to_string(rule.maxiter) + " written out");
 }
 
+// The distance within which an orbit written out stops as inside when it
+// comes back to a z it held, as a share of the shorter side of the view: a
+// ten-thousandth, where Fractint takes half a pixel. An orbit that escapes
+// comes back that close only for points that close to the boundary of the
+// set, which are on the boundary of a band at any resolution up to several
+// thousand pixels across.
+constexpr double kPeriodTolerance = 1e-4;
+
+// Whether the entry turns Fractint's periodicity check off, as a formula
+// whose orbit starts again at set counts asks: periodicity=0 or no.
+bool periodicity_off(const std::string& entry_text) {
+  std::optional<std::string> value = item_value(entry_text, "periodicity");
+  if (!value) return false;
+  char* end = nullptr;
+  long number = std::strtol(value->c_str(), &end, 10);
+  return *value == "no" ||
+         (end != value->c_str() && *end == '\0' && number == 0);
+}
+
+double period_tolerance(const Corners& corners) {
+  double width =
+      std::hypot(corners.xbr - corners.xbl, corners.ybr - corners.ybl);
+  double height =
+      std::hypot(corners.xtl - corners.xbl, corners.ytl - corners.ybl);
+  return kPeriodTolerance * std::min(width, height);
+}
+
 // The orbit fc=y writes out for an entry no pattern draws: its formula's,
-// or its type's; nothing where a pattern draws it.
+// or its type's; nothing where a pattern draws it. It stops where it comes
+// back to a value it held, unless the entry turns that check off, or the
+// orbit colours a stop by a value of its own, as Newton's basins stop
+// where they settle.
 Result<std::optional<Orbit>> written_orbit(const IncludeFile& file,
                                            const ParameterEntry& entry,
                                            const Settings& settings,
@@ -218,13 +256,22 @@ Result<std::optional<Orbit>> written_orbit(const IncludeFile& file,
     if (!builtin.ok()) return builtin.error();
     orbit = std::move(builtin.value());
   }
+  if (orbit.stop_count < 0 && !periodicity_off(entry.text)) {
+    orbit.period_tolerance = period_tolerance(corners);
+  }
   Result<IterationPlan> plan = written_iteration_plan(orbit, rule);
+  if (!plan.ok() && orbit.period_tolerance > 0) {
+    // The values the check saves take parameters as well: without it the
+    // orbit may fit.
+    orbit.period_tolerance = 0;
+    plan = written_iteration_plan(orbit, rule);
+  }
   if (!plan.ok()) {
     return Error{Failure::kBadFormula, "\nfc=y cannot write out the orbit of " +
                                            settings.parameter_name + ": " +
                                            plan.error().message + ".\n"};
   }
-  report_slow_iteration(plan.value(), rule, notes);
+  report_slow_iteration(plan.value(), rule, orbit.period_tolerance > 0, notes);
   return std::optional<Orbit>{std::move(orbit)};
 }
 

@@ -183,8 +183,9 @@ TEST(Convert, FractintColoursDrawTheManOWarTypesAndNameASlowOrbit) {
   EXPECT_EQ(
       report.messages.front(),
       "\nfc=y writes out Fractint's orbit for maxiter=5000, which is slow "
-      "to render: a point that never escapes takes 13027 steps, about "
-      "1.3 ms, and a 320x240 view of such points about 100 seconds.\n");
+      "to render: a point that neither escapes nor comes back to where it "
+      "was takes 13025 steps, about 1.3 ms, and a 320x240 view of such "
+      "points about 100 seconds.\n");
 
   // Below 10000 steps, or drawn by the pattern: no word of it.
   for (const char* items : {"bailout=16 maxiter=3000", "maxiter=50000"}) {
@@ -229,6 +230,72 @@ TEST(Convert, FractintColoursDrawEachTypeAndNameWhatDiffers) {
   EXPECT_EQ(refused.result.error().message,
             "\nfc=y cannot write out the orbit of type phoenix: a degree of "
             "1000 is more than can be written out.\n");
+}
+
+// A written-out orbit stops where it comes back to a value it held,
+// unless the entry turns Fractint's periodicity check off.
+TEST(Convert, FractintColoursStopAnOrbitThatComesBackUnlessTheEntrySaysNot) {
+  Settings s;
+  s.fc_flag = true;
+  const struct {
+    const char* items;
+    bool checks;
+  } cases[] = {
+      {"", true},
+      {"periodicity=1", true},
+      {"periodicity=show", true},
+      {"periodicity=0", false},
+      {"periodicity=no", false},
+  };
+  for (const auto& c : cases) {
+    ConversionReport report = convert_entry(
+        std::string("corners=-2/1/-1.2/1.2 bailout=16 colors=000<254>zzz ") +
+            c.items,
+        s);
+    ASSERT_TRUE(report.result.ok()) << c.items;
+    EXPECT_EQ(
+        report.result.value().text.find("vintarex_z0") != std::string::npos,
+        c.checks)
+        << c.items;
+  }
+}
+
+// An orbit whose state fills POV-Ray's parameters goes without the check
+// rather than fail: the values the check saves take parameters as well.
+TEST(Convert, FractintColoursDropThePeriodCheckWhereItDoesNotFit) {
+  auto formula = [](int variables) {
+    std::string init = "z = pixel", loop;
+    std::string before = "z";
+    for (int k = 0; k < variables; ++k) {
+      std::string name = "v" + std::to_string(k);
+      init += ", " + name + " = 0";
+      loop += name + " = " + name + " + " + before + ", ";
+      before = name;
+    }
+    return "Many {\n  " + init + ":\n  " + loop + "z = z*z + pixel + " +
+           before + " * 0.000001,\n  |z| < 4\n}\n";
+  };
+  for (int variables : {4, 14}) {
+    FileReader read = [&](const std::string& path) {
+      return path == "fr/many.frm"
+                 ? std::optional<std::string>(formula(variables))
+                 : std::nullopt;
+    };
+    Settings s;
+    s.fc_flag = true;
+    s.fractint_path = "fr";
+    ConversionReport report =
+        convert(s, derive_output_names(s),
+                ParameterEntry{"type=formula formulafile=many.frm "
+                               "formulaname=Many corners=-2/1/-1.2/1.2"},
+                read, kStartTime);
+    ASSERT_TRUE(report.result.ok())
+        << variables << report.result.error().message;
+    EXPECT_EQ(
+        report.result.value().text.find("vintarex_z0") != std::string::npos,
+        variables == 4)
+        << variables;
+  }
 }
 
 TEST(Convert, FractintColoursRefuseValuesTheyCannotRead) {

@@ -71,6 +71,12 @@ struct Orbit {
   // Whether such an escape takes colour 1 whatever its z (a Julia set's
   // first step, tested by Fractint's general loop), not its z's colour.
   bool start_escape_in_colour_1 = false;
+  // Above 0: the orbit written out also stops as inside when z comes back
+  // within this distance, in each coordinate, of a value it held, as
+  // Fractint's periodicity check stops it; fine enough that no colour off
+  // the boundary of the set changes. 0 for no such check; run_orbit()
+  // makes none.
+  double period_tolerance = 0;
 };
 
 #endif  // VINTAREX_FORMULA_ORBIT_H_

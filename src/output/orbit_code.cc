@@ -10,6 +10,14 @@ namespace {
 // The most operations written one inside another.
 constexpr int kTallestExpression = 60;
 
+// The most operations of a value used more than once that are written out
+// again rather than computed once by a function of the next level. POV-Ray
+// takes as long for a call as for a dozen operations or more (measured: a
+// call about 240 instructions and 35 more for each argument, an operation
+// on two values about 35), and every level of a count nests one call
+// more, which shortens the chains an orbit is run in.
+constexpr int kMostRepeatedOperations = 8;
+
 std::string constant_text(double value) {
   if (std::isnan(value)) return "sqrt(-1)";
   if (std::isinf(value)) return value > 0 ? "exp(1000)" : "(-exp(1000))";
@@ -145,21 +153,28 @@ LetChain plan_let_chain(const std::vector<Node>& nodes,
     }
   }
 
-  // Bound: the nodes used more than once, and those that would make an
-  // expression taller than POV-Ray's parser and ours should nest.
+  // Bound: the nodes used more than once whose operations, written out
+  // again, would cost more than the call of a level, and those that would
+  // make an expression taller than POV-Ray's parser and ours should nest.
+  // A node's weight is the operations written out for it.
   std::set<int> bound;
-  std::map<int, int> height;
+  std::map<int, int> height, weight;
   for (int n : order) {
-    int h = 1;
+    int h = 1, w = 1;
     for (int k = 0; k < operand_count(nodes[n].op); ++k) {
       auto found = height.find(nodes[n].args[k]);
       if (found != height.end()) h = std::max(h, found->second + 1);
+      auto fw = weight.find(nodes[n].args[k]);
+      if (fw != weight.end()) w += fw->second;
     }
-    if (uses[n] > 1 || h > kTallestExpression) {
+    if ((uses[n] > 1 && (uses[n] - 1) * w > kMostRepeatedOperations) ||
+        h > kTallestExpression) {
       bound.insert(n);
       h = 0;
+      w = 0;
     }
     height[n] = h;
+    weight[n] = w;
   }
   std::set<int> named = bound;
   for (const auto& entry : given) named.insert(entry.first);
@@ -222,10 +237,10 @@ ChainText write_let_chain(const std::vector<Node>& nodes, const LetChain& chain,
     return found != given.end() ? found->second
                                 : "vintarex_v" + std::to_string(n);
   };
-  auto with_fixed = [&](const std::string& list) {
-    if (style.fixed_parameters.empty()) return list;
-    if (list.empty()) return style.fixed_parameters;
-    return style.fixed_parameters + ", " + list;
+  auto with_fixed = [](const std::string& fixed, const std::string& list) {
+    if (fixed.empty()) return list;
+    if (list.empty()) return fixed;
+    return fixed + ", " + list;
   };
   // The nodes level l's function takes, one of each name: given nodes
   // that always hold the same value may share a name.
@@ -237,14 +252,18 @@ ChainText write_let_chain(const std::vector<Node>& nodes, const LetChain& chain,
     }
     return unique;
   };
-  // The call of level l's function from a function with `names`.
-  auto call = [&](int l, const NodeNames& names) {
+  const std::string& entry_fixed = style.entry_arguments.empty()
+                                       ? style.fixed_parameters
+                                       : style.entry_arguments;
+  // The call of level l's function from a function with `names`, passing
+  // `fixed` first.
+  auto call = [&](int l, const NodeNames& names, const std::string& fixed) {
     std::string arguments;
     for (int n : parameters_of(l)) {
       if (!arguments.empty()) arguments += ", ";
       arguments += node_text(nodes, n, names);
     }
-    return style.function_name(l) + "(" + with_fixed(arguments) + ")";
+    return style.function_name(l) + "(" + with_fixed(fixed, arguments) + ")";
   };
   const int levels = static_cast<int>(chain.levels.size());
   ChainText text;
@@ -256,11 +275,14 @@ ChainText write_let_chain(const std::vector<Node>& nodes, const LetChain& chain,
       if (!parameters.empty()) parameters += ", ";
       parameters += names[n];
     }
-    std::string body =
-        l == levels ? style.last_body(names) : call(l + 1, names);
+    std::string body = l == levels
+                           ? style.last_body(names, style.fixed_parameters)
+                           : call(l + 1, names, style.fixed_parameters);
     text.declarations +=
-        style.declare(style.function_name(l), with_fixed(parameters), body);
+        style.declare(style.function_name(l),
+                      with_fixed(style.fixed_parameters, parameters), body);
   }
-  text.entry = levels == 0 ? style.last_body(given) : call(1, given);
+  text.entry = levels == 0 ? style.last_body(given, entry_fixed)
+                           : call(1, given, entry_fixed);
   return text;
 }

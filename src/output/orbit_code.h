@@ -45,16 +45,19 @@ LetChain plan_let_chain(const std::vector<Node>& nodes,
 int most_parameters(const LetChain& chain, int fixed);
 
 /// How the text of a chain is written: the name of each level's function,
-/// the parameters every function takes first, how a function is declared,
-/// and the body of the last, from the names it has.
+/// the parameters every function takes first and what the entry passes
+/// for them, how a function is declared, and the body of the last, from
+/// the names it has and the text of the parameters it takes first.
 struct ChainStyle {
   std::function<std::string(int level)> function_name;  // level from 1
   std::string fixed_parameters;  // "vintarex_m, vintarex_n, ..." or empty
+  std::string entry_arguments;   // empty: the fixed parameters' names
   std::function<std::string(const std::string& name,
                             const std::string& parameters,
                             const std::string& body)>
       declare;
-  std::function<std::string(const NodeNames& names)> last_body;
+  std::function<std::string(const NodeNames& names, const std::string& fixed)>
+      last_body;
 };
 
 /// The text of a chain: its functions' declarations, the last level first

@@ -6,6 +6,7 @@
 #include "formula/orbit_builder.h"
 #include "output/escape_functions.h"
 #include "output/local_declaration.h"
+#include "output/number_format.h"
 #include "output/orbit_code.h"
 
 namespace {
@@ -15,6 +16,9 @@ namespace {
 const std::string kM = "vintarex_m";
 const std::string kN = kCountParameter;
 const std::string kE = "vintarex_e";
+// The z, and the rest of the state, saved to compare with where an orbit
+// stops at a z it comes back to: vintarex_z0, vintarex_z1, ...
+const std::string kSaved = "vintarex_z";
 // The counter of the loops that fill the arrays at parse time: a float
 // identifier, which no parameter may be named after.
 const std::string kK = "vintarex_loop";
@@ -43,6 +47,30 @@ std::string joined(const std::vector<std::string>& items) {
   return list;
 }
 
+// The positions in a chain of `length` counts where an orbit that stops at
+// a z it comes back to saves z, each count between comparing its z with
+// the last saved: the first, then as Fractint saves, every second count
+// once, then every fourth four times, the spacing doubled after each four
+// saves, so that a cycle of any length is found soon after the orbit
+// settles on it. The same again from `entered` on, where a unit enters the
+// chain.
+std::vector<int32_t> save_positions(int32_t length, int32_t entered) {
+  std::set<int32_t> at;
+  for (int32_t from : {0, entered}) {
+    at.insert(from);
+    int32_t mask = 1, left = 1;
+    for (int32_t k = 1; from + k < length; ++k) {
+      if ((k & mask) != 0) continue;
+      at.insert(from + k);
+      if (--left == 0) {
+        mask = 2 * mask + 1;
+        left = 4;
+      }
+    }
+  }
+  return std::vector<int32_t>(at.begin(), at.end());
+}
+
 // Whether node `n` depends on the state an iteration starts from.
 std::vector<bool> state_dependence(const std::vector<Node>& nodes) {
   std::vector<bool> dependent(nodes.size(), false);
@@ -67,8 +95,14 @@ std::vector<bool> state_dependence(const std::vector<Node>& nodes) {
 class Layout {
  public:
   explicit Layout(const Orbit& orbit)
-      : orbit_(orbit), dependent_(state_dependence(orbit.nodes)) {
+      : orbit_(orbit),
+        dependent_(state_dependence(orbit.nodes)),
+        checks_period_(
+            orbit.period_tolerance > 0 &&
+            (dependent_[orbit.final_x] || dependent_[orbit.final_y])),
+        tolerance_(exact_to_string(orbit.period_tolerance)) {
     hand_on();
+    if (checks_period_) compare_state();
     hoist();
     name_values();
     plan_start();
@@ -86,8 +120,9 @@ class Layout {
   int start_levels() const { return static_cast<int>(start_.levels.size()); }
   // The most parameters a function takes.
   int most_parameters() const {
-    int count = 2 + handed_on() + static_cast<int>(h_.size());
-    count = std::max(count, ::most_parameters(body_, 2));
+    const int fixed = 2 + saved_values();
+    int count = fixed + handed_on() + static_cast<int>(h_.size());
+    count = std::max(count, ::most_parameters(body_, fixed));
     return std::max(count, ::most_parameters(start_, 0));
   }
 
@@ -106,22 +141,57 @@ class Layout {
   }
   size_t hoisted() const { return h_.size(); }
 
-  // The body of count k's function: the test of the iteration handed on,
+  // Whether the orbit stops as inside where it comes back: it has a
+  // tolerance, and a z that changes from one iteration to the next.
+  bool checks_period() const { return checks_period_; }
+
+  // The values saved to compare with: z, and the rest of the state that
+  // changes.
+  int saved_values() const {
+    return checks_period_ ? 2 + static_cast<int>(also_.size()) : 0;
+  }
+
+  // The parameters of a count's function before T and H: m and n, and the
+  // values saved to compare with.
+  std::string fixed_parameters() const {
+    std::string text = kM + ", " + kN;
+    for (int i = 0; i < saved_values(); ++i) {
+      text += ", " + kSaved + std::to_string(i);
+    }
+    return text;
+  }
+
+  // The arguments for the saved values of a chain entered where it saves.
+  std::string unsaved_arguments() const {
+    std::string text;
+    for (int i = 0; i < saved_values(); ++i) text += ", 0";
+    return text;
+  }
+
+  // The bodies of count k's function: the test of the iteration handed on,
   // the colour of its escape, or this count's iteration, which calls
-  // `next` with the values it hands on.
-  std::string count_body(const std::string& index, const std::string& next,
-                         std::string& declarations) const {
+  // `next` with the values it hands on. Where the orbit stops where it has
+  // come back, one body compares z, and then the rest of the state, with
+  // the values saved, and stops with the colour `inside`; the other saves
+  // them instead.
+  struct CountBodies {
+    std::string compares;
+    std::string saves;  // empty without the period check
+  };
+  CountBodies count_bodies(const std::string& index, const std::string& next,
+                           const std::string& inside,
+                           std::string& declarations) const {
     ChainStyle style;
     style.function_name = [&](int level) {
       return "vintarex_l" + std::to_string(level) + "[" + index + "]";
     };
-    style.fixed_parameters = kM + ", " + kN;
+    style.fixed_parameters = fixed_parameters();
     style.declare = [](const std::string& name, const std::string& parameters,
                        const std::string& body) {
       return element(name, parameters, body);
     };
-    style.last_body = [&](const NodeNames& names) {
-      std::vector<std::string> arguments = {kM, kN};
+    style.last_body = [&](const NodeNames& names, const std::string& fixed) {
+      std::vector<std::string> arguments = {fixed};
       for (int n : t_) arguments.push_back(node_text(orbit_.nodes, n, names));
       for (int n : h_) arguments.push_back(node_text(orbit_.nodes, n, names));
       return next + "(" + joined(arguments) + ")";
@@ -132,11 +202,29 @@ class Layout {
         orbit_.stop_count >= 0
             ? node_text(orbit_.nodes, orbit_.stop_count, step_names_)
             : kN + " + " + index;
+    std::string x = node_text(orbit_.nodes, orbit_.final_x, step_names_);
+    std::string y = node_text(orbit_.nodes, orbit_.final_y, step_names_);
     std::string escape =
-        std::string(kEscapedFunction) + "(" + count + ", " +
-        node_text(orbit_.nodes, orbit_.final_x, step_names_) + ", " +
-        node_text(orbit_.nodes, orbit_.final_y, step_names_) + ")";
-    return test(orbit_.proceed, escape, chain.entry);
+        std::string(kEscapedFunction) + "(" + count + ", " + x + ", " + y + ")";
+    if (!checks_period_) return {test(orbit_.proceed, escape, chain.entry), ""};
+    // The rest only where the real part of z is close; each value within
+    // the tolerance of its own, and so within it all together.
+    const std::string& go_on = chain.entry;
+    std::string rest = "abs(" + y + " - " + kSaved + "1)";
+    style.entry_arguments = kM + ", " + kN + ", " + x + ", " + y;
+    for (size_t i = 0; i < also_.size(); ++i) {
+      rest += " + abs(" + t_name(also_[i]) + " - " + kSaved +
+              std::to_string(i + 2) + ")";
+      style.entry_arguments += ", " + t_name(also_[i]);
+    }
+    std::string compared = "select(abs(" + x + " - " + kSaved + "0) - " +
+                           tolerance_ + ",\n      select(" + rest + " - " +
+                           tolerance_ + ", " + inside + ", " + go_on +
+                           "),\n      " + go_on + ")";
+    std::string saved =
+        write_let_chain(orbit_.nodes, body_, body_names_, style).entry;
+    return {test(orbit_.proceed, escape, compared),
+            test(orbit_.proceed, escape, saved)};
   }
 
   // The arrays of the level functions of `counts` counts.
@@ -160,7 +248,7 @@ class Layout {
                        const std::string& body) {
       return local_function(name, parameters, body);
     };
-    style.last_body = [&](const NodeNames& names) {
+    style.last_body = [&](const NodeNames& names, const std::string&) {
       std::vector<std::string> arguments = {"1"};
       for (int n : start_t_) {
         arguments.push_back(node_text(start_nodes_, n, names));
@@ -189,33 +277,92 @@ class Layout {
     return stops.op == Op::kConstant && stops.value < 0.5;
   }
 
-  // `escape` when the node `proceed` (1 or 0) is 0, else `go_on`. A test
-  // that chooses between 1 and 0 chooses between the two directly.
+  // A text that gives `on1` where the node `n`, 1 or 0, is 1, else `on0`,
+  // choosing by the conditions `n` is made of where it can; `ones` and
+  // `zeros` count the copies of each.
+  struct Branches {
+    std::string text;
+    int ones = 0, zeros = 0;
+  };
+  Branches branches(int n, const Branches& on1, const Branches& on0) const {
+    const Node& node = orbit_.nodes[n];
+    auto by = [&](int k) { return node.args[k]; };
+    switch (node.op) {
+      case Op::kConstant:
+        if (node.value == 1) return on1;
+        if (node.value == 0) return on0;
+        break;
+      case Op::kMul:  // both 1
+        if (is_truth(by(0)) && is_truth(by(1))) {
+          return branches(by(0), branches(by(1), on1, on0), on0);
+        }
+        break;
+      case Op::kSelect:
+      case Op::kSelect4: {
+        const int count = operand_count(node.op);
+        for (int k = 1; k < count; ++k) {
+          if (!is_truth(by(k))) return generic(n, on1, on0);
+        }
+        // Against 1/2, a truth chooses the first or the last branch.
+        const Node& condition = orbit_.nodes[by(0)];
+        if (condition.op == Op::kSub && is_truth(condition.args[0]) &&
+            orbit_.nodes[condition.args[1]].op == Op::kConstant &&
+            orbit_.nodes[condition.args[1]].value == 0.5) {
+          return branches(condition.args[0], branches(by(count - 1), on1, on0),
+                          branches(by(1), on1, on0));
+        }
+        Branches b{"select(" + node_text(orbit_.nodes, by(0), step_names_)};
+        for (int k = 1; k < count; ++k) {
+          Branches branch = branches(by(k), on1, on0);
+          b.text += ",\n      " + branch.text;
+          b.ones += branch.ones;
+          b.zeros += branch.zeros;
+        }
+        b.text += ")";
+        return b;
+      }
+      default:
+        break;
+    }
+    return generic(n, on1, on0);
+  }
+
+  Branches generic(int n, const Branches& on1, const Branches& on0) const {
+    return Branches{"select(" + node_text(orbit_.nodes, n, step_names_) +
+                        " - 0.5,\n      " + on0.text + ",\n      " + on1.text +
+                        ")",
+                    on1.ones + on0.ones, on1.zeros + on0.zeros};
+  }
+
+  // Whether node `n` is always 1 or 0.
+  bool is_truth(int n) const {
+    const Node& node = orbit_.nodes[n];
+    switch (node.op) {
+      case Op::kConstant:
+        return node.value == 0 || node.value == 1;
+      case Op::kMul:
+        return is_truth(node.args[0]) && is_truth(node.args[1]);
+      case Op::kSelect:
+      case Op::kSelect4:
+        for (int k = 1; k < operand_count(node.op); ++k) {
+          if (!is_truth(node.args[k])) return false;
+        }
+        return true;
+      default:
+        return false;
+    }
+  }
+
+  // `escape` when the node `proceed` (1 or 0) is 0, else `go_on`: by the
+  // conditions of the test where that writes `go_on` at most twice (a test
+  // of "at most", which a number that is not one fails, takes two), since
+  // POV-Ray evaluates a select() no quicker than two conditions of its own.
   std::string test(int proceed, const std::string& escape,
                    const std::string& go_on) const {
-    const Node& node = orbit_.nodes[proceed];
-    auto branch = [&](int n) -> const std::string* {
-      const Node& b = orbit_.nodes[n];
-      if (b.op != Op::kConstant) return nullptr;
-      if (b.value == 1) return &go_on;
-      if (b.value == 0) return &escape;
-      return nullptr;
-    };
-    if (node.op == Op::kSelect || node.op == Op::kSelect4) {
-      std::vector<const std::string*> branches;
-      for (int k = 1; k < operand_count(node.op); ++k) {
-        branches.push_back(branch(node.args[k]));
-      }
-      if (std::all_of(branches.begin(), branches.end(),
-                      [](const std::string* b) { return b != nullptr; })) {
-        std::string text =
-            "select(" + node_text(orbit_.nodes, node.args[0], step_names_);
-        for (const std::string* b : branches) text += ",\n      " + *b;
-        return text + ")";
-      }
-    }
-    return "select(" + node_text(orbit_.nodes, proceed, step_names_) +
-           " - 0.5,\n      " + escape + ",\n      " + go_on + ")";
+    Branches chosen =
+        branches(proceed, Branches{go_on, 1, 0}, Branches{escape, 0, 1});
+    if (chosen.ones <= 2) return chosen.text;
+    return generic(proceed, Branches{go_on, 1, 0}, Branches{escape, 0, 1}).text;
   }
 
   // Walks down from `roots` through the nodes that depend on the state,
@@ -248,12 +395,30 @@ class Layout {
     return roots;
   }
 
+  // The values of T besides z that the period check compares: the state
+  // values that change, since an orbit that has come back to the same z
+  // with another state, a counter for one, may go on otherwise.
+  void compare_state() {
+    for (size_t i = 0; i < orbit_.next.size(); ++i) {
+      int n = orbit_.next[i];
+      const Node& node = orbit_.nodes[n];
+      bool kept = node.op == Op::kInput &&
+                  node.input == kFirstState + static_cast<int>(i);
+      if (kept || n == orbit_.final_x || n == orbit_.final_y) continue;
+      size_t slot = std::find(t_.begin(), t_.end(), n) - t_.begin();
+      if (std::find(also_.begin(), also_.end(), slot) == also_.end()) {
+        also_.push_back(slot);
+      }
+    }
+  }
+
   void add_t(int n) {
     if (std::find(t_.begin(), t_.end(), n) == t_.end()) t_.push_back(n);
   }
 
   // T: the next state, then what the test and the orbit value need that is
-  // used more than once there or is a value of the state before.
+  // used more than once there, and the values of the state before that
+  // they read.
   void hand_on() {
     for (int n : orbit_.next) add_t(n);
     std::vector<int> roots = stop_roots();
@@ -264,8 +429,14 @@ class Layout {
     walk(
         roots, handed, [](int) {}, [&](int n) { ++uses[n]; });
     for (const auto& [n, count] : uses) {
-      if (count > 1 || orbit_.nodes[n].op == Op::kInput) add_t(n);
+      if (count > 1 && orbit_.nodes[n].op != Op::kInput) add_t(n);
     }
+    // The values of the state before that they still read.
+    walk(
+        roots, handed, [](int) {},
+        [&](int n) {
+          if (orbit_.nodes[n].op == Op::kInput) add_t(n);
+        });
   }
 
   // H: the values of the point alone that an iteration, its test or its
@@ -342,7 +513,10 @@ class Layout {
 
   const Orbit& orbit_;
   std::vector<bool> dependent_;
+  bool checks_period_;
+  std::string tolerance_;
   std::vector<int> t_, h_;
+  std::vector<size_t> also_;  // slots of T
   NodeNames step_names_, body_names_;
   LetChain body_;
   std::vector<Node> start_nodes_;
@@ -398,30 +572,59 @@ class Writer {
     return kM + ", " + kN + (values.empty() ? "" : ", " + values);
   }
 
+  // The parameters of the chain's functions.
+  std::string step_parameters() const {
+    std::string values = layout_.values();
+    return layout_.fixed_parameters() + (values.empty() ? "" : ", " + values);
+  }
+
   // The chain: one function per count, each calling the next.
   std::string chain(const IterationPlan& plan) const {
     std::string t = local_array("vintarex_step", int64_t{plan.chain} + 1);
     t += layout_.level_arrays(plan.chain);
     t += "#local vintarex_step[" + std::to_string(plan.chain) +
-         "] = function(" + unit_parameters() + ") {\n    " + end_value() +
+         "] = function(" + step_parameters() + ") {\n    " + end_value() +
          "\n}\n";
     std::string body;
-    std::string count =
-        layout_.count_body(kK, "vintarex_step[" + kK + " + 1]", body);
-    body += element("vintarex_step[" + kK + "]", unit_parameters(), count);
+    Layout::CountBodies counts = layout_.count_bodies(
+        kK, "vintarex_step[" + kK + " + 1]",
+        map_value(std::to_string(rule_.inside_index)), body);
+    const std::string step = "vintarex_step[" + kK + "]";
+    if (counts.saves.empty()) {
+      body += element(step, step_parameters(), counts.compares);
+    } else {
+      body += "  #if (" + saving_condition(plan) + ")\n" +
+              element(step, step_parameters(), counts.saves) + "  #else\n" +
+              element(step, step_parameters(), counts.compares) + "  #end\n";
+    }
     return t + fill_loop(plan.chain - 1, 0, body);
   }
 
-  // A unit: the function that runs it, and how its first count is found
-  // from the count it starts at.
+  // Whether the count at the loop's index saves z: see save_positions().
+  std::string saving_condition(const IterationPlan& plan) const {
+    const int32_t entered = plan.partial > 0 ? plan.chain - plan.partial : 0;
+    std::string text;
+    int terms = 0;
+    for (int32_t k : save_positions(plan.chain, entered)) {
+      if (terms > 0) text += terms % 6 == 0 ? "\n      | " : " | ";
+      text += kK + " = " + std::to_string(k);
+      ++terms;
+    }
+    return text;
+  }
+
+  // A unit: the function that runs it, how its first count is found from
+  // the count it starts at, and whether it is a chain, which takes the
+  // saved z as well (unused: a chain is entered where it saves z).
   struct Unit {
     std::string function;
     std::string base;  // empty, or " - K" for a chain entered K counts in
+    bool chain = false;
   };
 
   Unit unit_of_level(size_t level) const {
-    if (level == 0) return Unit{"vintarex_step[0]", ""};
-    return Unit{"vintarex_link" + std::to_string(level) + "[0]", ""};
+    if (level == 0) return Unit{"vintarex_step[0]", "", true};
+    return Unit{"vintarex_link" + std::to_string(level) + "[0]", "", false};
   }
 
   std::string values_after_n() const {
@@ -432,7 +635,8 @@ class Writer {
   // A call of `unit` for the value `value`.
   std::string unit_call(const Unit& unit, const std::string& value) const {
     return unit.function + "(" + value + ", " + kN + unit.base +
-           values_after_n() + ")";
+           (unit.chain ? layout_.unsaved_arguments() : "") + values_after_n() +
+           ")";
   }
 
   // The values `unit` hands on, as arguments, and H.
@@ -502,7 +706,7 @@ class Writer {
     if (plan.partial > 0) {
       const int32_t skipped = plan.chain - plan.partial;
       Unit last{"vintarex_step[" + std::to_string(skipped) + "]",
-                " - " + std::to_string(skipped)};
+                " - " + std::to_string(skipped), true};
       t += fill_loop(0, 0,
                      links("vintarex_top", "vintarex_topjoin", parameters, "",
                            last, plan.partial));

@@ -32,6 +32,7 @@ struct Case {
   std::string items;
   double left, right, bottom, top;
   std::vector<Point> points;
+  double period_tolerance = 0;
 };
 
 std::vector<Point> points_of(const Case& c) {
@@ -90,9 +91,9 @@ void expect_fractint_colours(const std::string& povray,
   for (const Case& c : cases) {
     std::string text = "corners=-2/2/-1.5/1.5 " + c.items;
     FractintView view = fractint_view(text).value();
-    drawings.push_back(
-        Drawn{c.items, view,
-              type_orbit(*view.type_formula, view.rule).value(), points_of(c)});
+    Orbit orbit = type_orbit(*view.type_formula, view.rule).value();
+    orbit.period_tolerance = c.period_tolerance;
+    drawings.push_back(Drawn{c.items, view, orbit, points_of(c)});
   }
   expect_model_colours(povray, drawings);
 }
@@ -203,6 +204,98 @@ TEST_F(WrittenIterationInPovray, OrbitsCarriedInUnits) {
                });
 }
 
+// Where an orbit comes back to a value it held it stops as inside, which
+// changes no colour: points inside the set that settle on a cycle of one,
+// two and three values, one that settles slowly, in the chain's first part
+// or later, and points that escape slowly just outside.
+TEST_F(WrittenIterationInPovray, OrbitsThatComeBackStopAsInside) {
+  const std::vector<Point> cycles = {
+      {0, 0},      {-0.1, 0.1}, {-1, 0},      {-0.122, 0.745},
+      {0.2499, 0}, {0.2501, 0}, {0.25001, 0}, {-0.75, 0.003}};
+  expect_fractint_colours(
+      povray_, {
+                   {"type=mandel bailout=16 maxiter=500 inside=7", -2.2, 1,
+                    -1.3, 1.3, cycles, 1e-9},
+                   {"type=mandel bailout=16 maxiter=3000 inside=7", -2.2, 1,
+                    -1.3, 1.3, cycles, 1e-9},
+                   {"type=manowar bailout=16 maxiter=2000 inside=7",
+                    -1.5,
+                    0.5,
+                    -0.8,
+                    0.8,
+                    {{-0.2, 0.1}},
+                    1e-9},
+                   {"type=mandel4 bailout=9 maxiter=1200 inside=7",
+                    -1.5,
+                    1.2,
+                    -1.1,
+                    1.1,
+                    {{0, 0}, {0.3, 0.55}},
+                    1e-9},
+               });
+}
+
+// A tolerance as coarse as a point's steps stops its orbit as inside
+// where the orbit of a slow escape lingers.
+TEST_F(WrittenIterationInPovray, ACoarseToleranceStopsASlowEscape) {
+  const std::string text =
+      "corners=-2/2/-1.5/1.5 type=mandel bailout=16 maxiter=1000 inside=7";
+  ColorRule rule = fractint_view(text).value().rule;
+  Orbit orbit =
+      type_orbit(*fractint_view(text).value().type_formula, rule).value();
+  std::vector<ParseGroup> groups;
+  for (double tolerance : {0.0, 0.01}) {
+    orbit.period_tolerance = tolerance;
+    groups.push_back({written_iteration(orbit, rule).declarations,
+                      {std::string(kPointFunction) + "(0.2501, 0, 0)"}});
+  }
+  Sandbox box;
+  ParsedValues parsed = evaluate_at_parse(povray_, box.dir(), groups);
+  ASSERT_EQ(parsed.values.size(), 2u) << parsed.log;
+  FractintView view = fractint_view(text).value();
+  EXPECT_EQ(static_cast<int>(std::floor(parsed.values[0] * 256)),
+            fractint_index_at(view, {0.2501, 0}));
+  EXPECT_NE(fractint_index_at(view, {0.2501, 0}), 7);
+  EXPECT_EQ(static_cast<int>(std::floor(parsed.values[1] * 256)), 7);
+}
+
+// A formula whose z settles while its counter goes on, and whose orbit
+// starts again from another c at a count: its z comes back long before,
+// its state never does, and no point loses its colour.
+TEST_F(WrittenIterationInPovray, AnOrbitComesBackWithItsWholeState) {
+  FormulaText formula;
+  formula.name = "Restart";
+  formula.body =
+      "z = c = pixel, k = 0:\n  if (k == 40)\n    c = 3 * c\n  endif\n"
+      "  z = z*z + c, k = k + 1\n  |z| < 4";
+  const std::string entry =
+      "corners=-2/2/-1.5/1.5 type=formula formulaname=Restart maxiter=200 "
+      "inside=7";
+  FractintView view = fractint_view(entry, &formula).value();
+  FormulaContext context;
+  context.maxiter = 200;
+  Orbit orbit = lower_formula(parse_formula(formula).value(), context).value();
+  orbit.period_tolerance = 1e-6;
+  const std::vector<Point> points = {{0.2, 0}, {-0.1, 0.05}, {-1, 0}, {0, 0}};
+  ParseGroup group{written_iteration(orbit, view.rule).declarations, {}};
+  for (Point p : points) {
+    group.expressions.push_back(std::string(kPointFunction) + "(" +
+                                exact_to_string(p.x) + ", " +
+                                exact_to_string(p.y) + ", 0)");
+  }
+  Sandbox box;
+  ParsedValues parsed = evaluate_at_parse(povray_, box.dir(), {group});
+  ASSERT_EQ(parsed.values.size(), points.size()) << parsed.log;
+  for (size_t k = 0; k < points.size(); ++k) {
+    EXPECT_EQ(static_cast<int>(std::floor(parsed.values[k] * 256)),
+              fractint_index_at(view, points[k]))
+        << points[k].x << "," << points[k].y;
+  }
+  // Two of them escape only after the counter starts the orbit again.
+  EXPECT_NE(fractint_index_at(view, {0.2, 0}), 7);
+  EXPECT_NE(fractint_index_at(view, {-1, 0}), 7);
+}
+
 }  // namespace
 
 namespace {
@@ -243,7 +336,7 @@ void expect_formula_colours(const std::string& povray,
     FractintView view = formula_view(c);
     drawings.push_back(
         Drawn{c.body, view, formula_orbit_of(c, view),
-              points_of(Case{"", c.left, c.right, c.bottom, c.top, {}})});
+              points_of(Case{"", c.left, c.right, c.bottom, c.top, {}, 0})});
   }
   expect_model_colours(povray, drawings);
 }

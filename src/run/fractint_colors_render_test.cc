@@ -355,17 +355,28 @@ TEST_F(FractintColors, TexturesOfEveryKindCollectInOneFile) {
 // The orbits the converter writes out nest their calls as deep as it
 // allows for a large maxiter, and units of units for the largest: POV-Ray
 // parses them, and renders points that never escape in the inside colour
-// and points that escape at once in the colour of their count.
+// and points that escape at once in the colour of their count. Without the
+// period check, which stops most points inside at once; with it, where the
+// orbit settles slowly, by the cusp of the cardioid, and comes back
+// within the tolerance of so small a view only after a whole chain.
 TEST_F(FractintColors, TheDeepestOrbitsParseAndRender) {
   struct Case {
     const char* name;
     std::string items;
     int index;  // of every pixel
   } cases[] = {
-      {"mandel", "bailout=16 maxiter=100000 corners=-0.02/0.02/-0.015/0.015",
+      {"mandel",
+       "bailout=16 maxiter=100000 corners=-0.02/0.02/-0.015/0.015 "
+       "periodicity=0",
        7},
       {"manowarj",
-       "type=manowarj maxiter=100000 corners=-0.02/0.02/-0.015/0.015", 7},
+       "type=manowarj maxiter=100000 corners=-0.02/0.02/-0.015/0.015 "
+       "periodicity=0",
+       7},
+      {"settling",
+       "bailout=16 maxiter=100000 "
+       "corners=0.2499/0.249900002/-0.00000000075/0.00000000075",
+       7},
       {"largest", "bailout=16 maxiter=2147483647 corners=10/10.4/10/10.3", 1},
   };
   std::vector<Case> all(std::begin(cases), std::end(cases));
