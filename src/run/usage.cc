@@ -73,6 +73,10 @@ std::string setting_default(const SettingKey& row) {
     std::string operator()(double Settings::*field) const {
       return real(defaults.*field);
     }
+    std::string operator()(ImageSize Settings::*field) const {
+      const ImageSize& size = defaults.*field;
+      return std::to_string(size.width) + "x" + std::to_string(size.height);
+    }
     std::string number(long value) const {
       if (reading == Reading::kOnUnlessNo ||
           reading == Reading::kOffUnlessYes) {
