@@ -19,7 +19,7 @@ struct Population {
   const BifurcationRun& run;
   double rate;
   double beta;
-  std::vector<double>& scratch;
+  FunctionScratch& scratch;
   double p;
 
   // One step; false when the population overflows.
@@ -125,7 +125,7 @@ IndexPicture draw_bifurcation(const BifurcationRun& run, const Corners& corners,
   double beta = std::floor(run.beta);
   if (beta < 2) beta = 2;
   std::vector<int> counts(height);
-  std::vector<double> scratch;
+  FunctionScratch scratch;
   for (int col = 0; col < width; ++col) {
     double rate = static_cast<double>(xmin + col * dx);
     Population pop{run, rate, beta, scratch, run.population};

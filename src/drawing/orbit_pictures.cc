@@ -18,23 +18,7 @@ struct Evaluator {
   explicit Evaluator(const Orbit& o)
       : orbit(o), inputs(kFirstState + o.start.size(), 0.0) {}
 
-  void run() {
-    values.resize(orbit.nodes.size());
-    for (size_t k = 0; k < orbit.nodes.size(); ++k) {
-      const Node& node = orbit.nodes[k];
-      if (node.op == Op::kConstant) {
-        values[k] = node.value;
-      } else if (node.op == Op::kInput) {
-        values[k] = inputs[node.input];
-      } else {
-        double operands[4] = {0, 0, 0, 0};
-        for (int j = 0; j < operand_count(node.op); ++j) {
-          operands[j] = values[node.args[j]];
-        }
-        values[k] = apply_op(node.op, operands);
-      }
-    }
-  }
+  void run() { evaluate_nodes(orbit.nodes, inputs, values); }
 
   // Moves the state on from the values of the last run.
   void set_state(const std::vector<int>& from) {

@@ -18,7 +18,7 @@ double sqr(double x) {
 struct PlaneStep {
   const PlaneMapRun& run;
   double cos_b, sin_abc;
-  std::vector<double> scratch;
+  FunctionScratch scratch;
 
   explicit PlaneStep(const PlaneMapRun& r)
       : run(r),

@@ -17,23 +17,9 @@ RealFunction real_function(Function function, int32_t release) {
   return f;
 }
 
-double apply_real(const RealFunction& f, double x,
-                  std::vector<double>& values) {
+double apply_real(const RealFunction& f, double x, FunctionScratch& scratch) {
   if (f.function == Function::kIdent) return x;
-  values.resize(f.nodes.size());
-  for (size_t k = 0; k < f.nodes.size(); ++k) {
-    const Node& node = f.nodes[k];
-    if (node.op == Op::kConstant) {
-      values[k] = node.value;
-    } else if (node.op == Op::kInput) {
-      values[k] = x;
-    } else {
-      double operands[4] = {0, 0, 0, 0};
-      for (int j = 0; j < operand_count(node.op); ++j) {
-        operands[j] = values[node.args[j]];
-      }
-      values[k] = apply_op(node.op, operands);
-    }
-  }
-  return values[f.result];
+  scratch.inputs[kPointX] = x;
+  evaluate_nodes(f.nodes, scratch.inputs, scratch.values);
+  return scratch.values[f.result];
 }

@@ -20,8 +20,13 @@ struct RealFunction {
 /// `function` for an entry saved for `release`.
 RealFunction real_function(Function function, int32_t release);
 
-/// The value of `f` at x; `scratch` holds the values of its operations.
-double apply_real(const RealFunction& f, double x,
-                  std::vector<double>& scratch);
+/// Room for the values of a function's operations.
+struct FunctionScratch {
+  std::vector<double> inputs = {0, 0};
+  std::vector<double> values;
+};
+
+/// The value of `f` at x.
+double apply_real(const RealFunction& f, double x, FunctionScratch& scratch);
 
 #endif  // VINTAREX_DRAWING_REAL_FUNCTION_H_

@@ -52,15 +52,6 @@ std::string n(double value) {
   return double_to_string(value);
 }
 
-std::string pov_path(const std::string& name) {
-  std::string text = "\"";
-  for (char c : name) {
-    if (c == '"' || c == '\\') text += '\\';
-    text += c;
-  }
-  return text + "\"";
-}
-
 // The macro that draws one tile. Its label is centred under the tile at a
 // fixed size, smaller where the name is wider than the tile.
 std::string tile_macro(const Grid& g) {
@@ -164,6 +155,15 @@ std::optional<Error> sheet_file_error(const std::string& path,
         "\nThere was an error writing the contact sheet " + path + "\n"};
   }
   return std::nullopt;
+}
+
+std::string pov_path(const std::string& name) {
+  std::string text = "\"";
+  for (char c : name) {
+    if (c == '"' || c == '\\') text += '\\';
+    text += c;
+  }
+  return text + "\"";
 }
 
 std::string pov_string(const std::string& text) {

@@ -39,6 +39,10 @@ std::string contact_sheet_text(const std::string& parameter_filename,
 std::optional<Error> sheet_file_error(const std::string& path,
                                       WriteResult result);
 
+/// A file name as a POV-Ray string literal, quotes included, '"' and '\'
+/// escaped.
+std::string pov_path(const std::string& name);
+
 /// The most characters POV-Ray takes between the quotes of a string
 /// literal, an escape counting two: a longer one is "too long".
 constexpr size_t kLongestPovString = 255;

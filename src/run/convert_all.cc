@@ -204,6 +204,10 @@ std::optional<Error> convert_view(const Planned& p, Context& ctx) {
   if (!outcome.text.empty()) ++tally.warned;
   if (ctx.run.to_output) {
     std::fwrite(conversion.text.data(), 1, conversion.text.size(), ctx.out);
+    if (conversion.file.picture) {
+      std::fputs(unwritten_picture_warning(*conversion.file.picture).c_str(),
+                 ctx.err);
+    }
     return std::nullopt;
   }
   if (ctx.run.make_folder && !ctx.folder_made) {
@@ -213,10 +217,17 @@ std::optional<Error> convert_view(const Planned& p, Context& ctx) {
   StagedFile file(
       conversion.file.path, conversion.text,
       p.settings.ta_flag ? WriteMode::kAppend : WriteMode::kReplace);
+  std::optional<StagedFile> picture;
+  if (conversion.file.picture) {
+    if (auto error = stage_picture(*conversion.file.picture, picture)) {
+      return error;
+    }
+  }
   if (auto error = with_reason(
           include_file_error(conversion.file.path, file.commit()), file)) {
     return error;
   }
+  if (auto error = commit_picture(picture)) return error;
   tally.tiles.push_back(SheetTile{p.entry.name, p.names});
   tell_converted(ctx, p, conversion.file.path, outcome);
   return std::nullopt;
