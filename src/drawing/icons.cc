@@ -15,7 +15,7 @@ constexpr int kIconMeasuredPoints = 2000;
 IndexPicture draw_icon(const IconParams& params, const Corners& corners,
                        int32_t maxiter, int width, int height) {
   IndexPicture picture = blank_picture(width, height);
-  IconStep step{params};
+  const IconStep step(params);
   double w = 0;
   plot_orbit(
       screen_map(corners, width, height), picture, orbit_points(maxiter),
@@ -29,6 +29,6 @@ IndexPicture draw_icon_3d(const IconParams& params, const View3d& view,
                           int height) {
   IndexPicture picture = blank_picture(width, height);
   plot_orbit_3d(view, corners, picture, orbit_points(maxiter),
-                kIconMeasuredPoints, {kStartX, kStartY, 1}, IconStep{params});
+                kIconMeasuredPoints, {kStartX, kStartY, 1}, IconStep(params));
   return picture;
 }

@@ -25,12 +25,18 @@ struct IconParams {
 /// 3-D view.
 struct IconStep {
   IconParams p;
+  int turns;  // the multiplications that make z^(degree - 1) from z
+
+  explicit IconStep(const IconParams& params) : p(params), turns(0) {
+    // Fractint's loop runs while its counter is at most degree - 2.
+    while (turns + 1 <= p.degree - 2 && turns < 1000) ++turns;
+  }
 
   bool operator()(double& x, double& y, double& w) const {
     const double old_x = x, old_y = y;
     const double zzbar = old_x * old_x + old_y * old_y;
     double re = old_x, im = old_y;
-    for (int i = 1; i <= p.degree - 2; ++i) {
+    for (int i = 0; i < turns; ++i) {
       double a = re * old_x - im * old_y;
       double b = im * old_x + re * old_y;
       re = a;

@@ -121,22 +121,28 @@ bool plot_point_3d(const View3dState& state, const Point3& p, int color,
   // Fractint's shade of each colour in the red and blue images: 15 for the
   // first, down to 1.
   const int shade = color == 0 ? 0 : 1 + (kColors - color) / 18;
+  // The eyes differ in their translation alone: the rotation is summed
+  // once, and the depth is the same for both.
+  const Matrix4& m0 = state.eyes[0].m;
+  const double rx = 0.0 + p.x * m0[0][0] + p.y * m0[1][0] + p.z * m0[2][0];
+  const double ry = 0.0 + p.x * m0[0][1] + p.y * m0[1][1] + p.z * m0[2][1];
+  const double rz = 0.0 + p.x * m0[0][2] + p.y * m0[1][2] + p.z * m0[2][2];
+  const double depth = state.viewer_z - (rz + m0[3][2]);
   for (const Eye& eye : state.eyes) {
-    Point3 q = transformed(p, eye.m);
+    double qx = rx + eye.m[3][0], qy = ry + eye.m[3][1];
     if (state.perspective) {
-      double depth = state.viewer_z - q.z;
       if (depth >= 0.0) {
         // Behind the viewer: a point far off the screen.
-        q.x = -10000;
-        q.y = -10000;
+        qx = -10000;
+        qy = -10000;
       } else {
-        q.x = q.x * state.viewer_z / depth;
-        q.y = q.y * state.viewer_z / depth;
+        qx = qx * state.viewer_z / depth;
+        qy = qy * state.viewer_z / depth;
       }
     }
     const ScreenMap& m = state.map;
-    int32_t col = c_int(m.a * q.x + m.b * q.y + m.e + eye.adjust_x);
-    int32_t row = c_int(m.c * q.x + m.d * q.y + m.f + eye.adjust_y);
+    int32_t col = c_int(m.a * qx + m.b * qy + m.e + eye.adjust_x);
+    int32_t row = c_int(m.c * qx + m.d * qy + m.f + eye.adjust_y);
     if (col < 0 || col >= picture.width || row < 0 || row >= picture.height) {
       if (sanity_stop(col, row)) return false;
       continue;
