@@ -8,8 +8,11 @@
 
 #include "fractint/aspect_snap.h"
 #include "fractint/center_mag.h"
+#include "fractint/color_index.h"
+#include "fractint/coloring_options.h"
 #include "fractint/entry_item.h"
 #include "fractint/entry_items.h"
+#include "fractint/fractal_type.h"
 #include "fractint/release.h"
 
 namespace {
@@ -471,6 +474,15 @@ struct Reader {
   Result<DrawnRun> orbits() {
     OrbitPictureRun run;
     run.orbit = *context.orbit;
+    FractalType fractal = read_fractal_type(text);
+    Result<ColoringOptions> options = read_coloring_options(text);
+    if (fractal.formula == Formula::kMandel && options.ok()) {
+      Bailout bailout = color_rule(options.value(), context.maxiter).bailout;
+      if (bailout.test == BailoutTest::kMod) {
+        run.mandel =
+            MandelSteps{fractal.julia_re, fractal.julia_im, bailout.value};
+      }
+    }
     run.maxiter = context.maxiter;
     std::optional<std::string> delay = item_value(text, "orbitdelay");
     run.delay = delay ? whole(*delay) : 0;

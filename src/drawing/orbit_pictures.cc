@@ -39,6 +39,19 @@ struct Plotter {
   // Plots the orbit of the pixel at (x, y).
   void pixel(double x, double y) {
     if (run.color == OrbitColor::kPerPixel && ++color >= kColors) color = 1;
+    if (run.mandel) {
+      const MandelSteps& m = *run.mandel;
+      double zx = x + m.start_re, zy = y + m.start_im;
+      for (int32_t k = 0; k < run.maxiter; ++k) {
+        double nx = zx * zx - zy * zy + x;
+        double ny = 2 * zx * zy + y;
+        zx = nx;
+        zy = ny;
+        bool escaped = zx * zx + zy * zy >= m.bailout;
+        if (!point(k, escaped, zx, zy)) return;
+      }
+      return;
+    }
     eval.inputs[kPointX] = x;
     eval.inputs[kPointY] = y;
     eval.run();
@@ -47,24 +60,30 @@ struct Plotter {
       eval.run();
       eval.set_state(run.orbit.next);
       bool escaped = eval.values[run.orbit.proceed] < 0.5;
-      if (escaped && run.periodicity) continue;
-      if (k < delay || k % run.interval != 0) continue;
-      double zx = eval.values[run.orbit.final_x];
-      double zy = eval.values[run.orbit.final_y];
-      int32_t col = c_int(map.a * zx + map.b * zy + map.e + 0.5);
-      int32_t row = c_int(map.c * zx + map.d * zy + map.f + 0.5);
-      if (col < 0 || col >= picture.width || row < 0 || row >= picture.height) {
-        if (run.periodicity) return;
-        continue;
-      }
-      uint8_t& p =
-          picture.indices[static_cast<size_t>(row) * picture.width + col];
-      if (run.color == OrbitColor::kHits) {
-        p = static_cast<uint8_t>(p + 1 >= kColors ? 1 : p + 1);
-      } else {
-        p = static_cast<uint8_t>(color);
+      if (!point(k, escaped, eval.values[run.orbit.final_x],
+                 eval.values[run.orbit.final_y])) {
+        return;
       }
     }
+  }
+
+  // Plots the point of step k; false where it ends the pixel's orbit.
+  bool point(int32_t k, bool escaped, double zx, double zy) {
+    if (escaped && run.periodicity) return true;
+    if (k < delay || k % run.interval != 0) return true;
+    int32_t col = c_int(map.a * zx + map.b * zy + map.e + 0.5);
+    int32_t row = c_int(map.c * zx + map.d * zy + map.f + 0.5);
+    if (col < 0 || col >= picture.width || row < 0 || row >= picture.height) {
+      return !run.periodicity;
+    }
+    uint8_t& p =
+        picture.indices[static_cast<size_t>(row) * picture.width + col];
+    if (run.color == OrbitColor::kHits) {
+      p = static_cast<uint8_t>(p + 1 >= kColors ? 1 : p + 1);
+    } else {
+      p = static_cast<uint8_t>(color);
+    }
+    return true;
   }
 };
 

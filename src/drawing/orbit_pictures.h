@@ -17,9 +17,18 @@ enum class OrbitColor {
   kHits,      // outside=summ: hits counted, from 255 back to 1
 };
 
+/// The Mandelbrot set's orbit, z <- z^2 + c from z = c + `start`, which
+/// stops once |z|^2 reaches the bailout: what the type's orbit program
+/// computes, without running it operation by operation.
+struct MandelSteps {
+  double start_re = 0, start_im = 0;  // params=
+  double bailout = 4;
+};
+
 /// What the picture depends on besides its view.
 struct OrbitPictureRun {
   Orbit orbit;  // the escape-time type's, with its bailout test
+  std::optional<MandelSteps> mandel;  // its steps, for type mandel
   int32_t maxiter = 150;
   int32_t delay = 0;        // orbitdelay=: steps not plotted
   int32_t interval = 1;     // orbitinterval=: every how many steps are plotted
