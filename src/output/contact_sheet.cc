@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "output/number_format.h"
+#include "output/picture_pigment.h"
 #include "settings/paths.h"
 
 namespace {
@@ -126,6 +127,10 @@ std::string contact_sheet_text(const std::string& parameter_filename,
        "working\n";
   t += "// gamma of 2.2 passes them to the picture unchanged.\n";
   t += "global_settings { assumed_gamma 2.2 }\n";
+  if (std::any_of(tiles.begin(), tiles.end(),
+                  [](const SheetTile& tile) { return tile.picture; })) {
+    t += "#declare " + std::string(kPictureGamma) + " = 2.2;\n";
+  }
   t += "background { rgb 0.1 }\n\n";
   for (const SheetTile& tile : tiles) {
     t += "#include " + pov_path(tile.names.texture_include_filename) + "\n";

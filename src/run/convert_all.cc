@@ -141,13 +141,23 @@ void tell_file(const Context& ctx, const std::string& path,
   std::fputs(line.c_str(), ctx.out);
 }
 
+// What a picture the pigment shows is, in a few words.
+std::string picture_note(const IncludeFile& file) {
+  if (!file.picture) return "";
+  return "a picture of " + std::to_string(file.picture->width) + "x" +
+         std::to_string(file.picture->height) + " pixels, " +
+         file.picture->name;
+}
+
 void tell_converted(const Context& ctx, const Planned& p,
-                    const std::string& path, const Outcome& outcome) {
+                    const IncludeFile& file, const Outcome& outcome) {
+  const std::string picture = picture_note(file);
   if (ctx.classic()) {
+    std::string result = "converted";
+    if (!picture.empty()) result += ", " + picture;
+    if (!outcome.text.empty()) result += "; warning: " + outcome.text;
     print_line(ctx.out, ctx.columns, p.entry.name,
-               p.names.texture_include_filename,
-               outcome.text.empty() ? "converted"
-                                    : "converted; warning: " + outcome.text);
+               p.names.texture_include_filename, result);
     for (const Renaming& r : p.renamings) {
       std::string line = "    " + r.wanted + " is taken by " + r.holder + ": " +
                          r.given + " instead\n";
@@ -159,11 +169,12 @@ void tell_converted(const Context& ctx, const Planned& p,
   if (p.names.pov_texture_name != p.entry.name) {
     what += " (entry " + p.entry.name + ")";
   }
+  if (!picture.empty()) what += ", " + picture;
   for (const Renaming& r : p.renamings) {
     what += "; " + r.wanted + " is taken by " + r.holder;
   }
   if (!outcome.text.empty()) what += "; warning: " + outcome.text;
-  tell_file(ctx, path, what);
+  tell_file(ctx, file.path, what);
 }
 
 void tell_not_converted(const Context& ctx, const Planned& p,
@@ -228,8 +239,9 @@ std::optional<Error> convert_view(const Planned& p, Context& ctx) {
     return error;
   }
   if (auto error = commit_picture(picture)) return error;
-  tally.tiles.push_back(SheetTile{p.entry.name, p.names});
-  tell_converted(ctx, p, conversion.file.path, outcome);
+  tally.tiles.push_back(
+      SheetTile{p.entry.name, p.names, conversion.file.picture.has_value()});
+  tell_converted(ctx, p, conversion.file, outcome);
   return std::nullopt;
 }
 
