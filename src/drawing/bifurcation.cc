@@ -99,7 +99,7 @@ void column_counts(const BifurcationRun& run, Population& pop, double low,
   Periodicity check{step / 8};
   for (long k = 0; k < maxiter; ++k) {
     if (!pop.step()) return;
-    int row = (height - 1) - c_int((pop.p - low) / step);
+    int64_t row = (height - 1) - int64_t{c_int((pop.p - low) / step)};
     bool seen = row >= 0 && row <= height - 1;
     if (seen) ++counts[row];
     if (run.periodicity && check.periodic(k, pop.p)) {

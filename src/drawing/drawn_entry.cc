@@ -62,6 +62,12 @@ const TypeDefaults& defaults_of(DrawnType type) {
   return kDefaults[0];
 }
 
+// Counts beyond which a drawing would take too long: the steps of a
+// bifurcation diagram's column, before and while counting, and the
+// sequences of a Lyapunov picture drawn pixel by pixel.
+constexpr double kMostBifurcationSteps = 100000;
+constexpr double kMostLyapunovSequences = 2000;
+
 // The most params= values Fractint keeps.
 constexpr size_t kParams = 10;
 
@@ -301,6 +307,19 @@ struct Reader {
 
   std::vector<std::string>& warnings() { return entry.warnings; }
 
+  // A count that makes the drawing take too long, cut to `most` with a
+  // warning; a count below 1 is 1.
+  double limited(double value, double most, const char* what) {
+    if (value > most) {
+      char text[160];
+      std::snprintf(text, sizeof text, "%s drawn as %.0f, not %.17g", what,
+                    most, value);
+      warnings().push_back(text);
+      return most;
+    }
+    return value < 1 ? 1 : value;
+  }
+
   void fixed_point_warning() {
     if (type == DrawnType::kIfs) {
       warnings().push_back(
@@ -390,6 +409,13 @@ struct Reader {
     run.log_map = logmap && number(*logmap) != 0;
     run.chaotic_color = lyapunov_chaotic_color(context.inside_index, release);
     if (!lyapunov_per_pixel(run.params)) {
+      // Drawn pixel by pixel.
+      run.maxiter = static_cast<int32_t>(
+          limited(run.maxiter, kMostLyapunovSequences, "maxiter"));
+      if (run.params.filter > kMostLyapunovSequences) {
+        run.params.filter =
+            limited(run.params.filter, kMostLyapunovSequences, "params= 3");
+      }
       warnings().push_back(
           run.params.population == 0
               ? "each pixel starts from the population the one before left"
@@ -414,10 +440,12 @@ struct Reader {
     FunctionSlots slots = {pi ? Function::kSin : Function::kIdent,
                            Function::kSqr, Function::kSinh, Function::kCosh};
     run.function = read_functions(text, slots, release)[0];
-    run.filter = p[0] <= 0 ? 1000 : p[0];
+    run.filter =
+        limited(p[0] <= 0 ? 1000 : p[0], kMostBifurcationSteps, "params= 1");
     run.population = p[1] == 0 ? 0.66 : p[1];
     run.beta = p[2];
-    run.maxiter = context.maxiter;
+    run.maxiter = static_cast<int32_t>(
+        limited(context.maxiter, kMostBifurcationSteps, "maxiter"));
     std::optional<std::string> periodicity = item_value(text, "periodicity");
     run.periodicity = !periodicity || number(*periodicity) != 0;
     return DrawnRun{run};
@@ -582,7 +610,7 @@ struct Reader {
   Result<DrawnRun> mandelcloud() {
     MandelcloudRun run;
     int grid = c_int(p[0]);
-    run.grid = grid > 10000 ? 10000 : grid < -10000 ? -10000 : grid;
+    run.grid = grid > 1000 ? 1000 : grid < -1000 ? -1000 : grid;
     run.maxiter = context.maxiter;
     std::optional<std::string> delay = item_value(text, "orbitdelay");
     run.delay = delay ? whole(*delay) : 0;

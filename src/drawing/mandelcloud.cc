@@ -4,6 +4,13 @@
 #include "drawing/orbit_plot.h"
 #include "drawing/pixel_grid.h"
 
+namespace {
+
+// The steps after which a cloud ends: 8 billion, a minute or so.
+constexpr int64_t kMostSteps = int64_t{1} << 33;
+
+}  // namespace
+
 IndexPicture draw_mandelcloud(const MandelcloudRun& run, const Corners& corners,
                               int width, int height) {
   IndexPicture picture = blank_picture(width, height);
@@ -20,8 +27,10 @@ IndexPicture draw_mandelcloud(const MandelcloudRun& run, const Corners& corners,
       pixel = static_cast<uint8_t>(pixel + 1 >= kColors ? 1 : pixel + 1);
     }
   };
+  int64_t steps_left = kMostSteps;
   for (int j = 0; j <= n; ++j) {
-    for (int i = 0; i < n; ++i) {
+    for (int i = 0; i < n && steps_left > 0; ++i) {
+      steps_left -= run.maxiter;
       if (++color >= kColors) color = 1;
       double px = (width - 1) * (i + 0.5) / n;
       double py = (height - 1) * (j + 0.5) / n;

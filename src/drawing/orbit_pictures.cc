@@ -10,6 +10,9 @@
 
 namespace {
 
+// The steps after which a picture ends: 8 billion, a minute or so.
+constexpr int64_t kMostSteps = int64_t{1} << 33;
+
 // Evaluates an orbit's nodes for one state.
 struct Evaluator {
   const Orbit& orbit;
@@ -35,10 +38,13 @@ struct Plotter {
   Evaluator eval;
   int color;
   int32_t delay;
+  int64_t steps_left = kMostSteps;
 
   // Plots the orbit of the pixel at (x, y).
   void pixel(double x, double y) {
     if (run.color == OrbitColor::kPerPixel && ++color >= kColors) color = 1;
+    if (steps_left <= 0) return;
+    steps_left -= run.maxiter;
     if (run.mandel) {
       const MandelSteps& m = *run.mandel;
       double zx = x + m.start_re, zy = y + m.start_im;
@@ -98,7 +104,8 @@ IndexPicture draw_orbit_picture(const OrbitPictureRun& run,
                picture,
                Evaluator(run.orbit),
                run.color == OrbitColor::kFixed ? run.fixed_color : 1,
-               std::min(run.delay, run.maxiter - 1)};
+               static_cast<int32_t>(
+                   std::min<int64_t>(run.delay, int64_t{run.maxiter} - 1))};
   auto visit = [&](int col, int row) {
     plot.pixel(grid.x(col, row), grid.y(col, row));
   };
