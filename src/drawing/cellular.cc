@@ -60,7 +60,7 @@ Result<Automaton> automaton(CellularRun& run) {
   int kind =
       kind_value >= 0 && kind_value < 100 ? static_cast<int>(kind_value) : 0;
   if (!known_kind(kind)) {
-    return refused("cellular type " + digits_of(kind_value, 16) +
+    return refused("The cellular type " + digits_of(kind_value, 16) +
                    " is not one Fractint draws (21 to 27, 31 to 33, 41, 42, "
                    "51 or 61)");
   }
@@ -78,16 +78,16 @@ Result<Automaton> automaton(CellularRun& run) {
   }
   std::string text = digits_of(p.rule, digits);
   if (static_cast<int>(text.size()) > digits) {
-    return refused("the cellular rule " + text + " has more than " +
-                   std::to_string(digits) + " digits");
+    return refused("The cellular rule " + text + " has more than " +
+                   std::to_string(digits) +
+                   " digits, which Fractint refuses");
   }
   // The units digit is the state of the sum 0.
   for (size_t i = 0; i < text.size(); ++i) {
     if (!state_of(text[text.size() - 1 - i], a.states, a.rule[i])) {
-      return refused("the cellular rule " + text +
-                     " has a digit that is no "
-                     "state of " +
-                     std::to_string(a.states));
+      return refused("The cellular rule " + text +
+                     " has a digit that is no state of its " +
+                     std::to_string(a.states) + ", which Fractint refuses");
     }
   }
   return a;
@@ -104,15 +104,18 @@ Result<std::vector<int>> first_row(CellularRun& run, const Automaton& a,
   }
   std::string text = digits_of(run.params.start_row, 16);
   const int t = static_cast<int>(text.size());
-  if (t > 16) return refused("the cellular start row " + text + " is too long");
+  if (t > 16) {
+    return refused("The cellular start row " + text +
+                   " has more than 16 digits, which Fractint refuses");
+  }
   const int block = (width - 1 - 16) / 2;
   const int end = (width - 1 + 16) / 2;
   for (int i = 0; i < t; ++i) {
     int state = 0;
     if (!state_of(text[i], a.states, state)) {
-      return refused("the cellular start row " + text +
-                     " has a digit that is no state of " +
-                     std::to_string(a.states));
+      return refused("The cellular start row " + text +
+                     " has a digit that is no state of its " +
+                     std::to_string(a.states) + ", which Fractint refuses");
     }
     int col = block + (16 - t) / 2 + i;
     if (col >= 0 && col < end && col < width) row[col] = state;

@@ -391,7 +391,7 @@ struct Reader {
     }
     if (std::optional<Error> error = check_cellular(run)) {
       Error refused = *error;
-      refused.message = "\nFractint does not draw " + refused.message + ".\n";
+      refused.message = "\n" + refused.message + ".\n";
       return refused;
     }
     if (!item_value(text, "map") && !context.palette_given) {
