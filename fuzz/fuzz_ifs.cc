@@ -10,13 +10,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size < 1) return 0;
   static const char* const kNames[] = {"fern", "Leaf", "ifs:fern", "a(3d)"};
   std::string text(reinterpret_cast<const char*>(data) + 1, size - 1);
-  Result<std::vector<IfsMap>> maps = read_ifs(text, kNames[data[0] % 4]);
-  if (!maps.ok()) return 0;
-  if (maps.value().empty() || maps.value().size() > kMostIfsMaps) {
+  Result<std::optional<std::vector<IfsMap>>> maps =
+      read_ifs(text, kNames[data[0] % 4]);
+  if (!maps.ok() || !maps.value()) return 0;
+  const std::vector<IfsMap>& read = *maps.value();
+  if (read.empty() || read.size() > kMostIfsMaps) {
     __builtin_trap();  // the reader promises some maps, not too many
   }
   IfsRun run;
-  run.maps = maps.value();
+  run.maps = read;
   run.color_by_map = data[0] & 4;
   run.maxiter = 2;
   const Corners view{-8, 11, 8, -1, -8, -1};

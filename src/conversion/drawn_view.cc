@@ -42,23 +42,26 @@ Result<std::vector<IfsMap>> entry_ifs(const Settings& settings,
       own_name(item_value(text, "ifsfile").value_or(kFractintIfs));
   std::string name = item_value(text, "ifs").value_or("fern");
   std::vector<SearchPlace> places = fractint_file_places(settings, file, true);
-  for (const SearchPlace& place : places) {
-    std::optional<std::string> content = read_file(place.path);
-    if (!content) continue;
-    Result<std::vector<IfsMap>> maps = read_ifs(*content, name);
-    if (maps.ok() || maps.error().failure != Failure::kInputMissing) {
-      if (!maps.ok()) {
-        return Error{Failure::kBadFormula,
-                     "\n" + place.path + ": " + maps.error().message + ".\n"};
-      }
-      return maps;
+  // The IFS in one file: nothing when the file or the IFS is not there.
+  auto in_file = [&](const std::string& path, const std::string& entry)
+      -> Result<std::optional<std::vector<IfsMap>>> {
+    std::optional<std::string> content = read_file(path);
+    if (!content) return std::optional<std::vector<IfsMap>>{};
+    Result<std::optional<std::vector<IfsMap>>> maps = read_ifs(*content, entry);
+    if (!maps.ok()) {
+      return Error{Failure::kInputMissing,
+                   "\n" + path + ": " + maps.error().message + ".\n"};
     }
+    return maps;
+  };
+  for (const SearchPlace& place : places) {
+    auto maps = in_file(place.path, name);
+    if (!maps.ok()) return maps.error();
+    if (maps.value()) return std::move(*maps.value());
   }
-  if (std::optional<std::string> content =
-          read_file(parameter_file(settings))) {
-    Result<std::vector<IfsMap>> maps = read_ifs(*content, "ifs:" + name);
-    if (maps.ok()) return maps;
-  }
+  auto saved = in_file(parameter_file(settings), "ifs:" + name);
+  if (!saved.ok()) return saved.error();
+  if (saved.value()) return std::move(*saved.value());
   if (lower(file) == kFractintIfs && lower(name) == "fern") {
     messages.push_back("\nThe IFS file " + file +
                        " was not found: Fractint's own fern is drawn.\n");

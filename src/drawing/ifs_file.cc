@@ -6,7 +6,7 @@
 namespace {
 
 Error refused(const std::string& why) {
-  return Error{Failure::kBadFormula, why};
+  return Error{Failure::kInputMissing, why};
 }
 
 bool same_name(const std::string& a, const std::string& b) {
@@ -63,13 +63,12 @@ size_t entry_start(const std::string& text, const std::string& name,
 
 }  // namespace
 
-Result<std::vector<IfsMap>> read_ifs(const std::string& text,
-                                     const std::string& name) {
+Result<std::optional<std::vector<IfsMap>>> read_ifs(const std::string& text,
+                                                    const std::string& name) {
   bool three_d = false;
   size_t start = entry_start(text, name, three_d);
   if (start == std::string::npos) {
-    return Error{Failure::kInputMissing,
-                 "the IFS " + name + " is not in its IFS file"};
+    return std::optional<std::vector<IfsMap>>{};
   }
   if (three_d) return refused("the IFS " + name + " is of 3-D maps");
   std::vector<float> numbers;
@@ -113,7 +112,7 @@ Result<std::vector<IfsMap>> read_ifs(const std::string& text,
                           numbers[k + 3], numbers[k + 4], numbers[k + 5],
                           numbers[k + 6]});
   }
-  return maps;
+  return std::optional<std::vector<IfsMap>>{std::move(maps)};
 }
 
 std::vector<IfsMap> fractint_fern() {

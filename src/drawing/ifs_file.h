@@ -3,7 +3,7 @@
 #ifndef VINTAREX_DRAWING_IFS_FILE_H_
 #define VINTAREX_DRAWING_IFS_FILE_H_
 
-#include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,11 +19,12 @@ struct IfsMap {
 constexpr size_t kMostIfsMaps = 256;
 
 /// The maps of the entry `name` (without regard to letter case) of the IFS
-/// file text `text`, or the error that says why they cannot be read: no
-/// such entry, an entry of 3-D maps, a word that is no number, a count of
-/// numbers that is not 7 for each map, no map or too many.
-Result<std::vector<IfsMap>> read_ifs(const std::string& text,
-                                     const std::string& name);
+/// file text `text`; nothing when the text has no such entry; or the error
+/// that says why they cannot be read: an entry of 3-D maps, a word that is
+/// no number, a count of numbers that is not 7 for each map, no map or too
+/// many, no closing brace.
+Result<std::optional<std::vector<IfsMap>>> read_ifs(const std::string& text,
+                                                    const std::string& name);
 
 /// Fractint's fern, which it draws when its own IFS file is not found.
 std::vector<IfsMap> fractint_fern();
