@@ -32,8 +32,8 @@ const std::vector<DrawnTypeName>& drawn_type_names() {
       {DrawnType::kInverseJulia, "julia_inverse",
        "the Julia set by inverse iteration"},
       {DrawnType::kOrbits, "passes=o",
-       "every pixel's orbit plotted, of mandel, julia, mandel4, julia4, "
-       "manowar, manowarj and formula"},
+       "every pixel's orbit plotted, for an escape-time type whose orbit is "
+       "known"},
       {DrawnType::kAnt, "ant", "ants turning on the pixels' colours"},
       {DrawnType::kPlasma, "plasma", "a random cloud"},
       {DrawnType::kMandelcloud, "mandelcloud",
