@@ -79,8 +79,7 @@ Result<Automaton> automaton(CellularRun& run) {
   std::string text = digits_of(p.rule, digits);
   if (static_cast<int>(text.size()) > digits) {
     return refused("The cellular rule " + text + " has more than " +
-                   std::to_string(digits) +
-                   " digits, which Fractint refuses");
+                   std::to_string(digits) + " digits, which Fractint refuses");
   }
   // The units digit is the state of the sum 0.
   for (size_t i = 0; i < text.size(); ++i) {

@@ -116,21 +116,12 @@ bool yes(const std::optional<std::string>& value) {
 // Whether Fractint computes the entry in fixed point, which it does for
 // some types without float=y and for every IFS.
 bool fixed_point(const std::string& text, DrawnType type) {
-  switch (type) {
-    case DrawnType::kIfs:
-      return true;
-    case DrawnType::kKamtorus:
-    case DrawnType::kInverseJulia:
-    case DrawnType::kBifurcation:
-    case DrawnType::kBifLambda:
-    case DrawnType::kBifAddSinPi:
-    case DrawnType::kBifSetSinPi:
-    case DrawnType::kBifStewart:
-    case DrawnType::kBifMay:
-      return !yes(item_value(text, "float"));
-    default:
-      return false;
+  if (type == DrawnType::kIfs) return true;
+  if (type == DrawnType::kKamtorus || type == DrawnType::kInverseJulia ||
+      is_bifurcation(type)) {
+    return !yes(item_value(text, "float"));
   }
+  return false;
 }
 
 // The seed rseed= gives.
@@ -251,39 +242,31 @@ View3d read_view_3d(const std::string& text,
   return view;
 }
 
-BifurcationMap bifurcation_map(DrawnType type) {
-  switch (type) {
-    case DrawnType::kBifLambda:
-      return BifurcationMap::kLambda;
-    case DrawnType::kBifAddSinPi:
-      return BifurcationMap::kAddPi;
-    case DrawnType::kBifSetSinPi:
-      return BifurcationMap::kSetPi;
-    case DrawnType::kBifStewart:
-      return BifurcationMap::kStewart;
-    case DrawnType::kBifMay:
-      return BifurcationMap::kMay;
-    default:
-      return BifurcationMap::kVerhulst;
+// The value `table` gives `type`, or `otherwise`.
+template <typename T, size_t N>
+T mapped(DrawnType type, const std::pair<DrawnType, T> (&table)[N],
+         T otherwise) {
+  for (const auto& [from, to] : table) {
+    if (from == type) return to;
   }
+  return otherwise;
 }
 
-PlaneMap plane_map(DrawnType type) {
-  switch (type) {
-    case DrawnType::kQuadruptwo:
-      return PlaneMap::kQuadruptwo;
-    case DrawnType::kThreeply:
-      return PlaneMap::kThreeply;
-    case DrawnType::kHopalong:
-      return PlaneMap::kHopalong;
-    case DrawnType::kGingerbread:
-      return PlaneMap::kGingerbread;
-    case DrawnType::kLatoocarfian:
-      return PlaneMap::kLatoocarfian;
-    default:
-      return PlaneMap::kChip;
-  }
-}
+const std::pair<DrawnType, BifurcationMap> kBifurcationMaps[] = {
+    {DrawnType::kBifLambda, BifurcationMap::kLambda},
+    {DrawnType::kBifAddSinPi, BifurcationMap::kAddPi},
+    {DrawnType::kBifSetSinPi, BifurcationMap::kSetPi},
+    {DrawnType::kBifStewart, BifurcationMap::kStewart},
+    {DrawnType::kBifMay, BifurcationMap::kMay},
+};
+
+const std::pair<DrawnType, PlaneMap> kPlaneMaps[] = {
+    {DrawnType::kQuadruptwo, PlaneMap::kQuadruptwo},
+    {DrawnType::kThreeply, PlaneMap::kThreeply},
+    {DrawnType::kHopalong, PlaneMap::kHopalong},
+    {DrawnType::kGingerbread, PlaneMap::kGingerbread},
+    {DrawnType::kLatoocarfian, PlaneMap::kLatoocarfian},
+};
 
 // Cellular pictures show their states in Fractint's own colours unless the
 // entry loads a palette file with map=.
@@ -434,7 +417,7 @@ struct Reader {
 
   Result<DrawnRun> bifurcation() {
     BifurcationRun run;
-    run.map = bifurcation_map(type);
+    run.map = mapped(type, kBifurcationMaps, BifurcationMap::kVerhulst);
     bool pi =
         run.map == BifurcationMap::kAddPi || run.map == BifurcationMap::kSetPi;
     FunctionSlots slots = {pi ? Function::kSin : Function::kIdent,
@@ -453,7 +436,7 @@ struct Reader {
 
   Result<DrawnRun> plane() {
     PlaneMapRun run;
-    run.map = plane_map(type);
+    run.map = mapped(type, kPlaneMaps, PlaneMap::kChip);
     run.params = {p[0], p[1], p[2], p[3]};
     if (run.map == PlaneMap::kLatoocarfian) {
       run.functions = read_functions(

@@ -42,6 +42,10 @@ const std::vector<DrawnTypeName>& drawn_type_names() {
   return names;
 }
 
+bool is_bifurcation(DrawnType type) {
+  return type >= DrawnType::kBifurcation && type <= DrawnType::kBifMay;
+}
+
 const char* drawn_type_name(DrawnType type) {
   for (const DrawnTypeName& name : drawn_type_names()) {
     if (name.type == type) return name.name;

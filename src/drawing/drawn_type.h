@@ -9,7 +9,8 @@
 #include <vector>
 
 /// A type drawn as Fractint draws it, or orbit pictures (passes=o) of an
-/// escape-time type.
+/// escape-time type. The bifurcation types follow one another, from
+/// kBifurcation to kBifMay.
 enum class DrawnType {
   kIcons,
   kIcons3d,
@@ -46,6 +47,9 @@ struct DrawnTypeName {
 
 /// Every drawn type, in the order the help lists them.
 const std::vector<DrawnTypeName>& drawn_type_names();
+
+/// Whether the type draws a bifurcation diagram.
+bool is_bifurcation(DrawnType type);
 
 /// The name of a drawn type.
 const char* drawn_type_name(DrawnType type);

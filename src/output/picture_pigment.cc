@@ -15,6 +15,8 @@ std::string picture_name(const std::string& include_name) {
 }
 
 PictureOrigin picture_origin(DrawnType type) {
+  // A row of a diagram counts the populations from its grid value up.
+  if (is_bifurcation(type)) return {-0.5, -1};
   switch (type) {
     case DrawnType::kCellular:
     case DrawnType::kLyapunov:
@@ -22,14 +24,6 @@ PictureOrigin picture_origin(DrawnType type) {
     case DrawnType::kPlasma:
     case DrawnType::kOrbits:
       return {-0.5, -0.5};
-    case DrawnType::kBifurcation:
-    case DrawnType::kBifLambda:
-    case DrawnType::kBifAddSinPi:
-    case DrawnType::kBifSetSinPi:
-    case DrawnType::kBifStewart:
-    case DrawnType::kBifMay:
-      // A row counts the populations from its grid value up.
-      return {-0.5, -1};
     default:
       return {0, 0};
   }

@@ -12,20 +12,25 @@ TEST(PictureName, IsTheIncludeFilesWithPng) {
 // falls right of and below its pixel's centre, a pixel drawn by itself is
 // centred on it.
 TEST(PicturePigment, LaysThePictureOverTheWindow) {
+  struct Case {
+    DrawnType type;
+    const char* translate;
+  } cases[] = {
+      {DrawnType::kIcons, "< -1, -1.25, 0 >"},
+      {DrawnType::kCellular, "< -1.25, -1, 0 >"},
+      {DrawnType::kBifMay, "< -1.25, -0.75, 0 >"},
+  };
   PictureFile picture;
   picture.name = "a\"b.png";
   picture.width = 5;
   picture.height = 4;
-  picture.entry.type = DrawnType::kIcons;
-  EXPECT_EQ(picture_pigment(picture, 2, 1.5),
-            "image_map { png \"a\\\"b.png\" gamma vintarex_picture_gamma once "
-            "}\n"
-            "               scale < 2.5, 2, 1 >\n"
-            "               translate < -1, -1.25, 0 >\n");
-  picture.entry.type = DrawnType::kCellular;
-  EXPECT_EQ(picture_pigment(picture, 2, 1.5),
-            "image_map { png \"a\\\"b.png\" gamma vintarex_picture_gamma once "
-            "}\n"
-            "               scale < 2.5, 2, 1 >\n"
-            "               translate < -1.25, -1, 0 >\n");
+  for (const Case& c : cases) {
+    picture.entry.type = c.type;
+    EXPECT_EQ(picture_pigment(picture, 2, 1.5),
+              "image_map { png \"a\\\"b.png\" gamma vintarex_picture_gamma "
+              "once }\n"
+              "               scale < 2.5, 2, 1 >\n"
+              "               translate " +
+                  std::string(c.translate) + "\n");
+  }
 }

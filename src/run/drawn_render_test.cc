@@ -16,6 +16,7 @@
 #include "drawing/lyapunov.h"
 #include "fractint/aspect_snap.h"
 #include "fractint/entry_reader.h"
+#include "jumbled_colors.h"
 #include "output/picture_pigment.h"
 #include "parallel.h"
 #include "povray.h"
@@ -26,20 +27,6 @@ namespace {
 
 constexpr int kWidth = 96;
 constexpr int kHeight = 72;
-
-// 256 encoded colours that jump about, so that a colour one index off
-// shows.
-std::string jumbled_colors() {
-  const std::string digits =
-      "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ_`abcdefghijklmnopqrstuvwxyz";
-  std::string text;
-  unsigned seed = 5;
-  for (int k = 0; k < 3 * 256; ++k) {
-    seed = seed * 1103515245u + 12345u;
-    text += digits[(seed >> 16) % 64];
-  }
-  return text;
-}
 
 // A scene that shows the pigment `vintarex` flat, seen by an orthographic
 // camera over the rectangle of the window (2 by 1.5) that the first pixel's
