@@ -2,7 +2,8 @@
 // settings items separated by blanks, the rest is a parameter file whose
 // entry "vtx01" is converted. Whatever include text comes out must have
 // balanced braces, only finite numbers, and no colour map beyond the node
-// limit.
+// limit. A picture the include file shows is drawn small, where its
+// iteration limit keeps that quick.
 #include <sstream>
 #include <string>
 
@@ -28,6 +29,21 @@ void check_include_text(const std::string& text, int node_limit) {
   if (depth != 0) __builtin_trap();
   for (const char* word : {"nan", "inf", "NAN", "INF"}) {
     if (text.find(word) != std::string::npos) __builtin_trap();
+  }
+}
+
+// Draws a picture at a few pixels: the ants and the kamtorus radii run as
+// long as their parameters say, whatever the iteration limit.
+void draw_small(const IncludeFile& file) {
+  if (!file.picture || file.maxiter > 200) return;
+  const DrawnEntry& entry = file.picture->entry;
+  if (entry.type == DrawnType::kAnt || entry.type == DrawnType::kKamtorus) {
+    return;
+  }
+  auto [width, height] = drawn_size(entry, 8, 6);
+  IndexPicture picture = draw_entry(entry, width, height);
+  if (picture.indices.size() != static_cast<size_t>(width) * height) {
+    __builtin_trap();
   }
 }
 
@@ -67,6 +83,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (report.result.ok()) {
     check_include_text(report.result.value().text,
                        s.node_limit.value_or(s.fc_flag ? 256 : 20));
+    draw_small(report.result.value().file);
   }
   return 0;
 }

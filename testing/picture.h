@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "drawing/index_picture.h"
+
 /// One pixel, 0 to 255 in each channel.
 struct Pixel {
   uint8_t r = 0, g = 0, b = 0;
@@ -21,16 +23,6 @@ struct Picture {
 
   /// The pixel in column x of row y (row 0 at the top).
   const Pixel& at(int x, int y) const { return pixels[y * width + x]; }
-};
-
-/// A picture of palette indices, stored row by row from the top-left corner.
-struct IndexPicture {
-  int width = 0;
-  int height = 0;
-  std::vector<uint8_t> indices;
-
-  /// The index in column x of row y (row 0 at the top).
-  uint8_t at(int x, int y) const { return indices[y * width + x]; }
 };
 
 /// Reads a binary PPM (P6, maximum value 255, comments allowed in the header);

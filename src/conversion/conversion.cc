@@ -9,6 +9,7 @@
 #include "colormap/default_palette.h"
 #include "colormap/node_reduction.h"
 #include "colormap/palette_loader.h"
+#include "conversion/drawn_view.h"
 #include "conversion/formula_orbit.h"
 #include "fractint/aspect_snap.h"
 #include "fractint/coloring_options.h"
@@ -285,10 +286,78 @@ void report_unused_settings(const Settings& settings, Messages& messages) {
   }
 }
 
+// The palette a picture shows: the entry's as Fractint loads it, with the
+// colours its type sets.
+Result<Palette> picture_palette(const IncludeFile& file,
+                                const DrawnEntry& entry,
+                                const FileReader& read_palette, Notes notes) {
+  Result<Palette> palette =
+      load_palette(file.colors, read_palette, notes.messages);
+  if (!palette.ok()) return palette.error();
+  Palette shown = std::holds_alternative<PaletteFile>(file.colors)
+                      ? as_fractint_loads(palette.value())
+                      : palette.value();
+  for (const auto& [index, color] : entry.palette_colors) shown[index] = color;
+  return shown;
+}
+
+// An entry of a type Fractint draws point by point, with fc=y: the picture
+// drawn as Fractint draws it, or a Lyapunov picture's orbit written out.
+Result<IncludeFile> describe_drawn_entry(const ParameterEntry& entry,
+                                         DrawnType type,
+                                         const Settings& settings,
+                                         const FileReader& read_file,
+                                         Notes notes) {
+  size_t warned = notes.warnings.size();
+  Result<DrawnView> view = drawn_view(settings, entry.text, type, read_file,
+                                      notes.messages, notes.warnings);
+  if (!view.ok()) return view.error();
+  if (notes.warnings.size() != warned) notes.exact = false;
+  IncludeFile file;
+  file.type = read_fractal_type(entry.text);
+  file.maxiter = view.value().maxiter;
+  report_unused_settings(settings, notes.messages);
+  file.colors = entry_color_source(settings, entry.text, notes.messages);
+  const DrawnEntry& drawn = view.value().entry;
+  if (view.value().orbit) {
+    file.fractint_colors = view.value().rule;
+    file.orbit = view.value().orbit;
+    Result<IterationPlan> plan =
+        written_iteration_plan(*file.orbit, *file.fractint_colors);
+    if (!plan.ok()) {
+      return Error{Failure::kBadFormula,
+                   "\nfc=y cannot write out the orbit of " +
+                       settings.parameter_name + ": " + plan.error().message +
+                       ".\n"};
+    }
+    report_slow_iteration(plan.value(), *file.fractint_colors,
+                          file.orbit->period_tolerance > 0, notes);
+    Result<ColorMap> map = colormap_of(file.colors, settings, read_file, notes);
+    if (!map.ok()) return map.error();
+    file.color_map = std::move(map.value());
+  } else {
+    Result<Palette> palette = picture_palette(file, drawn, read_file, notes);
+    if (!palette.ok()) return palette.error();
+    auto [width, height] = drawn_size(drawn, settings.image_size.width,
+                                      settings.image_size.height);
+    file.picture = PictureFile{"", "", width, height, drawn, palette.value()};
+  }
+  Result<Placement> placement =
+      calculate_transformation(drawn.corners, settings, file.maxiter);
+  if (!placement.ok()) return placement.error();
+  file.placement = placement.value();
+  return file;
+}
+
 Result<IncludeFile> describe_entry(const ParameterEntry& entry,
                                    const Settings& settings,
                                    const FileReader& read_palette,
                                    Notes notes) {
+  if (settings.fc_flag) {
+    if (std::optional<DrawnType> type = converted_drawn_type(entry.text)) {
+      return describe_drawn_entry(entry, *type, settings, read_palette, notes);
+    }
+  }
   IncludeFile file;
   EntryItems items = read_entry_items(entry.text, settings.parameter_name,
                                       settings.fc_flag, notes.messages);
@@ -384,6 +453,16 @@ Result<Conversion> convert_view(const Settings& settings,
   file.colormap_name =
       colormap_name(settings, names.pov_texture_name, file.colors);
   file.start_time = start_time;
+  if (file.picture) {
+    file.picture->name = picture_name(names.texture_include_filename);
+    file.picture->path = output_file(settings, file.picture->name);
+    notes.messages.push_back(
+        "\nThe texture is a picture of " + std::to_string(file.picture->width) +
+        "x" + std::to_string(file.picture->height) + " pixels, " +
+        file.picture->name + ", drawn as Fractint draws type " +
+        drawn_type_name(file.picture->entry.type) +
+        ": it is not resolution independent.\n");
+  }
   Result<std::string> text = include_text(file, settings);
   if (!text.ok()) return text.error();
   return Conversion{std::move(file), std::move(text.value())};

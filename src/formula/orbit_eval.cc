@@ -49,15 +49,13 @@ double apply_op(Op op, const double* a) {
   return 0;
 }
 
-namespace {
-
-// Evaluates every node in order: operands come before the nodes that use
-// them.
-void evaluate(const Orbit& orbit, const std::vector<double>& inputs,
-              std::vector<double>& values) {
-  values.resize(orbit.nodes.size());
-  for (size_t k = 0; k < orbit.nodes.size(); ++k) {
-    const Node& node = orbit.nodes[k];
+void evaluate_nodes(const std::vector<Node>& nodes,
+                    const std::vector<double>& inputs,
+                    std::vector<double>& values) {
+  // Operands come before the nodes that use them.
+  values.resize(nodes.size());
+  for (size_t k = 0; k < nodes.size(); ++k) {
+    const Node& node = nodes[k];
     if (node.op == Op::kConstant) {
       values[k] = node.value;
     } else if (node.op == Op::kInput) {
@@ -72,14 +70,12 @@ void evaluate(const Orbit& orbit, const std::vector<double>& inputs,
   }
 }
 
-}  // namespace
-
 OrbitStop run_orbit(const Orbit& orbit, double x, double y, int32_t maxiter) {
   std::vector<double> inputs(kFirstState + orbit.start.size(), 0.0);
   inputs[kPointX] = x;
   inputs[kPointY] = y;
   std::vector<double> values;
-  evaluate(orbit, inputs, values);
+  evaluate_nodes(orbit.nodes, inputs, values);
   if (values[orbit.start_escape] >= 0.5) {
     return OrbitStop{true, 1, values[orbit.start_x], values[orbit.start_y]};
   }
@@ -87,7 +83,7 @@ OrbitStop run_orbit(const Orbit& orbit, double x, double y, int32_t maxiter) {
     inputs[kFirstState + i] = values[orbit.start[i]];
   }
   for (int32_t count = 1; count < maxiter; ++count) {
-    evaluate(orbit, inputs, values);
+    evaluate_nodes(orbit.nodes, inputs, values);
     if (values[orbit.proceed] < 0.5) {
       int32_t counted = orbit.stop_count >= 0
                             ? static_cast<int32_t>(values[orbit.stop_count])

@@ -4,11 +4,18 @@
 #define VINTAREX_FORMULA_ORBIT_EVAL_H_
 
 #include <cstdint>
+#include <vector>
 
 #include "formula/orbit.h"
 
 /// The value of operation `op` on its operands, as POV-Ray computes it.
 double apply_op(Op op, const double* operands);
+
+/// Evaluates every node of `nodes` in order into `values`, the inputs from
+/// `inputs` (by their index).
+void evaluate_nodes(const std::vector<Node>& nodes,
+                    const std::vector<double>& inputs,
+                    std::vector<double>& values);
 
 /// Where an orbit stopped.
 struct OrbitStop {

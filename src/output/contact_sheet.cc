@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "output/number_format.h"
+#include "output/picture_pigment.h"
 #include "settings/paths.h"
 
 namespace {
@@ -50,15 +51,6 @@ Grid grid_for(int count, float xwindow, float ywindow) {
 
 std::string n(double value) {
   return double_to_string(value);
-}
-
-std::string pov_path(const std::string& name) {
-  std::string text = "\"";
-  for (char c : name) {
-    if (c == '"' || c == '\\') text += '\\';
-    text += c;
-  }
-  return text + "\"";
 }
 
 // The macro that draws one tile. Its label is centred under the tile at a
@@ -135,6 +127,10 @@ std::string contact_sheet_text(const std::string& parameter_filename,
        "working\n";
   t += "// gamma of 2.2 passes them to the picture unchanged.\n";
   t += "global_settings { assumed_gamma 2.2 }\n";
+  if (std::any_of(tiles.begin(), tiles.end(),
+                  [](const SheetTile& tile) { return tile.picture; })) {
+    t += "#declare " + std::string(kPictureGamma) + " = 2.2;\n";
+  }
   t += "background { rgb 0.1 }\n\n";
   for (const SheetTile& tile : tiles) {
     t += "#include " + pov_path(tile.names.texture_include_filename) + "\n";
@@ -164,6 +160,15 @@ std::optional<Error> sheet_file_error(const std::string& path,
         "\nThere was an error writing the contact sheet " + path + "\n"};
   }
   return std::nullopt;
+}
+
+std::string pov_path(const std::string& name) {
+  std::string text = "\"";
+  for (char c : name) {
+    if (c == '"' || c == '\\') text += '\\';
+    text += c;
+  }
+  return text + "\"";
 }
 
 std::string pov_string(const std::string& text) {

@@ -20,6 +20,7 @@ constexpr const char* kSheetMacro = "vintarex_tile";
 struct SheetTile {
   std::string entry;
   OutputNames names;
+  bool picture = false;  // the pigment shows a picture
 };
 
 /// The file name of the contact sheet of the parameter file `filename`: its
@@ -29,7 +30,9 @@ std::string sheet_filename(const std::string& filename);
 /// The scene: it includes every tile's include file and shows its pigment
 /// over the window of `xwindow` by `ywindow` the views were mapped onto, in
 /// rows of a grid that fills a 4:3 picture best; any picture size shows the
-/// whole grid. `parameter_filename` is named in its comments.
+/// whole grid. `parameter_filename` is named in its comments. Pictures are
+/// read with the sheet's gamma, so that their colours are those of the
+/// colour maps.
 std::string contact_sheet_text(const std::string& parameter_filename,
                                const std::vector<SheetTile>& tiles,
                                float xwindow, float ywindow);
@@ -38,6 +41,10 @@ std::string contact_sheet_text(const std::string& parameter_filename,
 /// when it was written.
 std::optional<Error> sheet_file_error(const std::string& path,
                                       WriteResult result);
+
+/// A file name as a POV-Ray string literal, quotes included, '"' and '\'
+/// escaped.
+std::string pov_path(const std::string& name);
 
 /// The most characters POV-Ray takes between the quotes of a string
 /// literal, an escape counting two: a longer one is "too long".

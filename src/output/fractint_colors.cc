@@ -167,7 +167,8 @@ ColorFunctions fractint_color_functions(const FractalType& type,
                                         const PatternCount& count,
                                         const ColorRule& rule,
                                         const Orbit* orbit) {
-  switch (fractint_drawing(type, rule)) {
+  // An orbit given is written out, whatever the type.
+  switch (orbit ? Drawing::kWrittenOut : fractint_drawing(type, rule)) {
     case Drawing::kPatternCount:
       return ColorFunctions{
           color_functions(pattern, count, rule),

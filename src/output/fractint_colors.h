@@ -58,7 +58,8 @@ struct ColorFunctions {
 
 /// The functions that give every point Fractint's colour under `rule`, for
 /// a view of `type` that `pattern` draws with `count`, or that `orbit`
-/// written out draws where the drawing is kWrittenOut.
+/// written out draws: where the drawing is kWrittenOut, and wherever an
+/// orbit is given.
 ColorFunctions fractint_color_functions(const FractalType& type,
                                         const std::string& pattern,
                                         const PatternCount& count,

@@ -32,7 +32,7 @@ struct Numbers {
 // entries, which is what a reduction that ran no pass (a starting bound
 // above the largest) would give.
 bool writes_colormap(const IncludeFile& file) {
-  return !file.colormap_name.empty() && file.color_map.fits &&
+  return !file.picture && !file.colormap_name.empty() && file.color_map.fits &&
          !file.color_map.nodes.empty();
 }
 
@@ -115,17 +115,28 @@ std::string origin(const IncludeFile& file, const Settings& s,
 }
 
 std::string colour_origin(const IncludeFile& file, Numbers& numbers) {
-  std::string maxerr = numbers.f("the maximum error", file.color_map.maxerr);
   std::string text;
+  const char* what = file.picture ? "Colors of the picture" : "Color Map";
   if (std::holds_alternative<EncodedColors>(file.colors)) {
-    text = "//      Color Map converted from parameter data\n";
+    text = "//      " + std::string(what) + " converted from parameter data\n";
   } else if (std::holds_alternative<DefaultPalette>(file.colors)) {
-    text = "//      Color Map: Fractint's default palette\n";
+    text = "//      " + std::string(what) + ": Fractint's default palette\n";
   } else {
-    text = "//      Color Map converted from \"" +
+    text = "//      " + std::string(what) + " converted from \"" +
            std::get<PaletteFile>(file.colors).filename + "\"\n";
   }
+  if (file.picture) return text;
+  std::string maxerr = numbers.f("the maximum error", file.color_map.maxerr);
   return text + "//      Maximum error in conversion = " + maxerr + "\n";
+}
+
+// What the picture of a drawn type is: its file and size, how it was drawn.
+std::string picture_origin_lines(const PictureFile& picture) {
+  return "//      Picture \"" + picture.name + "\" of " +
+         std::to_string(picture.width) + "x" + std::to_string(picture.height) +
+         " pixels, drawn as Fractint draws type " +
+         drawn_type_name(picture.entry.type) +
+         ":\n//      a picture, not resolution independent\n";
 }
 
 std::string header(const IncludeFile& file, const Settings& s,
@@ -146,7 +157,9 @@ std::string header(const IncludeFile& file, const Settings& s,
   }
   text += origin(file, s, numbers);
   text += colour_origin(file, numbers);
-  if (file.fractint_colors) {
+  if (file.picture) {
+    text += picture_origin_lines(*file.picture);
+  } else if (file.fractint_colors) {
     text += "//      Colours as Fractint shows them, inside colour " +
             std::to_string(file.fractint_colors->inside_index) + "\n";
   }
@@ -205,8 +218,19 @@ std::string transform_lines(const Placement& p, const Transforms& t) {
   return text + indent + "scale < " + t.xscale + ", " + t.yscale + ", 1 >\n";
 }
 
+// A picture's pigment: the gamma it is read with, unless the scene set it,
+// and the image over the window.
+std::string picture_text(const IncludeFile& file, const Settings& s) {
+  return "\n#ifndef (" + std::string(kPictureGamma) + ")\n  #declare " +
+         kPictureGamma + " = 1;\n#end\n\n#declare " +
+         file.names.pov_texture_name + " =\n     pigment { " +
+         picture_pigment(*file.picture, s.xwindow, s.ywindow) +
+         "             }\n";
+}
+
 std::string pigment(const IncludeFile& file, const Settings& s,
                     Numbers& numbers) {
+  if (file.picture) return picture_text(file, s);
   // Every number is formatted, and so checked, before the text is put
   // together, in the order of the original's buffers.
   const Transforms transforms = transform_texts(file.placement, numbers);

@@ -13,6 +13,7 @@
 #include "fractint/color_index.h"
 #include "fractint/color_source.h"
 #include "fractint/fractal_type.h"
+#include "output/picture_pigment.h"
 #include "output/safe_file.h"
 #include "placement/manual_view.h"
 #include "placement/placement.h"
@@ -35,6 +36,9 @@ struct IncludeFile {
   std::optional<ColorRule> fractint_colors;
   // With fc=y, the orbit written out where no pattern draws the view.
   std::optional<Orbit> orbit;
+  // With fc=y, the picture of a type drawn as Fractint draws it, which the
+  // pigment shows instead of a pattern.
+  std::optional<PictureFile> picture;
   std::string start_time;  // the "updated:" text, ending in a line feed
 };
 

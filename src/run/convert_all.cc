@@ -141,13 +141,23 @@ void tell_file(const Context& ctx, const std::string& path,
   std::fputs(line.c_str(), ctx.out);
 }
 
+// What a picture the pigment shows is, in a few words.
+std::string picture_note(const IncludeFile& file) {
+  if (!file.picture) return "";
+  return "a picture of " + std::to_string(file.picture->width) + "x" +
+         std::to_string(file.picture->height) + " pixels, " +
+         file.picture->name;
+}
+
 void tell_converted(const Context& ctx, const Planned& p,
-                    const std::string& path, const Outcome& outcome) {
+                    const IncludeFile& file, const Outcome& outcome) {
+  const std::string picture = picture_note(file);
   if (ctx.classic()) {
+    std::string result = "converted";
+    if (!picture.empty()) result += ", " + picture;
+    if (!outcome.text.empty()) result += "; warning: " + outcome.text;
     print_line(ctx.out, ctx.columns, p.entry.name,
-               p.names.texture_include_filename,
-               outcome.text.empty() ? "converted"
-                                    : "converted; warning: " + outcome.text);
+               p.names.texture_include_filename, result);
     for (const Renaming& r : p.renamings) {
       std::string line = "    " + r.wanted + " is taken by " + r.holder + ": " +
                          r.given + " instead\n";
@@ -159,11 +169,12 @@ void tell_converted(const Context& ctx, const Planned& p,
   if (p.names.pov_texture_name != p.entry.name) {
     what += " (entry " + p.entry.name + ")";
   }
+  if (!picture.empty()) what += ", " + picture;
   for (const Renaming& r : p.renamings) {
     what += "; " + r.wanted + " is taken by " + r.holder;
   }
   if (!outcome.text.empty()) what += "; warning: " + outcome.text;
-  tell_file(ctx, path, what);
+  tell_file(ctx, file.path, what);
 }
 
 void tell_not_converted(const Context& ctx, const Planned& p,
@@ -204,6 +215,10 @@ std::optional<Error> convert_view(const Planned& p, Context& ctx) {
   if (!outcome.text.empty()) ++tally.warned;
   if (ctx.run.to_output) {
     std::fwrite(conversion.text.data(), 1, conversion.text.size(), ctx.out);
+    if (conversion.file.picture) {
+      std::fputs(unwritten_picture_warning(*conversion.file.picture).c_str(),
+                 ctx.err);
+    }
     return std::nullopt;
   }
   if (ctx.run.make_folder && !ctx.folder_made) {
@@ -213,12 +228,20 @@ std::optional<Error> convert_view(const Planned& p, Context& ctx) {
   StagedFile file(
       conversion.file.path, conversion.text,
       p.settings.ta_flag ? WriteMode::kAppend : WriteMode::kReplace);
+  std::optional<StagedFile> picture;
+  if (conversion.file.picture) {
+    if (auto error = stage_picture(*conversion.file.picture, picture)) {
+      return error;
+    }
+  }
   if (auto error = with_reason(
           include_file_error(conversion.file.path, file.commit()), file)) {
     return error;
   }
-  tally.tiles.push_back(SheetTile{p.entry.name, p.names});
-  tell_converted(ctx, p, conversion.file.path, outcome);
+  if (auto error = commit_picture(picture)) return error;
+  tally.tiles.push_back(
+      SheetTile{p.entry.name, p.names, conversion.file.picture.has_value()});
+  tell_converted(ctx, p, conversion.file, outcome);
   return std::nullopt;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "conversion/drawn_view.h"
 #include "fractint/entry_items.h"
 #include "fractint/entry_reader.h"
 #include "run/exit_status.h"
@@ -51,12 +52,15 @@ std::string result_text(const Outcome& outcome, const std::string& defines) {
 
 // What fc=y shows of an entry: Fractint's picture exactly, its type's
 // picture with differences that its warnings name, or the Mandelbrot set
-// for a type that is not drawn; "-" where it does not convert.
+// for a type that is neither iterated nor drawn point by point; "-" where it does not convert.
 std::string fractint_picture(const ConversionReport& report,
                              const std::string& body) {
   if (!report.result.ok()) return "-";
   if (report.exact) return "exact";
-  if (read_fractal_type(body).formula == Formula::kNone) return "Mandelbrot";
+  if (read_fractal_type(body).formula == Formula::kNone &&
+      !converted_drawn_type(body)) {
+    return "Mandelbrot";
+  }
   return "approximate";
 }
 

@@ -368,3 +368,58 @@ TEST(KeyValueForm, TakesTheOptionsOfTheFileForm) {
   EXPECT_EQ(r.err,
             "vintarex: -o - takes the FILE.par form: vintarex -o - FILE.par\n");
 }
+
+// Types drawn point by point: a picture beside each include file, named
+// after it, which -o - does not write.
+TEST(FileForm, ADrawnTypeWritesItsPictureBesideTheIncludeFile) {
+  const char kDrawn[] =
+      "icon { ; an icon\n"
+      "  type=icons params=-2.7/5/1.5/1/0/6 corners=-1/1/-0.75/0.75\n"
+      "  maxiter=5\n  }\n"
+      "cells { ; random cells\n"
+      "  type=cellular params=0/1010/21\n  }\n";
+  Sandbox box;
+  box.write("drawn.par", kDrawn);
+  RunResult one = box.run({"--image-size", "40x30", "drawn.par", "icon"});
+  EXPECT_EQ(one.status, 0);
+  EXPECT_EQ(one.out,
+            "icon.inc: pigment icon, a picture of 40x30 pixels, icon.png\n"
+            "vintarex.inc: pigment vintarex, the same as icon\n");
+  EXPECT_EQ(box.files(),
+            (std::vector<std::string>{"drawn.par", "icon.inc", "icon.png",
+                                      "vintarex.inc"}));
+  EXPECT_EQ(box.read("icon.png").compare(1, 3, "PNG"), 0);
+
+  Sandbox quiet;
+  quiet.write("drawn.par", kDrawn);
+  RunResult text = quiet.run({"-o", "-", "drawn.par", "icon"});
+  EXPECT_EQ(text.status, 0);
+  EXPECT_NE(text.out.find("image_map { png \"icon.png\""), std::string::npos);
+  EXPECT_EQ(text.err,
+            "vintarex: warning: -o - writes the include text alone: the "
+            "picture icon.png it shows is not written\n");
+  EXPECT_EQ(quiet.files(), std::vector<std::string>{"drawn.par"});
+
+  RunResult list = quiet.run({"--list", "drawn.par"});
+  EXPECT_NE(list.out.find("icon   icons     corners  5        default  exact "
+                          "       0       converts\n"),
+            std::string::npos)
+      << list.out;
+  EXPECT_NE(list.out.find("cells  cellular  none     150      default  "
+                          "approximate  0       converts; warning: its "
+                          "random cells"),
+            std::string::npos)
+      << list.out;
+  EXPECT_NE(list.out.find("converts; warning: its random cells depend on a "
+                          "random seed the entry does not give (no rseed=)"),
+            std::string::npos)
+      << list.out;
+
+  Sandbox all;
+  all.write("drawn.par", kDrawn);
+  EXPECT_EQ(all.run({"--image-size=20x16", "drawn.par"}).status, 0);
+  EXPECT_NE(all.read("drawn_sheet.pov")
+                .find("#declare vintarex_picture_gamma = 2.2;\n"),
+            std::string::npos);
+  EXPECT_FALSE(all.read("cells.png").empty());
+}

@@ -13,6 +13,7 @@
 #include "colormap/palette_loader.h"
 #include "fractint/entry_reader.h"
 #include "fractint_agreement.h"
+#include "jumbled_colors.h"
 #include "parallel.h"
 #include "povray.h"
 #include "sandbox.h"
@@ -21,20 +22,6 @@ namespace {
 
 constexpr int kWidth = 96;
 constexpr int kHeight = 72;
-
-// 256 colours of the encoded alphabet that jump about, so that a colour
-// one index off shows.
-std::string jumbled_colors() {
-  const std::string digits =
-      "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ_`abcdefghijklmnopqrstuvwxyz";
-  std::string text;
-  unsigned seed = 7;
-  for (int k = 0; k < 3 * 256; ++k) {
-    seed = seed * 1103515245u + 12345u;
-    text += digits[(seed >> 16) % 64];
-  }
-  return text;
-}
 
 // The same kind of palette as a palette file, with values that are no
 // multiple of 4.

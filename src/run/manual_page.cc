@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "base/version.h"
+#include "drawing/drawn_type.h"
 #include "run/usage.h"
 #include "settings/key_table.h"
 
@@ -39,6 +40,15 @@ std::string settings_paragraphs() {
   return text;
 }
 
+std::string drawn_types_paragraphs() {
+  std::string text;
+  for (const DrawnTypeName& type : drawn_type_names()) {
+    text += ".TP\n\\fB" + roff_literal(type.name) + "\\fR\n" +
+            roff_text(type.drawn) + ".\n";
+  }
+  return text;
+}
+
 std::string options_paragraphs() {
   std::string text;
   for (const CommandOption& option : command_options()) {
@@ -69,6 +79,7 @@ std::string manual_page(const std::string& page_template) {
   std::string page = page_template;
   replace_all(page, "\n@SETTINGS@\n", "\n" + settings_paragraphs());
   replace_all(page, "\n@OPTIONS@\n", "\n" + options_paragraphs());
+  replace_all(page, "\n@TYPES@\n", "\n" + drawn_types_paragraphs());
   replace_all(page, "@VERSION@", kVersion);
   return page;
 }

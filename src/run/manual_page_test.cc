@@ -41,7 +41,7 @@ TEST(ManualPage, NamesEverySettingWithItsDefaultAndEveryOption) {
               std::string::npos)
         << section;
   }
-  for (const char* mark : {"@SETTINGS@", "@OPTIONS@", "@VERSION@"}) {
+  for (const char* mark : {"@SETTINGS@", "@OPTIONS@", "@TYPES@", "@VERSION@"}) {
     EXPECT_EQ(page.find(mark), std::string::npos) << mark;
   }
 }

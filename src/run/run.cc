@@ -10,8 +10,8 @@
 #include "run/display.h"
 #include "run/entry_list.h"
 #include "run/exit_status.h"
-#include "run/single_run_names.h"
 #include "run/file_form.h"
+#include "run/single_run_names.h"
 #include "run/usage.h"
 #include "run/whole_file.h"
 #include "settings/paths.h"
@@ -46,10 +46,10 @@ Result<View> read_view(Settings& settings) {
   return View{ParameterEntry{std::move(entry.value().body)}};
 }
 
-// Writes the include file and, when `wt` is on, vintarex.inc, so that
-// either both are written or neither is changed: every step that can fail
-// for want of a directory, a permission or disk space is taken for both
-// before either file is changed.
+// Writes the include file, its picture if it shows one and, when `wt` is
+// on, vintarex.inc, so that either all are written or none is changed:
+// every step that can fail for want of a directory, a permission or disk
+// space is taken for each before any file is changed.
 std::optional<Error> write_files(const Settings& settings,
                                  const Conversion& conversion) {
   const std::string& path = conversion.file.path;
@@ -59,6 +59,12 @@ std::optional<Error> write_files(const Settings& settings,
   if (auto error =
           with_reason(include_file_error(path, include.staged()), include)) {
     return error;
+  }
+  std::optional<StagedFile> picture;
+  if (conversion.file.picture) {
+    if (auto error = stage_picture(*conversion.file.picture, picture)) {
+      return error;
+    }
   }
   std::optional<StagedFile> redeclaration;
   if (settings.wt_flag) {
@@ -74,6 +80,7 @@ std::optional<Error> write_files(const Settings& settings,
           with_reason(include_file_error(path, include.commit()), include)) {
     return error;
   }
+  if (auto error = commit_picture(picture)) return error;
   if (!redeclaration) return std::nullopt;
   return with_reason(vintarex_inc_error(redeclaration->commit()),
                      *redeclaration);
@@ -138,6 +145,10 @@ int run_settings_form(const CommandLine& line, const std::string& start_time,
   if (to_output) {
     std::fwrite(conversion.text.data(), 1, conversion.text.size(), out);
     std::fflush(out);
+    if (conversion.file.picture) {
+      std::fputs(unwritten_picture_warning(*conversion.file.picture).c_str(),
+                 err);
+    }
     return kExitOk;
   }
   if (make_folder_first) {

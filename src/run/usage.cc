@@ -4,6 +4,7 @@
 #include <variant>
 
 #include "base/version.h"
+#include "drawing/drawn_type.h"
 #include "settings/key_table.h"
 
 namespace {
@@ -32,6 +33,19 @@ std::string wrapped(const std::string& text, size_t indent) {
     start = end + 1;
   }
   return lines + std::string(indent, ' ') + line + "\n";
+}
+
+// Each type drawn point by point, and how.
+std::string drawn_types_text() {
+  std::string text;
+  for (const DrawnTypeName& type : drawn_type_names()) {
+    // The name, and what it shows from column 18 on.
+    std::string shown = wrapped(type.drawn, 18);
+    std::string name = "  " + std::string(type.name);
+    text += name + std::string(name.size() < 18 ? 18 - name.size() : 1, ' ') +
+            shown.substr(18);
+  }
+  return text;
 }
 
 // Each option with its names, and what it does under them.
@@ -72,6 +86,10 @@ std::string setting_default(const SettingKey& row) {
     }
     std::string operator()(double Settings::*field) const {
       return real(defaults.*field);
+    }
+    std::string operator()(ImageSize Settings::*field) const {
+      const ImageSize& size = defaults.*field;
+      return std::to_string(size.width) + "x" + std::to_string(size.height);
     }
     std::string number(long value) const {
       if (reading == Reading::kOnUnlessNo ||
@@ -129,6 +147,12 @@ std::string usage_text() {
       "converts the entry pn of the parameter file pf (or a manual view) in\n"
       "the usual texture (fc=n), with a banner, progress and the include file\n"
       "shown at the end, all on standard output.\n"
+      "\n"
+      "With fc=y, the types Fractint draws point by point are drawn as it\n"
+      "draws them, into a picture of is=WxH pixels (1024x768 unless set)\n"
+      "written as a PNG file beside the include file, which shows it as an\n"
+      "image_map; Lyapunov pictures are written out as functions:\n" +
+      drawn_types_text() +
       "\n"
       "Options (in both forms):\n" +
       options_text() +

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "drawing/drawn_type.h"
 #include "sandbox.h"
 #include "settings/key_table.h"
 
@@ -20,6 +21,15 @@ TEST(Usage, ListsEverySettingWithItsDefault) {
   EXPECT_NE(
       text.find("  6   --all, or more than one entry: some views did not"),
       std::string::npos);
+}
+
+TEST(Usage, ListsEveryTypeDrawnPointByPoint) {
+  std::string text = usage_text();
+  for (const DrawnTypeName& type : drawn_type_names()) {
+    EXPECT_NE(text.find("\n  " + std::string(type.name) + " "),
+              std::string::npos)
+        << type.name;
+  }
 }
 
 TEST(Usage, DescribesEveryOption) {

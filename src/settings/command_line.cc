@@ -124,6 +124,9 @@ class Reader {
       case Option::kNodes:
         set("nd", value);
         break;
+      case Option::kImageSize:
+        set("is", value);
+        break;
       case Option::kClassic:
         set("fc", "n");
         break;

@@ -37,6 +37,12 @@ const std::vector<CommandOption>& command_options() {
        {"--nodes"},
        "N",
        "give the colour map at most N nodes, 2 to 256 (nd=N)"},
+      {Option::kImageSize,
+       {"--image-size"},
+       "WxH",
+       "draw the types Fractint draws point by point (icons, cellular, "
+       "bifurcation and the like) as pictures of W by H pixels, 2 to 8192 "
+       "each way (is=WxH; 1024x768 unless set)"},
       {Option::kClassic,
        {"--classic"},
        nullptr,

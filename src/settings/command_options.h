@@ -9,17 +9,18 @@
 
 /// What an option asks the command for.
 enum class Option {
-  kOutput,   // the folder written to, or standard output
-  kList,     // a table of the entries of the parameter file
-  kAll,      // every entry of the parameter file converted, and a sheet
-  kPalette,  // a palette file instead of the entries' colours
-  kName,     // the pigment's identifier
-  kNodes,    // the most nodes of the colour map
-  kClassic,  // the usual texture instead of Fractint's colours
-  kSet,      // any setting, as key=value
-  kQuiet,    // nothing printed but warnings and errors
-  kHelp,     // the forms, options and settings, and the exit statuses
-  kVersion,  // the program's name and version
+  kOutput,     // the folder written to, or standard output
+  kList,       // a table of the entries of the parameter file
+  kAll,        // every entry of the parameter file converted, and a sheet
+  kPalette,    // a palette file instead of the entries' colours
+  kName,       // the pigment's identifier
+  kNodes,      // the most nodes of the colour map
+  kImageSize,  // the size of the pictures of types drawn point by point
+  kClassic,    // the usual texture instead of Fractint's colours
+  kSet,        // any setting, as key=value
+  kQuiet,      // nothing printed but warnings and errors
+  kHelp,       // the forms, options and settings, and the exit statuses
+  kVersion,    // the program's name and version
 };
 
 /// An option of the command: what it asks for, the arguments that ask for

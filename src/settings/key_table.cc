@@ -84,6 +84,16 @@ struct Store {
   std::optional<ValueProblem> operator()(double Settings::*field) const {
     return store_real(settings.*field);
   }
+  std::optional<ValueProblem> operator()(ImageSize Settings::*field) const {
+    std::optional<ImageSize> size = read_image_size(value);
+    if (!size) {
+      return refused("is not a size WxH of " +
+                     std::to_string(kSmallestImageSide) + " to " +
+                     std::to_string(kLargestImageSide) + " pixels each way");
+    }
+    settings.*field = *size;
+    return std::nullopt;
+  }
 
   // A flag's value that is no flag word, read as the first letter says.
   bool first_letter_flag() const {
@@ -214,8 +224,30 @@ const std::vector<SettingKey>& key_table() {
       {"yc", &S::ycenter, R::kReal, 0, "y of the centre of a manual view"},
       {"wi", &S::width, R::kReal, 0, "width of a manual view"},
       {"mg", &S::magnification, R::kReal, 0, "magnification of a manual view"},
+      {"is", &S::image_size, R::kSize, 0,
+       "size WxH of the picture of a type Fractint draws point by point "
+       "(fc=y)",
+       true},
   };
   return table;
+}
+
+std::optional<ImageSize> read_image_size(const std::string& value) {
+  size_t x = value.find_first_of("xX");
+  if (x == std::string::npos) return std::nullopt;
+  auto side = [](const std::string& digits) -> std::optional<int> {
+    if (digits.empty() || digits.size() > 5) return std::nullopt;
+    for (char c : digits) {
+      if (c < '0' || c > '9') return std::nullopt;
+    }
+    int n = std::atoi(digits.c_str());
+    if (n < kSmallestImageSide || n > kLargestImageSide) return std::nullopt;
+    return n;
+  };
+  std::optional<int> width = side(value.substr(0, x));
+  std::optional<int> height = side(value.substr(x + 1));
+  if (!width || !height) return std::nullopt;
+  return ImageSize{*width, *height};
 }
 
 bool key_equals(const std::string& key, const char* name) {

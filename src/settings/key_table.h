@@ -22,12 +22,13 @@ enum class Reading {
   kInteger,       // decimal integer as atol reads it, kept in the field's
                   // width; a flag read so is on when that is not 0
   kReal,          // decimal number as strtod reads it
+  kSize,          // WxH: two whole numbers of pixels joined by x
 };
 
 using SettingField =
     std::variant<std::string Settings::*, bool Settings::*, int16_t Settings::*,
                  std::optional<int16_t> Settings::*, int32_t Settings::*,
-                 float Settings::*, double Settings::*>;
+                 float Settings::*, double Settings::*, ImageSize Settings::*>;
 
 /// The values an integer setting takes where they are fewer than its field
 /// holds.
@@ -64,6 +65,10 @@ struct Item {
 /// the first two characters and the value runs up to a blank, line feed or
 /// '/'. Returns nothing for any other text.
 std::optional<Item> parse_item(const std::string& text);
+
+/// Reads a picture size "WxH" (or "WXH"), each side 2 to 8192 pixels;
+/// nothing for any other text.
+std::optional<ImageSize> read_image_size(const std::string& value);
 
 /// True when `key` is `name` without regard to the case of A to Z.
 bool key_equals(const std::string& key, const char* name);

@@ -104,6 +104,15 @@ TEST(SetParameters, ReadsEachKindOfValue) {
       {"nd", "65600", [](const Settings& s) { return !s.node_limit; }},
       {"nd", "abc", [](const Settings& s) { return !s.node_limit; }},
       {"nd", "12abc", [](const Settings& s) { return !s.node_limit; }},
+      {"is", "320x240",
+       [](const Settings& s) {
+         return s.image_size == ImageSize{320, 240};
+       }},
+      {"IS", "8192X2",
+       [](const Settings& s) {
+         return s.image_size == ImageSize{8192, 2};
+       }},
+      {"is", "320x1", holds_defaults},
       {"zz", "1", holds_defaults},
       {"in", "x.ini", holds_defaults},
   };
@@ -153,6 +162,13 @@ TEST(SetParameters, SaysWhatIsWrongWithAValueAndWhatIsUsed) {
        "is out of range: a colour map has 2 to 256 nodes", nullptr},
       {"fc", "maybe", "is neither yes nor no", nullptr},
       {"fc", "", "is neither yes nor no", nullptr},
+      {"is", "640", "is not a size WxH of 2 to 8192 pixels each way", nullptr},
+      {"is", "8193x10", "is not a size WxH of 2 to 8192 pixels each way",
+       nullptr},
+      {"is", "-4x3", "is not a size WxH of 2 to 8192 pixels each way", nullptr},
+      {"is", "40x30x", "is not a size WxH of 2 to 8192 pixels each way",
+       nullptr},
+      {"is", "2x8192", nullptr, nullptr},
       {"fc", "yes", nullptr, nullptr},
       {"fc", "off", nullptr, nullptr},
       {"nd", "256", nullptr, nullptr},
@@ -203,5 +219,5 @@ TEST(KeyTable, KeysAreTwoLowerCaseLettersAndDistinct) {
     EXPECT_EQ(key.size(), 2u);
     EXPECT_TRUE(seen.insert(key).second) << key;
   }
-  EXPECT_EQ(seen.size(), 28u);
+  EXPECT_EQ(seen.size(), 29u);
 }

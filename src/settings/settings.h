@@ -10,6 +10,20 @@
 /// The node limit of POV-Ray 1, kept as the default for the widest use.
 constexpr int16_t kDefaultNodeLimit = 20;
 
+/// The size of a picture in pixels.
+struct ImageSize {
+  int width = 1024;
+  int height = 768;
+
+  bool operator==(const ImageSize& other) const {
+    return width == other.width && height == other.height;
+  }
+};
+
+/// The sizes a picture may take each way.
+constexpr int kSmallestImageSide = 2;
+constexpr int kLargestImageSide = 8192;
+
 /// Settings with their defaults; the keys that set them are in key_table.h.
 struct Settings {
   std::string fractint_path;                   // fp
@@ -40,6 +54,7 @@ struct Settings {
   double ycenter = 0.0;                        // yc
   double width = 0.0;                          // wi
   double magnification = 0.0;                  // mg
+  ImageSize image_size;                        // is
 };
 
 /// True when the view is given by centre and width or magnification rather

@@ -1,0 +1,162 @@
+#include "conversion/drawn_view.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "conversion/conversion.h"
+#include "sandbox.h"
+
+namespace {
+
+const char kStartTime[] = "Thu Nov 21 15:09:26 1991\n";
+
+// Files the conversions can read: an IFS file beside the parameter file,
+// and the parameter file with an IFS saved in it.
+std::optional<std::string> read_files(const std::string& path) {
+  static const std::map<std::string, std::string> files = {
+      {"par/my.ifs",
+       "leaf { ; two maps\n .5 0 0 .5 0 0 .5\n"
+       " .5 0 0 .5 1 1 .5 }\nflat(3d) { 1 0 0 0 1 0 0 0 1 0 0 "
+       "0 1 }\nbad { 1 2 x 4 5 6 7 }\n"},
+      {"par/v.par", "ifs:saved {\n 1 0 0 1 0 0 1\n }\n"},
+  };
+  auto found = files.find(path);
+  if (found == files.end()) return std::nullopt;
+  return found->second;
+}
+
+Settings picture_settings() {
+  Settings s;
+  s.fc_flag = true;
+  s.parameter_filename = "par/v.par";
+  s.parameter_name = "v";
+  s.image_size = ImageSize{64, 48};
+  return s;
+}
+
+ConversionReport convert_text(const std::string& text, Settings s) {
+  return convert(s, derive_output_names(s), ParameterEntry{text}, read_files,
+                 kStartTime);
+}
+
+std::string joined(const Messages& messages) {
+  std::string text;
+  for (const std::string& message : messages) text += message;
+  return text;
+}
+
+}  // namespace
+
+TEST(DrawnView, ADrawnTypeIsAPictureOnlyWithFractintsColours) {
+  const std::string icon =
+      "type=icons params=-2.7/5/1.5/1/0/6 corners=-1/1/-0.75/0.75 maxiter=10";
+  ConversionReport drawn = convert_text(icon, picture_settings());
+  ASSERT_TRUE(drawn.result.ok()) << drawn.result.error().message;
+  const IncludeFile& file = drawn.result.value().file;
+  ASSERT_TRUE(file.picture);
+  EXPECT_EQ(file.picture->name, "v.png");
+  EXPECT_EQ(file.picture->width, 64);
+  EXPECT_EQ(file.picture->height, 48);
+  const std::string& text = drawn.result.value().text;
+  EXPECT_NE(text.find("//      Picture \"v.png\" of 64x48 pixels, drawn as "
+                      "Fractint draws type icons:\n//      a picture, not "
+                      "resolution independent\n"),
+            std::string::npos)
+      << text;
+  EXPECT_NE(text.find("pigment { image_map { png \"v.png\" gamma "
+                      "vintarex_picture_gamma once }\n"),
+            std::string::npos)
+      << text;
+  EXPECT_NE(joined(drawn.messages)
+                .find("The texture is a picture of 64x48 pixels, v.png"),
+            std::string::npos);
+  // The usual texture draws the Mandelbrot set instead, as before.
+  Settings classic = picture_settings();
+  classic.fc_flag = false;
+  ConversionReport plain = convert_text(icon, classic);
+  ASSERT_TRUE(plain.result.ok());
+  EXPECT_FALSE(plain.result.value().file.picture);
+  EXPECT_EQ(plain.warnings.at(0), "type icons drawn as the Mandelbrot set");
+}
+
+TEST(DrawnView, ReadsTheIfsAnEntryNamesOrSays) {
+  struct Case {
+    const char* items;
+    const char* error;    // nullptr: drawn
+    size_t maps;          // of a drawn IFS
+    const char* message;  // in the messages, or the error's detail
+  } cases[] = {
+      {"ifsfile=my.ifs ifs=LEAF", nullptr, 2, ""},
+      {"ifsfile=c:\\fractint\\my.ifs ifs=leaf", nullptr, 2, ""},
+      {"ifs=saved", nullptr, 1, ""},
+      {"ifsfile=fractint.ifs ifs=fern", nullptr, 4,
+       "The IFS file fractint.ifs was not found: Fractint's own fern is "
+       "drawn."},
+      {"ifsfile=other.ifs ifs=fern",
+       "\nThe IFS fern of other.ifs was not "
+       "found\n",
+       0, "par/other.ifs  (beside the parameter file)"},
+      {"ifsfile=my.ifs ifs=flat",
+       "\npar/my.ifs: the IFS flat is of 3-D maps.\n", 0, ""},
+      {"ifsfile=my.ifs ifs=bad",
+       "\npar/my.ifs: the IFS bad holds a word that is no number.\n", 0, ""},
+  };
+  for (const Case& c : cases) {
+    Messages messages, warnings;
+    Result<DrawnView> view =
+        drawn_view(picture_settings(), std::string("type=ifs ") + c.items,
+                   DrawnType::kIfs, read_files, messages, warnings);
+    if (c.error) {
+      ASSERT_FALSE(view.ok()) << c.items;
+      EXPECT_EQ(view.error().message, c.error);
+      EXPECT_NE(view.error().detail.find(c.message), std::string::npos)
+          << view.error().detail;
+      continue;
+    }
+    ASSERT_TRUE(view.ok()) << c.items << view.error().message;
+    EXPECT_EQ(std::get<IfsRun>(view.value().entry.run).maps.size(), c.maps);
+    EXPECT_NE(joined(messages).find(c.message), std::string::npos) << c.items;
+    EXPECT_EQ(warnings.at(0),
+              "Fractint draws IFS in fixed point, which is not reproduced");
+  }
+}
+
+TEST(DrawnView, AParameterFractintRefusesStopsTheConversion) {
+  ConversionReport report =
+      convert_text("type=cellular params=11/3311100329/41", picture_settings());
+  ASSERT_FALSE(report.result.ok());
+  EXPECT_EQ(report.result.error().failure, Failure::kUnusableValue);
+  EXPECT_EQ(report.result.error().message,
+            "\nThe cellular rule 3311100329 has a digit that is no state of "
+            "its 4, which Fractint refuses.\n");
+}
+
+TEST(DrawnView, ALyapunovPictureIsWrittenOutUnlessItsPixelsDependOnOrder) {
+  Messages messages, warnings;
+  Result<DrawnView> function =
+      drawn_view(picture_settings(), "reset=1730 type=lyapunov params=5/0.5",
+                 DrawnType::kLyapunov, read_files, messages, warnings);
+  ASSERT_TRUE(function.ok());
+  EXPECT_TRUE(function.value().orbit);
+  EXPECT_TRUE(warnings.empty());
+  Result<DrawnView> picture =
+      drawn_view(picture_settings(), "type=lyapunov params=5/0",
+                 DrawnType::kLyapunov, read_files, messages, warnings);
+  ASSERT_TRUE(picture.ok());
+  EXPECT_FALSE(picture.value().orbit);
+  EXPECT_EQ(warnings,
+            (Messages{"each pixel starts from the population the one before "
+                      "left",
+                      "Fractint guesses pixels (passes=g), which is not "
+                      "reproduced"}));
+}
+
+TEST(DrawnView, OrbitPicturesOnlyOfTypesWhoseOrbitIsKnown) {
+  EXPECT_EQ(converted_drawn_type("type=julia passes=o"), DrawnType::kOrbits);
+  EXPECT_EQ(converted_drawn_type("type=formula passes=o"), DrawnType::kOrbits);
+  EXPECT_EQ(converted_drawn_type("type=lambdafn passes=o"), DrawnType::kOrbits);
+  EXPECT_EQ(converted_drawn_type("type=lsystem passes=o"), std::nullopt);
+  EXPECT_EQ(converted_drawn_type("type=julia passes=1"), std::nullopt);
+  EXPECT_EQ(converted_drawn_type("type=kamtorusfp"), DrawnType::kKamtorus);
+}

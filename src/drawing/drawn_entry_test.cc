@@ -1,0 +1,108 @@
+#include "drawing/drawn_entry.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+DrawnEntry read(const std::string& text, DrawnContext context = {}) {
+  std::optional<DrawnType> type = drawn_type(text);
+  EXPECT_TRUE(type) << text;
+  Result<DrawnEntry> entry = read_drawn_entry(text, *type, context);
+  EXPECT_TRUE(entry.ok()) << text;
+  return entry.value();
+}
+
+}  // namespace
+
+TEST(DrawnEntry, ParamsAreTheTypesOwnUnlessGivenAndThenZeroAfterThem) {
+  IconParams own = std::get<IconRun>(read("type=icons").run).params;
+  EXPECT_EQ(own.lambda, -2.34);
+  EXPECT_EQ(own.degree, 3);
+  IconParams given =
+      std::get<IconRun>(read("type=icons params=1/2/3").run).params;
+  EXPECT_EQ(given.beta, 3);
+  EXPECT_EQ(given.gamma, 0);
+  EXPECT_EQ(given.degree, 0);
+}
+
+TEST(DrawnEntry, AViewWindowMakesThePictureSmaller) {
+  struct Case {
+    const char* window;
+    int width, height;  // on a 320x240 screen
+  } cases[] = {
+      {"4.2/0.75/yes/0/0", 76, 57},   {"12/0.75/yes/0/0", 27, 20},
+      {"16/0.75/yes/0/0", 20, 15},    {"1/1/yes/0/0", 240, 240},
+      {"2/0.75/yes/100/50", 100, 50}, {"", 320, 240},
+  };
+  for (const Case& c : cases) {
+    std::string text = "type=chip";
+    if (*c.window) text += std::string(" viewwindows=") + c.window;
+    EXPECT_EQ(drawn_size(read(text), 320, 240),
+              std::make_pair(c.width, c.height))
+        << c.window;
+  }
+}
+
+TEST(DrawnEntry, OnlyFloatingPointTypesAreSnappedToTheScreensShape) {
+  DrawnContext context;
+  context.corners = Corners{-2, 1.52, 2, -1.52, -2, -1.52};
+  EXPECT_NE(read("type=kamtorus float=y", context).corners.xbr, 2);
+  EXPECT_EQ(read("type=kamtorus", context).corners.xbr, 2);
+  EXPECT_EQ(read("type=ifs", context).corners.xbr, 2);
+  // Without corners, the type's own window.
+  Corners own = read("type=bifstewart").corners;
+  EXPECT_EQ(own.xtl, 0.7);
+  EXPECT_EQ(own.ybr, -1.1);
+}
+
+TEST(DrawnEntry, WarnsOfWhatItCannotReproduce) {
+  struct Case {
+    const char* text;
+    std::vector<std::string> warnings;
+  } cases[] = {
+      {"type=cellular params=0/1010/21",
+       {"its random cells depend on a random seed the entry does not give "
+        "(no rseed=)"}},
+      {"type=cellular params=0/1010/21 rseed=7", {}},
+      {"type=plasma rseed=7", {}},
+      {"type=plasma params=2/0/9", {}},
+      {"type=biflambda",
+       {"without float=y Fractint draws it in fixed point, which is not "
+        "reproduced"}},
+      {"type=icons3d stereo=1", {"stereo=1 drawn as one image"}},
+      {"type=bifurcation float=y params=1e9",
+       {"params= 1 drawn as 100000, "
+        "not 1000000000"}},
+      {"type=julia_inverse float=y miim=walk",
+       {"miim=walk drawn breadth first",
+        "points off the screen follow Fractint's random generator, whose "
+        "state is not known"}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(read(c.text).warnings, c.warnings) << c.text;
+  }
+  DrawnContext inside_0;
+  inside_0.inside_index = 0;
+  EXPECT_EQ(read("type=chip", inside_0).warnings,
+            std::vector<std::string>{"inside=0 leaves Fractint's first orbit "
+                                     "colour undefined: drawn from 2"});
+}
+
+TEST(DrawnEntry, CellularPicturesShowTheirStatesInFractintsColours) {
+  EXPECT_EQ(read("type=cellular").palette_colors.size(), 6u);
+  EXPECT_TRUE(read("type=cellular map=x.map").palette_colors.empty());
+  DrawnContext given;
+  given.palette_given = true;
+  EXPECT_TRUE(read("type=cellular", given).palette_colors.empty());
+}
+
+TEST(DrawnEntry, CellularParametersFractintRefusesAreErrors) {
+  for (const char* params : {"11/3311100320/43", "11/33111003201/41",
+                             "19/3311100320/41", "11.5/3311100320/41"}) {
+    Result<DrawnEntry> entry =
+        read_drawn_entry(std::string("type=cellular params=") + params,
+                         DrawnType::kCellular, DrawnContext{});
+    ASSERT_FALSE(entry.ok()) << params;
+    EXPECT_EQ(entry.error().failure, Failure::kUnusableValue);
+  }
+}

@@ -1,0 +1,69 @@
+#include "drawing/drawn_type.h"
+
+#include <cctype>
+
+#include "fractint/entry_item.h"
+
+const std::vector<DrawnTypeName>& drawn_type_names() {
+  static const std::vector<DrawnTypeName> names = {
+      {DrawnType::kIcons, "icons", "the orbit's hits on each pixel"},
+      {DrawnType::kIcons3d, "icons3d",
+       "the orbit seen in 3-D, in red and blue with stereo=2"},
+      {DrawnType::kCellular, "cellular", "one generation of cells a row"},
+      {DrawnType::kLyapunov, "lyapunov",
+       "POV-Ray functions of the point (a picture when params= 2 is 0 or 1)"},
+      {DrawnType::kBifurcation, "bifurcation",
+       "each column's populations counted by row"},
+      {DrawnType::kBifLambda, "biflambda", "as bifurcation"},
+      {DrawnType::kBifAddSinPi, "bif+sinpi", "as bifurcation"},
+      {DrawnType::kBifSetSinPi, "bif=sinpi", "as bifurcation"},
+      {DrawnType::kBifStewart, "bifstewart", "as bifurcation"},
+      {DrawnType::kBifMay, "bifmay", "as bifurcation"},
+      {DrawnType::kChip, "chip", "the orbit in the cycling colour"},
+      {DrawnType::kQuadruptwo, "quadruptwo", "as chip"},
+      {DrawnType::kThreeply, "threeply", "as chip"},
+      {DrawnType::kHopalong, "hopalong", "as chip"},
+      {DrawnType::kGingerbread, "gingerbreadman", "as chip"},
+      {DrawnType::kLatoocarfian, "latoocarfian",
+       "the orbit's hits on each pixel"},
+      {DrawnType::kKamtorus, "kamtorus",
+       "orbits from a series of radii, in the cycling colour"},
+      {DrawnType::kIfs, "ifs", "the chaos game's hits on each pixel"},
+      {DrawnType::kInverseJulia, "julia_inverse",
+       "the Julia set by inverse iteration"},
+      {DrawnType::kOrbits, "passes=o",
+       "every pixel's orbit plotted, for an escape-time type whose orbit is "
+       "known"},
+      {DrawnType::kAnt, "ant", "ants turning on the pixels' colours"},
+      {DrawnType::kPlasma, "plasma", "a random cloud"},
+      {DrawnType::kMandelcloud, "mandelcloud",
+       "Mandelbrot orbits from a grid of points"},
+  };
+  return names;
+}
+
+bool is_bifurcation(DrawnType type) {
+  return type >= DrawnType::kBifurcation && type <= DrawnType::kBifMay;
+}
+
+const char* drawn_type_name(DrawnType type) {
+  for (const DrawnTypeName& name : drawn_type_names()) {
+    if (name.type == type) return name.name;
+  }
+  return "";
+}
+
+std::optional<DrawnType> drawn_type(const std::string& entry_text) {
+  std::string type = item_value(entry_text, "type").value_or("mandel");
+  for (char& c : type)
+    c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  for (const DrawnTypeName& name : drawn_type_names()) {
+    if (name.type == DrawnType::kOrbits) continue;
+    if (type == name.name || type == std::string(name.name) + "fp") {
+      return name.type;
+    }
+  }
+  std::optional<std::string> passes = item_value(entry_text, "passes");
+  if (passes && (*passes == "o" || *passes == "O")) return DrawnType::kOrbits;
+  return std::nullopt;
+}

@@ -1,0 +1,76 @@
+// How Fractint plots the points of an orbit on its screen: the point
+// budget, the colour of each point and the loop that maps each one.
+#ifndef VINTAREX_DRAWING_ORBIT_PLOT_H_
+#define VINTAREX_DRAWING_ORBIT_PLOT_H_
+
+#include <cstddef>
+#include <cstdint>
+
+#include "drawing/index_picture.h"
+#include "drawing/screen_map.h"
+
+/// The colours of Fractint's screen.
+constexpr int kColors = 256;
+
+/// The points an orbit type plots for an iteration limit: 1024 for each
+/// iteration, and one more; 2^31 - 1 where that would not fit a C long.
+inline int64_t orbit_points(int32_t maxiter) {
+  if (maxiter > 2097151) return INT32_MAX;
+  return maxiter < 0 ? 0 : int64_t{maxiter} * 1024 + 1;
+}
+
+/// The colour of orbit types that do not count hits: it moves on by one
+/// after the first 1000 points and then every 1001, from 255 back to 1.
+struct CyclingColor {
+  int color = 1;
+  int count = 0;
+
+  /// The colour of the next point.
+  int next() {
+    if (++count > 1000) {
+      count = 0;
+      if (++color >= kColors) color = 1;
+    }
+    return color % kColors;
+  }
+};
+
+/// Paints with the cycling colour, each point over the one before.
+struct CyclingPaint {
+  CyclingColor color;
+  void operator()(uint8_t* pixel) {
+    int c = color.next();
+    if (pixel) *pixel = static_cast<uint8_t>(c);
+  }
+};
+
+/// Counts hits: each point adds 1 to its pixel, up to 255.
+struct HitPaint {
+  void operator()(uint8_t* pixel) const {
+    if (pixel && *pixel < kColors - 1) ++*pixel;
+  }
+};
+
+/// Plots `points` points of the orbit that starts at (x, y) on `picture`:
+/// each point is mapped by `map` and handed to `paint` (with its pixel, or
+/// nullptr off the screen), then `step(x, y)` moves it on, returning false
+/// where the orbit ends. A point far off the screen ends the drawing.
+template <typename Step, typename Paint>
+void plot_orbit(const ScreenMap& map, IndexPicture& picture, int64_t points,
+                double x, double y, Step&& step, Paint&& paint) {
+  const int32_t width = picture.width, height = picture.height;
+  uint8_t* pixels = picture.indices.data();
+  for (int64_t k = 0; k < points; ++k) {
+    int32_t col = c_int(map.a * x + map.b * y + map.e);
+    int32_t row = c_int(map.c * x + map.d * y + map.f);
+    if (col >= 0 && col < width && row >= 0 && row < height) {
+      paint(pixels + static_cast<size_t>(row) * width + col);
+    } else {
+      paint(nullptr);
+      if (sanity_stop(col, row)) return;
+    }
+    if (!step(x, y)) return;
+  }
+}
+
+#endif  // VINTAREX_DRAWING_ORBIT_PLOT_H_
