@@ -148,7 +148,9 @@ std::string usage_text() {
       "the usual texture (fc=n), with a banner, progress and the include file\n"
       "shown at the end, all on standard output.\n"
       "\n"
-      "With fc=y, the types Fractint draws point by point are drawn as it\n"
+      "With fc=y, every escape-time type of Fractint (type=formula from its\n"
+      "formula file) is drawn from its own iteration, written out as POV-Ray\n"
+      "functions; the types Fractint draws point by point are drawn as it\n"
       "draws them, into a picture of is=WxH pixels (1024x768 unless set)\n"
       "written as a PNG file beside the include file, which shows it as an\n"
       "image_map; Lyapunov pictures are written out as functions:\n" +
