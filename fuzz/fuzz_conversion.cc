@@ -61,7 +61,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (get_commandline_parameters(s, args, warnings)) return 0;
   // Names are fixed so that the checks below see only what was computed;
   // palette files are never found, and the parameter file itself is the
-// only file read, for the formulas it keeps as frm: entries.
+  // only file read, for the formulas it keeps as frm: entries.
   s.parameter_name = "vtx01";
   s.parameter_filename = "vtx.par";
   s.texture_include_filename.clear();

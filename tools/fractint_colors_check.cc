@@ -2,10 +2,10 @@
 // command line with fc=y, renders it with POV-Ray and compares the picture
 // with the model of Fractint's: one line per entry, with its type, and the
 // share of the pixels off band boundaries that show Fractint's colour, or
-// why the entry was passed over. Palette files are looked for in the directories given
-// with --maps=DIR (and beside the parameter file); --size=WxH sets the size
-// of the renders (160x120). A render may take 60 seconds, or as many as
-// VINTAREX_PROCESS_SECONDS says.
+// why the entry was passed over. Palette files are looked for in the
+// directories given with --maps=DIR (and beside the parameter file); --size=WxH
+// sets the size of the renders (160x120). A render may take 60 seconds, or as
+// many as VINTAREX_PROCESS_SECONDS says.
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -84,9 +84,8 @@ int main(int argc, char** argv) {
     for (const std::string& name : list_entries(*text)) {
       std::optional<std::string> entry = extract_entry(*text, name);
       if (!entry) continue;
-      std::printf("%s\t%s\t%s\t%s\n",
-                  path.substr(path.rfind('/') + 1).c_str(), name.c_str(),
-                  read_fractal_type(*entry).name.c_str(),
+      std::printf("%s\t%s\t%s\t%s\n", path.substr(path.rfind('/') + 1).c_str(),
+                  name.c_str(), read_fractal_type(*entry).name.c_str(),
                   check(povray, *entry, path, name, read, size).c_str());
       std::fflush(stdout);
     }

@@ -160,3 +160,22 @@ TEST(DrawnView, OrbitPicturesOnlyOfTypesWhoseOrbitIsKnown) {
   EXPECT_EQ(converted_drawn_type("type=julia passes=1"), std::nullopt);
   EXPECT_EQ(converted_drawn_type("type=kamtorusfp"), DrawnType::kKamtorus);
 }
+
+// An orbit picture of a type of the table plots that type's orbit, and
+// names what Fractint's integer arithmetic would draw otherwise.
+TEST(DrawnView, OrbitPicturesOfTheTablesTypesTakeTheirOrbit) {
+  const std::string entry =
+      "type=mandelfn function=sin passes=o center-mag=0/0/0.336 inside=0 "
+      "outside=summ orbitdelay=40 maxiter=50";
+  ConversionReport floating =
+      convert_text(entry + " float=y", picture_settings());
+  ASSERT_TRUE(floating.result.ok()) << floating.result.error().message;
+  ASSERT_TRUE(floating.result.value().file.picture);
+  EXPECT_TRUE(floating.exact);
+  EXPECT_TRUE(floating.warnings.empty());
+  ConversionReport integer = convert_text(entry, picture_settings());
+  ASSERT_TRUE(integer.result.ok());
+  EXPECT_FALSE(integer.exact);
+  EXPECT_EQ(integer.warnings,
+            Messages{"integer mandelfn drawn in floating point"});
+}

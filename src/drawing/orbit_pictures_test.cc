@@ -14,10 +14,10 @@ TEST(OrbitPicture, MandelStepsDrawAsTheOrbitProgram) {
   ColorRule rule;
   const Corners view = {-2.5, 1.5, 1.5, -1.5, -2.5, -1.5};
   const Orbit orbit =
-      type_orbit(type_formula(read_type_entry(mandel,
-                                              read_fractal_type(mandel), view),
-                              rule),
-                 rule)
+      type_orbit(
+          type_formula(read_type_entry(mandel, read_fractal_type(mandel), view),
+                       rule),
+          rule)
           .value();
   for (OrbitColor color :
        {OrbitColor::kFixed, OrbitColor::kPerPixel, OrbitColor::kHits}) {

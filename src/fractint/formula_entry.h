@@ -26,8 +26,8 @@ FormulaEntry read_formula_entry(const std::string& entry_text);
 
 /// The files an entry's formula is looked for in, in this order: its file
 /// beside the parameter file, in `fp`, then in the working folder (an
-/// absolute name as it stands). Fractint also saves the formula a view uses in the parameter
-/// file itself, as an entry frm:NAME, which is looked for last.
+/// absolute name as it stands). Fractint also saves the formula a view uses in
+/// the parameter file itself, as an entry frm:NAME, which is looked for last.
 std::vector<std::string> formula_paths(const Settings& settings,
                                        const FormulaEntry& entry);
 

@@ -52,7 +52,8 @@ std::string result_text(const Outcome& outcome, const std::string& defines) {
 
 // What fc=y shows of an entry: Fractint's picture exactly, its type's
 // picture with differences that its warnings name, or the Mandelbrot set
-// for a type that is neither iterated nor drawn point by point; "-" where it does not convert.
+// for a type that is neither iterated nor drawn point by point; "-" where it
+// does not convert.
 std::string fractint_picture(const ConversionReport& report,
                              const std::string& body) {
   if (!report.result.ok()) return "-";
