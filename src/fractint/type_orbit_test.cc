@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <string>
 #include <vector>
 
@@ -10,10 +9,8 @@
 #include "formula/orbit_eval.h"
 #include "formula/parser.h"
 #include "fractint_picture.h"
-#include "output/number_format.h"
-#include "output/written_iteration.h"
+#include "parse_time_colours.h"
 #include "povray.h"
-#include "sandbox.h"
 
 namespace {
 
@@ -178,31 +175,11 @@ class TypeOrbitInPovray : public ::testing::Test {
 // Each type's orbit written out and evaluated by POV-Ray as it parses
 // gives every point the model's colour.
 TEST_F(TypeOrbitInPovray, EveryTypeColoursAsTheModel) {
-  std::vector<std::string> entries = type_entries();
-  std::vector<FractintView> views;
-  std::vector<ParseGroup> groups;
-  for (const std::string& entry : entries) {
-    views.push_back(fractint_view(entry + kView).value());
-    const FractintView& view = views.back();
+  std::vector<OrbitDrawing> drawings;
+  for (const std::string& entry : type_entries()) {
+    FractintView view = fractint_view(entry + kView).value();
     Orbit orbit = type_orbit(*view.type_formula, view.rule).value();
-    ASSERT_TRUE(written_iteration_plan(orbit, view.rule).ok()) << entry;
-    ParseGroup group{written_iteration(orbit, view.rule).declarations, {}};
-    for (Point p : points()) {
-      group.expressions.push_back(std::string(kPointFunction) + "(" +
-                                  exact_to_string(p.x) + ", " +
-                                  exact_to_string(p.y) + ", 0)");
-    }
-    groups.push_back(group);
+    drawings.push_back(OrbitDrawing{entry, view, orbit, points()});
   }
-  Sandbox box;
-  ParsedValues parsed = evaluate_at_parse(povray_, box.dir(), groups);
-  ASSERT_FALSE(parsed.values.empty()) << parsed.log;
-  size_t value = 0;
-  for (size_t k = 0; k < entries.size(); ++k) {
-    for (Point p : points()) {
-      EXPECT_EQ(static_cast<int>(std::floor(parsed.values[value++] * 256)),
-                fractint_index_at(views[k], p))
-          << entries[k] << " at " << p.x << "," << p.y;
-    }
-  }
+  expect_model_colours(povray_, drawings);
 }

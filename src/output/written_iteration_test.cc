@@ -12,6 +12,7 @@
 #include "fractint/type_orbit.h"
 #include "fractint_picture.h"
 #include "output/number_format.h"
+#include "parse_time_colours.h"
 #include "povray.h"
 #include "sandbox.h"
 
@@ -46,54 +47,16 @@ std::vector<Point> points_of(const Case& c) {
   return points;
 }
 
-// An orbit written out, the model's view of the same entry, and the points
-// to colour.
-struct Drawn {
-  std::string label;
-  FractintView view;
-  Orbit orbit;
-  std::vector<Point> points;
-};
-
-// Colours every point of each drawing as POV-Ray evaluates the written-out
-// orbit at parse time, and compares each with the model of Fractint's
-// picture.
-void expect_model_colours(const std::string& povray,
-                          const std::vector<Drawn>& drawings) {
-  std::vector<ParseGroup> groups;
-  for (const Drawn& d : drawings) {
-    ASSERT_TRUE(written_iteration_plan(d.orbit, d.view.rule).ok()) << d.label;
-    ParseGroup group{written_iteration(d.orbit, d.view.rule).declarations, {}};
-    for (Point p : d.points) {
-      group.expressions.push_back(std::string(kPointFunction) + "(" +
-                                  exact_to_string(p.x) + ", " +
-                                  exact_to_string(p.y) + ", 0)");
-    }
-    groups.push_back(group);
-  }
-  Sandbox box;
-  ParsedValues parsed = evaluate_at_parse(povray, box.dir(), groups);
-  ASSERT_FALSE(parsed.values.empty()) << parsed.log;
-  size_t value = 0;
-  for (const Drawn& d : drawings) {
-    for (Point p : d.points) {
-      EXPECT_EQ(static_cast<int>(std::floor(parsed.values[value++] * 256)),
-                fractint_index_at(d.view, p))
-          << d.label << " at " << p.x << "," << p.y;
-    }
-  }
-}
-
 // The cases of built-in types, as the conversion writes them out.
 void expect_fractint_colours(const std::string& povray,
                              const std::vector<Case>& cases) {
-  std::vector<Drawn> drawings;
+  std::vector<OrbitDrawing> drawings;
   for (const Case& c : cases) {
     std::string text = "corners=-2/2/-1.5/1.5 " + c.items;
     FractintView view = fractint_view(text).value();
     Orbit orbit = type_orbit(*view.type_formula, view.rule).value();
     orbit.period_tolerance = c.period_tolerance;
-    drawings.push_back(Drawn{c.items, view, orbit, points_of(c)});
+    drawings.push_back(OrbitDrawing{c.items, view, orbit, points_of(c)});
   }
   expect_model_colours(povray, drawings);
 }
@@ -331,12 +294,12 @@ Orbit formula_orbit_of(const FormulaCase& c, const FractintView& view) {
 // The formula cases, as the conversion writes them out.
 void expect_formula_colours(const std::string& povray,
                             const std::vector<FormulaCase>& cases) {
-  std::vector<Drawn> drawings;
+  std::vector<OrbitDrawing> drawings;
   for (const FormulaCase& c : cases) {
     FractintView view = formula_view(c);
-    drawings.push_back(
-        Drawn{c.body, view, formula_orbit_of(c, view),
-              points_of(Case{"", c.left, c.right, c.bottom, c.top, {}, 0})});
+    drawings.push_back(OrbitDrawing{
+        c.body, view, formula_orbit_of(c, view),
+        points_of(Case{"", c.left, c.right, c.bottom, c.top, {}, 0})});
   }
   expect_model_colours(povray, drawings);
 }
