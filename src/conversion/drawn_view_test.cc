@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 
 #include "conversion/conversion.h"
@@ -178,4 +179,24 @@ TEST(DrawnView, OrbitPicturesOfTheTablesTypesTakeTheirOrbit) {
   EXPECT_FALSE(integer.exact);
   EXPECT_EQ(integer.warnings,
             Messages{"integer mandelfn drawn in floating point"});
+}
+
+TEST(DrawnView, TypesDrawnFromTheirDescriptionWarnSo) {
+  for (const char* type :
+       {"henon", "lorenzfp", "lorenz3d", "rossler3d", "pickover"}) {
+    ConversionReport report = convert_text(
+        std::string("type=") + type + " maxiter=20", picture_settings());
+    ASSERT_TRUE(report.result.ok()) << type;
+    const IncludeFile& file = report.result.value().file;
+    ASSERT_TRUE(file.picture) << type;
+    IndexPicture picture = draw_entry(file.picture->entry, 64, 48);
+    size_t drawn = 64 * 48 - std::count(picture.indices.begin(),
+                                        picture.indices.end(), uint8_t{0});
+    EXPECT_GT(drawn, 20u) << type;
+    EXPECT_FALSE(report.exact) << type;
+    EXPECT_EQ(report.warnings,
+              Messages{"drawn from the type's description, not compared with "
+                       "a picture of Fractint's"})
+        << type;
+  }
 }

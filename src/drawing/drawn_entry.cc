@@ -53,6 +53,14 @@ const TypeDefaults kDefaults[] = {
     {DrawnType::kAnt, {1100, 1e9, 1, 1, 1, 0}, {-2, 2, -1.5, 1.5}},
     {DrawnType::kPlasma, {2, 0, 0, 0}, {-2, 2, -1.5, 1.5}},
     {DrawnType::kMandelcloud, {50}, {-2.5, 1.5, -1.5, 1.5}},
+    // Windows that hold the attractors of the default parameters.
+    {DrawnType::kHenon, {1.4, 0.3}, {-1.5, 1.5, -0.5, 0.5}},
+    {DrawnType::kLorenz, {0.02, 5, 15, 1}, {-20, 20, 0, 30}},
+    {DrawnType::kLorenz3d, {0.02, 5, 15, 1}, {-30, 30, -22.5, 22.5}},
+    {DrawnType::kRossler3d, {0.04, 0.2, 0.2, 5.7}, {-40, 40, -30, 30}},
+    {DrawnType::kPickover,
+     {2.24, 0.43, -0.65, -2.43},
+     {-8.0 / 3, 8.0 / 3, -2, 2}},
 };
 
 const TypeDefaults& defaults_of(DrawnType type) {
@@ -266,6 +274,13 @@ const std::pair<DrawnType, PlaneMap> kPlaneMaps[] = {
     {DrawnType::kHopalong, PlaneMap::kHopalong},
     {DrawnType::kGingerbread, PlaneMap::kGingerbread},
     {DrawnType::kLatoocarfian, PlaneMap::kLatoocarfian},
+    {DrawnType::kHenon, PlaneMap::kHenon},
+    {DrawnType::kLorenz, PlaneMap::kLorenz},
+};
+
+const std::pair<DrawnType, SpaceMap> kSpaceMaps[] = {
+    {DrawnType::kRossler3d, SpaceMap::kRossler},
+    {DrawnType::kPickover, SpaceMap::kPickover},
 };
 
 // Cellular pictures show their states in Fractint's own colours unless the
@@ -338,6 +353,15 @@ struct Reader {
       case DrawnType::kGingerbread:
       case DrawnType::kLatoocarfian:
         return plane();
+      case DrawnType::kHenon:
+      case DrawnType::kLorenz:
+        described();
+        return plane();
+      case DrawnType::kLorenz3d:
+      case DrawnType::kRossler3d:
+      case DrawnType::kPickover:
+        described();
+        return space();
       case DrawnType::kKamtorus:
         return DrawnRun{KamtorusRun{{p[0], p[1], p[2], p[3]},
                                     start_color(context, warnings())}};
@@ -355,6 +379,22 @@ struct Reader {
         return mandelcloud();
     }
     return Error{Failure::kUnusableValue, "no drawing for this type"};
+  }
+
+  // No picture of Fractint's was at hand for these types.
+  void described() {
+    warnings().push_back(
+        "drawn from the type's description, not compared with a picture of "
+        "Fractint's");
+  }
+
+  Result<DrawnRun> space() {
+    SpaceMapRun run;
+    run.map = mapped(type, kSpaceMaps, SpaceMap::kLorenz);
+    run.params = {p[0], p[1], p[2], p[3]};
+    run.view = read_view_3d(text, warnings());
+    run.maxiter = context.maxiter;
+    return DrawnRun{run};
   }
 
   Result<DrawnRun> icons() {
@@ -703,6 +743,9 @@ struct Drawer {
   }
   IndexPicture operator()(const MandelcloudRun& run) const {
     return draw_mandelcloud(run, entry.corners, width, height);
+  }
+  IndexPicture operator()(const SpaceMapRun& run) const {
+    return draw_space_map(run, entry.corners, width, height);
   }
 };
 

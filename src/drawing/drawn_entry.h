@@ -26,6 +26,7 @@
 #include "drawing/orbit_pictures.h"
 #include "drawing/plane_maps.h"
 #include "drawing/plasma.h"
+#include "drawing/space_maps.h"
 #include "formula/orbit.h"
 #include "fractint/corners.h"
 
@@ -56,7 +57,7 @@ struct KamtorusRun {
 using DrawnRun =
     std::variant<IconRun, CellularRun, LyapunovRun, BifurcationRun, PlaneMapRun,
                  KamtorusRun, IfsRun, InverseJuliaRun, OrbitPictureRun, AntRun,
-                 PlasmaRun, MandelcloudRun>;
+                 PlasmaRun, MandelcloudRun, SpaceMapRun>;
 
 /// Fractint's viewwindows=: a picture smaller than the screen.
 struct ViewWindow {

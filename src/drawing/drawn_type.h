@@ -35,6 +35,11 @@ enum class DrawnType {
   kAnt,
   kPlasma,
   kMandelcloud,
+  kHenon,
+  kLorenz,
+  kLorenz3d,
+  kRossler3d,
+  kPickover,
 };
 
 /// A drawn type's name as type= gives it, and how it is drawn, for the

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "drawing/line.h"
+
 namespace {
 
 // Fractint's degrees per radian.
@@ -116,7 +118,7 @@ void finish_view_3d(View3dState& state, const View3d& view,
   }
 }
 
-bool plot_point_3d(const View3dState& state, const Point3& p, int color,
+bool plot_point_3d(View3dState& state, const Point3& p, int color,
                    IndexPicture& picture) {
   // Fractint's shade of each colour in the red and blue images: 15 for the
   // first, down to 1.
@@ -128,7 +130,7 @@ bool plot_point_3d(const View3dState& state, const Point3& p, int color,
   const double ry = 0.0 + p.x * m0[0][1] + p.y * m0[1][1] + p.z * m0[2][1];
   const double rz = 0.0 + p.x * m0[0][2] + p.y * m0[1][2] + p.z * m0[2][2];
   const double depth = state.viewer_z - (rz + m0[3][2]);
-  for (const Eye& eye : state.eyes) {
+  for (Eye& eye : state.eyes) {
     double qx = rx + eye.m[3][0], qy = ry + eye.m[3][1];
     if (state.perspective) {
       if (depth >= 0.0) {
@@ -144,26 +146,37 @@ bool plot_point_3d(const View3dState& state, const Point3& p, int color,
     int32_t col = c_int(m.a * qx + m.b * qy + m.e + eye.adjust_x);
     int32_t row = c_int(m.c * qx + m.d * qy + m.f + eye.adjust_y);
     if (col < 0 || col >= picture.width || row < 0 || row >= picture.height) {
+      eye.have_last = false;
       if (sanity_stop(col, row)) return false;
       continue;
     }
-    uint8_t& pixel =
-        picture.indices[static_cast<size_t>(row) * picture.width + col];
-    switch (eye.paint) {
-      case Eye::Paint::kColor:
-        pixel = static_cast<uint8_t>(color);
-        break;
-      case Eye::Paint::kRed:
-        if (eye.left < col && col < eye.right) {
-          pixel = static_cast<uint8_t>(shade + (pixel & 240));
-        }
-        break;
-      case Eye::Paint::kBlue:
-        if (eye.left < col && col < eye.right) {
-          pixel = static_cast<uint8_t>(16 * shade + (pixel & 15));
-        }
-        break;
+    auto paint = [&](int x, int y) {
+      uint8_t& pixel =
+          picture.indices[static_cast<size_t>(y) * picture.width + x];
+      switch (eye.paint) {
+        case Eye::Paint::kColor:
+          pixel = static_cast<uint8_t>(color);
+          break;
+        case Eye::Paint::kRed:
+          if (eye.left < x && x < eye.right) {
+            pixel = static_cast<uint8_t>(shade + (pixel & 240));
+          }
+          break;
+        case Eye::Paint::kBlue:
+          if (eye.left < x && x < eye.right) {
+            pixel = static_cast<uint8_t>(16 * shade + (pixel & 15));
+          }
+          break;
+      }
+    };
+    if (state.lines && eye.have_last) {
+      draw_line(eye.last_col, eye.last_row, col, row, paint);
+    } else {
+      paint(col, row);
     }
+    eye.have_last = true;
+    eye.last_col = col;
+    eye.last_row = row;
   }
   return true;
 }

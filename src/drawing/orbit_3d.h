@@ -41,6 +41,8 @@ struct Eye {
   int adjust_x = 0, adjust_y = 0;  // pixels, added to each point
   enum class Paint { kColor, kRed, kBlue } paint = Paint::kColor;
   int left = -1, right = 0;  // a red or blue point is painted between these
+  bool have_last = false;    // with lines: the point before was on screen
+  int last_col = 0, last_row = 0;
 };
 
 /// The state of a 3-D view while its orbit is plotted.
@@ -49,6 +51,7 @@ struct View3dState {
   ScreenMap map;
   double viewer_z = 0;
   bool perspective = false;
+  bool lines = false;  // each point joined to the one before on the screen
   Point3 low = {100000, 100000, 100000}, high = {-100000, -100000, -100000};
 };
 
@@ -67,20 +70,22 @@ void measure_view_3d(View3dState& state, const Point3& p);
 void finish_view_3d(View3dState& state, const View3d& view,
                     const Corners& corners, int width, int height);
 
-/// Plots `p` in colour `color` through every eye; false when it falls so
-/// far off the screen that the drawing ends.
-bool plot_point_3d(const View3dState& state, const Point3& p, int color,
+/// Plots `p` in colour `color` through every eye (or the line to it);
+/// false when it falls so far off the screen that the drawing ends.
+bool plot_point_3d(View3dState& state, const Point3& p, int color,
                    IndexPicture& picture);
 
 /// Plots `points` points of the orbit from `start` under `step(x, y, z)`
 /// (false where the orbit ends): the first `measured` ones only measure
-/// the orbit's extent; the cycling colour starts at 2.
+/// the orbit's extent; the cycling colour starts at 2. With `lines`, each
+/// point is joined to the one before where both are on the screen.
 template <typename Step>
 void plot_orbit_3d(const View3d& view, const Corners& corners,
                    IndexPicture& picture, int64_t points, int64_t measured,
-                   Point3 start, Step step) {
+                   Point3 start, Step step, bool lines = false) {
   View3dState state =
       start_view_3d(view, corners, picture.width, picture.height);
+  state.lines = lines;
   CyclingColor color{2, 0};
   Point3 p = start;
   for (int64_t k = 1; k <= points; ++k) {

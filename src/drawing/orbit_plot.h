@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "drawing/index_picture.h"
+#include "drawing/line.h"
 #include "drawing/screen_map.h"
 
 /// The colours of Fractint's screen.
@@ -41,6 +42,43 @@ struct CyclingPaint {
   void operator()(uint8_t* pixel) {
     int c = color.next();
     if (pixel) *pixel = static_cast<uint8_t>(c);
+  }
+};
+
+/// Paints with the cycling colour, joining each point on the screen to the
+/// one before it by a line when that one was on the screen too.
+struct LinePaint {
+  IndexPicture& picture;
+  CyclingColor color;
+  bool have_last = false;
+  int last_col = 0, last_row = 0;
+
+  void operator()(uint8_t* pixel) {
+    const int c = color.next();
+    if (!pixel) {
+      have_last = false;
+      return;
+    }
+    const std::ptrdiff_t at = pixel - picture.indices.data();
+    const int col = static_cast<int>(at % picture.width);
+    const int row = static_cast<int>(at / picture.width);
+    plot(col, row, c);
+  }
+
+  /// Paints (col, row), on the screen, in colour `c`, or the line to it.
+  void plot(int col, int row, int c) {
+    uint8_t* pixels = picture.indices.data();
+    const int width = picture.width;
+    if (have_last) {
+      draw_line(last_col, last_row, col, row, [&](int x, int y) {
+        pixels[static_cast<size_t>(y) * width + x] = static_cast<uint8_t>(c);
+      });
+    } else {
+      pixels[static_cast<size_t>(row) * width + col] = static_cast<uint8_t>(c);
+    }
+    have_last = true;
+    last_col = col;
+    last_row = row;
   }
 };
 

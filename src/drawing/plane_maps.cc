@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "drawing/orbit_plot.h"
+#include "drawing/space_maps.h"
 
 namespace {
 
@@ -57,6 +58,13 @@ struct PlaneStep {
         y = x;
         x = t;
         break;
+      case PlaneMap::kHenon:
+        t = 1 + y - a * x * x;
+        y = b * x;
+        x = t;
+        break;
+      case PlaneMap::kLorenz:
+        break;
       case PlaneMap::kLatoocarfian: {
         const auto& f = run.functions;
         double x_old = x, y_old = y;
@@ -73,16 +81,33 @@ struct PlaneStep {
 
 }  // namespace
 
+void step_plane_map(const PlaneMapRun& run, double& x, double& y) {
+  PlaneStep step(run);
+  step(x, y);
+}
+
 IndexPicture draw_plane_map(const PlaneMapRun& run, const Corners& corners,
                             int width, int height) {
   IndexPicture picture = blank_picture(width, height);
   const ScreenMap map = screen_map(corners, width, height);
   const int64_t points = orbit_points(run.maxiter);
+  if (run.map == PlaneMap::kLorenz) {
+    // The flow moves in space from (1, 1, 1); its y is not shown.
+    double y = 1;
+    const SpaceStep flow{SpaceMap::kLorenz, run.params};
+    plot_orbit(
+        map, picture, points, 1, 1,
+        [&](double& x, double& z) { return flow(x, y, z); },
+        LinePaint{picture, CyclingColor{run.start_color, 0}});
+    return picture;
+  }
   double x = 0, y = 0;
   if (run.map == PlaneMap::kGingerbread) {
     x = run.params[0];
     y = run.params[1];
-  } else if (run.map == PlaneMap::kLatoocarfian) {
+  } else if (run.map == PlaneMap::kLatoocarfian ||
+             run.map == PlaneMap::kHenon) {
+    // Henon's map starts where the flows do, its third coordinate aside.
     x = 1;
     y = 1;
   }

@@ -1,6 +1,6 @@
 // Orbits of maps of the plane, plotted point by point: the chip, quadruptwo,
-// threeply and hopalong maps, the gingerbread man, and latoocarfian's
-// attractor.
+// threeply and hopalong maps, the gingerbread man, latoocarfian's attractor
+// and Henon's map; and the Lorenz flow seen in its x-z plane.
 #ifndef VINTAREX_DRAWING_PLANE_MAPS_H_
 #define VINTAREX_DRAWING_PLANE_MAPS_H_
 
@@ -19,6 +19,8 @@ enum class PlaneMap {
   kHopalong,      // x' = y - sgn x sqrt|bx - c|
   kGingerbread,   // x' = 1 - y + |x|, y' = x, from (a, b)
   kLatoocarfian,  // x' = fn1(by) + c fn2(bx), y' = fn3(ax) + d fn4(ay)
+  kHenon,         // x' = 1 + y - ax^2, y' = bx, from (1, 1)
+  kLorenz,        // the Lorenz flow, dt and a, b, c, its x and z joined
 };
 
 /// What an orbit picture depends on besides its view.
@@ -29,6 +31,9 @@ struct PlaneMapRun {
   int32_t maxiter = 150;
   int start_color = 1;  // of the cycling colour; latoocarfian counts hits
 };
+
+/// Moves (x, y) on by one step of the run's map (not the Lorenz flow's).
+void step_plane_map(const PlaneMapRun& run, double& x, double& y);
 
 /// The orbit's picture at width x height.
 IndexPicture draw_plane_map(const PlaneMapRun& run, const Corners& corners,
