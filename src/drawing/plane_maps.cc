@@ -63,7 +63,7 @@ struct PlaneStep {
         y = b * x;
         x = t;
         break;
-      case PlaneMap::kLorenz:
+      case PlaneMap::kLorenz:  // a flow in space, stepped by its own loop
         break;
       case PlaneMap::kLatoocarfian: {
         const auto& f = run.functions;
@@ -107,7 +107,8 @@ IndexPicture draw_plane_map(const PlaneMapRun& run, const Corners& corners,
     y = run.params[1];
   } else if (run.map == PlaneMap::kLatoocarfian ||
              run.map == PlaneMap::kHenon) {
-    // Henon's map starts where the flows do, its third coordinate aside.
+    // Henon's map starts at (1, 1), where the flows start, their third
+    // coordinate aside.
     x = 1;
     y = 1;
   }

@@ -102,6 +102,7 @@ TEST_F(DrawnRender, POVRayShowsThePictureAsDrawn) {
        "type=bifstewart corners=0.7/2/-1.1/1.1 params=1/0.56 float=y "
        "maxiter=60"},
       {"chip", "type=chip maxiter=40 float=y"},
+      {"lorenz", "type=lorenz maxiter=20"},
       {"kamtorus", "type=kamtorus float=y params=1.3/0.05/1.5/150"},
       {"ifs", "type=ifs ifsfile=my.ifs ifs=leaf maxiter=20"},
       {"inverse", "type=julia_inverse params=-0.74543/0.11301/3 float=y"},
