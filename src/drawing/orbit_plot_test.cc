@@ -11,9 +11,10 @@ TEST(OrbitPlot, LinesJoinOnlyPointsThatFollowOneAnotherOnTheScreen) {
   plot_orbit(
       ScreenMap{1, 0, 0, 1, 0, 0}, picture, 5, 0, 0,
       [&](double& x, double& y) {
-        x = points[next][0];
-        y = points[next][1];
-        ++next;
+        // The engine may step once more after its last point.
+        const int k = std::min(next++, 4);
+        x = points[k][0];
+        y = points[k][1];
         return true;
       },
       LinePaint{picture, CyclingColor{2, 0}});
