@@ -244,7 +244,9 @@ class Run {
 
   static C truth(bool b) { return {b ? 1.0 : 0.0, 0}; }
 
-  // A count of the orbit's own, truncated as POV-Ray's arrays index.
+  // A count of the orbit's own: the rows set it to a whole number (the
+  // number of a root or an attractor), which is the colour. The range
+  // check is no rule of Fractint's: it only keeps the conversion defined.
   static int32_t as_count(double v) {
     if (!(std::fabs(v) < 2147483647.0)) return 0;
     return static_cast<int32_t>(v);

@@ -18,7 +18,7 @@ void square(double& x, double& y) {
 
 // One count's step from z; true when a tested value escapes, which is then
 // left in z.
-bool step(const EscapeOrbit& orbit, Point c, State& s) {
+bool escape_step(const EscapeOrbit& orbit, Point c, State& s) {
   switch (orbit.formula) {
     case Formula::kMandel4:
     case Formula::kJulia4:
@@ -58,7 +58,7 @@ Escape count_steps(const EscapeOrbit& orbit, Point c, State s) {
   State saved = s;
   int32_t next_save = 2;
   for (int32_t k = 1; k < orbit.maxiter; ++k) {
-    if (step(orbit, c, s)) return Escape{k, s.x, s.y, false, true};
+    if (escape_step(orbit, c, s)) return Escape{k, s.x, s.y, false, true};
     if (s.x == saved.x && s.y == saved.y && s.px == saved.px &&
         s.py == saved.py) {
       return Escape{};
@@ -86,7 +86,7 @@ Escape fractint_escape(const EscapeOrbit& orbit, Point p) {
     case Formula::kJulia: {
       // z1 = z0^2 + c, tested only by the general loop.
       State s{p.x, p.y, 0, 0};
-      bool escaped = step(orbit, param, s);
+      bool escaped = escape_step(orbit, param, s);
       if (escaped && orbit.general_loop) return Escape{1, s.x, s.y, true, true};
       return count_steps(orbit, param, s);
     }
