@@ -76,12 +76,25 @@ Result<std::vector<IfsMap>> entry_ifs(const Settings& settings,
                               "IFS in parameter files as ifs:NAME.")};
 }
 
+// The type whose orbits a drawn entry plots: its own, but popcornjul's for
+// popcorn, with the entry's params= or popcornjul's defaults.
+FractalType plotted_type(const std::string& text, DrawnType drawn) {
+  FractalType type = read_fractal_type(text);
+  if (drawn != DrawnType::kPopcorn) return type;
+  FractalType julia = read_fractal_type("type=popcornjul");
+  type.row = julia.row;
+  type.formula = julia.formula;
+  if (!item_value(text, "params")) type.params = julia.params;
+  return type;
+}
+
 // The orbit of an escape-time entry's type, for its orbit picture.
 Result<Orbit> escape_orbit(const Settings& settings, const std::string& text,
-                           const Corners& corners, int32_t maxiter,
-                           const ColorRule& rule, const FileReader& read_file,
-                           Messages& messages, Messages& warnings) {
-  FractalType type = read_fractal_type(text);
+                           DrawnType drawn, const Corners& corners,
+                           int32_t maxiter, const ColorRule& rule,
+                           const FileReader& read_file, Messages& messages,
+                           Messages& warnings) {
+  FractalType type = plotted_type(text, drawn);
   if (type.formula == Formula::kFormula) {
     return formula_orbit(settings, text, corners, maxiter, read_file, messages,
                          warnings);
@@ -137,10 +150,10 @@ Result<DrawnView> drawn_view(const Settings& settings,
     if (!maps.ok()) return maps.error();
     context.ifs_maps = std::move(maps.value());
   }
-  if (type == DrawnType::kOrbits) {
-    Result<Orbit> orbit =
-        escape_orbit(settings, entry_text, context.corners.value_or(Corners{}),
-                     view.maxiter, rule, read_file, messages, warnings);
+  if (type == DrawnType::kOrbits || type == DrawnType::kPopcorn) {
+    Result<Orbit> orbit = escape_orbit(
+        settings, entry_text, type, context.corners.value_or(Corners{}),
+        view.maxiter, rule, read_file, messages, warnings);
     if (!orbit.ok()) return orbit.error();
     context.orbit = std::move(orbit.value());
   }

@@ -183,9 +183,11 @@ TEST(DrawnView, OrbitPicturesOfTheTablesTypesTakeTheirOrbit) {
 
 TEST(DrawnView, TypesDrawnFromTheirDescriptionWarnSo) {
   for (const char* type :
-       {"henon", "lorenzfp", "lorenz3d", "rossler3d", "pickover"}) {
-    ConversionReport report = convert_text(
-        std::string("type=") + type + " maxiter=20", picture_settings());
+       {"henon", "lorenzfp", "lorenz3d", "rossler3d", "pickover", "lorenz3d1",
+        "lorenz3d3", "lorenz3d4", "kamtorus3d", "dynamic", "popcorn"}) {
+    ConversionReport report =
+        convert_text(std::string("type=") + type + " float=y maxiter=20",
+                     picture_settings());
     ASSERT_TRUE(report.result.ok()) << type;
     const IncludeFile& file = report.result.value().file;
     ASSERT_TRUE(file.picture) << type;
@@ -198,5 +200,25 @@ TEST(DrawnView, TypesDrawnFromTheirDescriptionWarnSo) {
               Messages{"drawn from the type's description, not compared with "
                        "a picture of Fractint's"})
         << type;
+  }
+}
+
+// Popcorn plots the points of popcornjul's orbits, the escaping one too, in
+// the colour of the row each starts from, 1 + the row as 8 bits: with a
+// step too small to leave the pixel, each row shows its own colour.
+TEST(DrawnView, PopcornPlotsEachPointInTheColourOfItsRow) {
+  ConversionReport report = convert_text(
+      "type=popcorn float=y params=1e-9/0/3/0 maxiter=1 "
+      "corners=-3/3/-2.25/2.25",
+      picture_settings());
+  ASSERT_TRUE(report.result.ok()) << report.result.error().message;
+  const IncludeFile& file = report.result.value().file;
+  ASSERT_TRUE(file.picture);
+  IndexPicture picture = draw_entry(file.picture->entry, 8, 300);
+  for (int row = 0; row < 300; ++row) {
+    for (int col = 0; col < 8; ++col) {
+      ASSERT_EQ(picture.indices[row * 8 + col], (1 + row) % 256)
+          << col << "," << row;
+    }
   }
 }

@@ -61,6 +61,12 @@ const TypeDefaults kDefaults[] = {
     {DrawnType::kPickover,
      {2.24, 0.43, -0.65, -2.43},
      {-8.0 / 3, 8.0 / 3, -2, 2}},
+    {DrawnType::kLorenz3d1, {0.02, 5, 15, 1}, {-130, 130, -97.5, 97.5}},
+    {DrawnType::kLorenz3d3, {0.02, 10, 28, 2.66}, {-40, 40, -30, 30}},
+    {DrawnType::kLorenz3d4, {0.02, 10, 28, 2.66}, {-40, 40, -30, 30}},
+    {DrawnType::kKamtorus3d, {1.3, 0.05, 1.5, 150}, {-3, 3, -1, 3.5}},
+    {DrawnType::kDynamic, {50, 0.1, 1, 3}, {-20, 20, -15, 15}},
+    {DrawnType::kPopcorn, {0.05, 0, 3, 0}, {-3, 3, -2.25, 2.25}},
 };
 
 const TypeDefaults& defaults_of(DrawnType type) {
@@ -125,8 +131,8 @@ bool yes(const std::optional<std::string>& value) {
 // some types without float=y and for every IFS.
 bool fixed_point(const std::string& text, DrawnType type) {
   if (type == DrawnType::kIfs) return true;
-  if (type == DrawnType::kKamtorus || type == DrawnType::kInverseJulia ||
-      is_bifurcation(type)) {
+  if (type == DrawnType::kKamtorus || type == DrawnType::kKamtorus3d ||
+      type == DrawnType::kInverseJulia || is_bifurcation(type)) {
     return !yes(item_value(text, "float"));
   }
   return false;
@@ -281,6 +287,9 @@ const std::pair<DrawnType, PlaneMap> kPlaneMaps[] = {
 const std::pair<DrawnType, SpaceMap> kSpaceMaps[] = {
     {DrawnType::kRossler3d, SpaceMap::kRossler},
     {DrawnType::kPickover, SpaceMap::kPickover},
+    {DrawnType::kLorenz3d1, SpaceMap::kLorenz1},
+    {DrawnType::kLorenz3d3, SpaceMap::kLorenz3},
+    {DrawnType::kLorenz3d4, SpaceMap::kLorenz4},
 };
 
 // Cellular pictures show their states in Fractint's own colours unless the
@@ -358,13 +367,27 @@ struct Reader {
         described();
         return plane();
       case DrawnType::kLorenz3d:
+      case DrawnType::kLorenz3d1:
+      case DrawnType::kLorenz3d3:
+      case DrawnType::kLorenz3d4:
       case DrawnType::kRossler3d:
       case DrawnType::kPickover:
         described();
         return space();
       case DrawnType::kKamtorus:
         return DrawnRun{KamtorusRun{{p[0], p[1], p[2], p[3]},
-                                    start_color(context, warnings())}};
+                                    start_color(context, warnings()),
+                                    std::nullopt}};
+      case DrawnType::kKamtorus3d:
+        described();
+        return DrawnRun{KamtorusRun{
+            {p[0], p[1], p[2], p[3]}, 2, read_view_3d(text, warnings())}};
+      case DrawnType::kDynamic:
+        described();
+        return mandelcloud();
+      case DrawnType::kPopcorn:
+        described();
+        return popcorn();
       case DrawnType::kIfs:
         return ifs();
       case DrawnType::kInverseJulia:
@@ -630,8 +653,27 @@ struct Reader {
     return DrawnRun{run};
   }
 
+  // Every point of popcornjul's orbits, coloured by the row of the pixel
+  // each starts from.
+  Result<DrawnRun> popcorn() {
+    OrbitPictureRun run;
+    run.orbit = *context.orbit;
+    run.maxiter = context.maxiter;
+    run.color = OrbitColor::kByRow;
+    run.ends_at_escape = true;
+    return DrawnRun{run};
+  }
+
   Result<DrawnRun> mandelcloud() {
     MandelcloudRun run;
+    if (type == DrawnType::kDynamic) {
+      run.flow = DynamicFlow{
+          p[1] == 0 ? 0.01 : p[1], p[2], p[3],
+          read_functions(text,
+                         {Function::kSin, Function::kSqr, Function::kSinh,
+                          Function::kCosh},
+                         release)[0]};
+    }
     int grid = c_int(p[0]);
     run.grid = grid > 1000 ? 1000 : grid < -1000 ? -1000 : grid;
     run.maxiter = context.maxiter;
@@ -719,6 +761,10 @@ struct Drawer {
     return draw_plane_map(run, entry.corners, width, height);
   }
   IndexPicture operator()(const KamtorusRun& run) const {
+    if (run.view_3d) {
+      return draw_kamtorus_3d(run.params, *run.view_3d, entry.corners, width,
+                              height);
+    }
     return draw_kamtorus(run.params, run.start_color, entry.corners, width,
                          height);
   }

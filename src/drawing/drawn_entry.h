@@ -36,7 +36,8 @@ struct DrawnContext {
   int32_t maxiter = 150;           // the iteration limit in force
   int inside_index = 1;            // the entry's inside colour
   std::vector<IfsMap> ifs_maps;    // type=ifs: the maps of its IFS
-  std::optional<Orbit> orbit;      // passes=o: the type's orbit
+  std::optional<Orbit> orbit;      // passes=o: the type's orbit; popcorn:
+                                   // popcornjul's
   bool palette_given = false;      // the palette is the user's own (cf)
 };
 
@@ -47,10 +48,11 @@ struct IconRun {
   int32_t maxiter = 150;
 };
 
-/// A kamtorus picture.
+/// A kamtorus picture, in the plane or in 3-D.
 struct KamtorusRun {
   KamtorusParams params;
   int start_color = 1;
+  std::optional<View3d> view_3d;
 };
 
 /// Everything one family's drawing reads.

@@ -40,6 +40,12 @@ enum class DrawnType {
   kLorenz3d,
   kRossler3d,
   kPickover,
+  kLorenz3d1,
+  kLorenz3d3,
+  kLorenz3d4,
+  kKamtorus3d,
+  kDynamic,
+  kPopcorn,
 };
 
 /// A drawn type's name as type= gives it, and how it is drawn, for the

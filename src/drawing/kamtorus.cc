@@ -4,28 +4,50 @@
 
 #include "drawing/orbit_plot.h"
 
+namespace {
+
+// Points of a 3-D orbit that only measure its extent.
+constexpr int64_t kMeasuredPoints = 100;
+
+}  // namespace
+
+KamtorusStep::KamtorusStep(const KamtorusParams& params)
+    : sin_a_(std::sin(params.angle)),
+      cos_a_(std::cos(params.angle)),
+      step_(params.step <= 0 ? 0.01 : params.step),
+      stop_(params.stop),
+      per_orbit_(c_int(params.per_orbit)),
+      t_(per_orbit_) {}
+
+bool KamtorusStep::operator()(double& x, double& y, double& z) {
+  if (t_++ >= per_orbit_) {
+    radius_ += step_;
+    x = y = radius_ / 3;
+    z = radius_;
+    t_ = 0;
+    if (radius_ > stop_) return false;
+  }
+  double s = y - x * x;
+  y = x * sin_a_ + s * cos_a_;
+  x = x * cos_a_ - s * sin_a_;
+  return true;
+}
+
 IndexPicture draw_kamtorus(const KamtorusParams& params, int start_color,
                            const Corners& corners, int width, int height) {
   IndexPicture picture = blank_picture(width, height);
-  const double sin_a = std::sin(params.angle), cos_a = std::cos(params.angle);
-  const double step = params.step <= 0 ? 0.01 : params.step;
-  const long per_orbit = c_int(params.per_orbit);
-  // The count begins full, so that the first step starts the first orbit.
-  double radius = 0;
-  long t = per_orbit;
-  auto map = [&](double& x, double& y) {
-    if (t++ >= per_orbit) {
-      radius += step;
-      x = y = radius / 3;
-      t = 0;
-      if (radius > params.stop) return false;
-    }
-    double s = y - x * x;
-    y = x * sin_a + s * cos_a;
-    x = x * cos_a - s * sin_a;
-    return true;
-  };
+  KamtorusStep step(params);
+  double z = 0;
+  auto map = [&](double& x, double& y) { return step(x, y, z); };
   plot_orbit(screen_map(corners, width, height), picture, INT32_MAX, 0, 0, map,
              CyclingPaint{CyclingColor{start_color, 0}});
+  return picture;
+}
+
+IndexPicture draw_kamtorus_3d(const KamtorusParams& params, const View3d& view,
+                              const Corners& corners, int width, int height) {
+  IndexPicture picture = blank_picture(width, height);
+  plot_orbit_3d(view, corners, picture, INT32_MAX, kMeasuredPoints, {0, 0, 0},
+                KamtorusStep(params));
   return picture;
 }

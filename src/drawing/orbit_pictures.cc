@@ -40,9 +40,10 @@ struct Plotter {
   int32_t delay;
   int64_t steps_left = kMostSteps;
 
-  // Plots the orbit of the pixel at (x, y).
-  void pixel(double x, double y) {
+  // Plots the orbit of the pixel at (x, y), in row `row`.
+  void pixel(double x, double y, int row) {
     if (run.color == OrbitColor::kPerPixel && ++color >= kColors) color = 1;
+    if (run.color == OrbitColor::kByRow) color = (1 + row) % kColors;
     if (steps_left <= 0) return;
     steps_left -= run.maxiter;
     if (run.mandel) {
@@ -75,12 +76,21 @@ struct Plotter {
 
   // Plots the point of step k; false where it ends the pixel's orbit.
   bool point(int32_t k, bool escaped, double zx, double zy) {
+    if (run.ends_at_escape) {
+      plot(zx, zy);
+      return !escaped;
+    }
     if (escaped && run.periodicity) return true;
     if (k < delay || k % run.interval != 0) return true;
+    return plot(zx, zy) || !run.periodicity;
+  }
+
+  // Plots the point (zx, zy); false where it is off the screen.
+  bool plot(double zx, double zy) {
     int32_t col = c_int(map.a * zx + map.b * zy + map.e + 0.5);
     int32_t row = c_int(map.c * zx + map.d * zy + map.f + 0.5);
     if (col < 0 || col >= picture.width || row < 0 || row >= picture.height) {
-      return !run.periodicity;
+      return false;
     }
     uint8_t& p =
         picture.indices[static_cast<size_t>(row) * picture.width + col];
@@ -107,7 +117,7 @@ IndexPicture draw_orbit_picture(const OrbitPictureRun& run,
                static_cast<int32_t>(
                    std::min<int64_t>(run.delay, int64_t{run.maxiter} - 1))};
   auto visit = [&](int col, int row) {
-    plot.pixel(grid.x(col, row), grid.y(col, row));
+    plot.pixel(grid.x(col, row), grid.y(col, row), row);
   };
   if (run.line) {
     draw_line(0, 0, width - 1, height - 1, visit);

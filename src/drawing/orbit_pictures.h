@@ -1,5 +1,6 @@
 // Orbit pictures (passes=o): instead of colouring each pixel by its orbit,
 // every pixel's orbit under an escape-time type is plotted point by point.
+// Type popcorn is drawn so too, from the steps of popcornjul.
 #ifndef VINTAREX_DRAWING_ORBIT_PICTURES_H_
 #define VINTAREX_DRAWING_ORBIT_PICTURES_H_
 
@@ -15,6 +16,7 @@ enum class OrbitColor {
   kFixed,     // every point in one colour
   kPerPixel,  // a colour for each pixel's orbit, moving on from pixel to pixel
   kHits,      // outside=summ: hits counted, from 255 back to 1
+  kByRow,     // popcorn: 1 + the pixel's row, as 8 bits
 };
 
 /// The Mandelbrot set's orbit, z <- z^2 + c from z = c + `start`, which
@@ -34,6 +36,8 @@ struct OrbitPictureRun {
   int32_t interval = 1;     // orbitinterval=: every how many steps are plotted
   bool periodicity = true;  // an escaped point is not plotted, and a point
                             // off the screen ends its pixel's orbit
+  bool ends_at_escape = false;  // popcorn: every point plotted, the escaped
+                                // one the last
   OrbitColor color = OrbitColor::kFixed;
   int fixed_color = 1;
   bool line = false;  // orbitdrawmode=l: only the pixels of the diagonal

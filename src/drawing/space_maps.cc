@@ -6,11 +6,70 @@
 
 namespace {
 
-// Points that only measure the extent of the orbit: the Rossler flow takes
-// longer to settle on its attractor.
+// Points that only measure the extent of the orbit: the Rossler flow and
+// the lobed Lorenz flows take longer to settle on their attractors.
 int64_t measured_points(SpaceMap map) {
-  return map == SpaceMap::kRossler ? 500 : 100;
+  switch (map) {
+    case SpaceMap::kRossler:
+      return 500;
+    case SpaceMap::kLorenz1:
+    case SpaceMap::kLorenz3:
+    case SpaceMap::kLorenz4:
+      return 750;
+    default:
+      return 100;
+  }
 }
+
+// The steps of the lobed Lorenz flows, each term already times dt as
+// Fractint writes them: adt = a dt, xdt = x dt and so on.
+struct LobedSteps {
+  double x, y, z, dt, adt, bdt, cdt, xdt, ydt, zdt;
+
+  LobedSteps(double x0, double y0, double z0,
+             const std::array<double, 4>& params)
+      : x(x0),
+        y(y0),
+        z(z0),
+        dt(params[0]),
+        adt(params[1] * params[0]),
+        bdt(params[2] * params[0]),
+        cdt(params[3] * params[0]),
+        xdt(x0 * params[0]),
+        ydt(y0 * params[0]),
+        zdt(z0 * params[0]) {}
+
+  Point3 one_lobe() const {
+    const double norm = std::sqrt(x * x + y * y);
+    return {(-adt - dt) * x + (adt - bdt) * y + (dt - adt) * norm + ydt * z,
+            (bdt - adt) * x - (adt + dt) * y + (bdt + adt) * norm - xdt * z -
+                norm * zdt,
+            ydt / 2 - cdt * z};
+  }
+
+  Point3 three_lobes() const {
+    const double norm = std::sqrt(x * x + y * y);
+    const double x2y2 = x * x - y * y;
+    return {(-(adt + dt) * x + (adt - bdt + zdt) * y) / 3 +
+                ((dt - adt) * x2y2 + 2 * (bdt + adt - zdt) * x * y) /
+                    (3 * norm),
+            ((bdt - adt - zdt) * x - (adt + dt) * y) / 3 +
+                (2 * (adt - dt) * x * y + (bdt + adt - zdt) * x2y2) /
+                    (3 * norm),
+            (3 * xdt * x * y - ydt * y * y) / 2 - cdt * z};
+  }
+
+  Point3 four_lobes() const {
+    const double r2 = 2 * (x * x + y * y);
+    return {(-adt * x * x * x + (2 * adt + bdt - zdt) * x * x * y +
+             (adt - 2 * dt) * x * y * y + (zdt - bdt) * y * y * y) /
+                r2,
+            ((bdt - zdt) * x * x * x + (adt - 2 * dt) * x * x * y +
+             (-2 * adt - bdt + zdt) * x * y * y - adt * y * y * y) /
+                r2,
+            2 * xdt * x * x * y - 2 * xdt * y * y * y - cdt * z};
+  }
+};
 
 }  // namespace
 
@@ -36,6 +95,18 @@ bool SpaceStep::operator()(double& x, double& y, double& z) const {
       x = std::sin(a * y0) - z0 * std::cos(b * x0);
       y = z0 * std::sin(c * x0) - std::cos(d * y0);
       z = std::sin(x0);
+      break;
+    }
+    case SpaceMap::kLorenz1:
+    case SpaceMap::kLorenz3:
+    case SpaceMap::kLorenz4: {
+      const LobedSteps steps(x0, y0, z0, params);
+      const Point3 d = map == SpaceMap::kLorenz1   ? steps.one_lobe()
+                       : map == SpaceMap::kLorenz3 ? steps.three_lobes()
+                                                   : steps.four_lobes();
+      x = x0 + d.x;
+      y = y0 + d.y;
+      z = z0 + d.z;
       break;
     }
   }

@@ -1,5 +1,6 @@
 // Orbits of flows and maps of space, seen in 3-D as the icons are: the
-// Lorenz and Rossler flows by Euler steps, and Pickover's map.
+// Lorenz and Rossler flows and the Lorenz flow's one-, three- and four-lobed
+// relatives by Euler steps, and Pickover's map.
 #ifndef VINTAREX_DRAWING_SPACE_MAPS_H_
 #define VINTAREX_DRAWING_SPACE_MAPS_H_
 
@@ -16,6 +17,9 @@ enum class SpaceMap {
   kLorenz,    // dx = a(y - x)dt, dy = (bx - y - xz)dt, dz = (xy - cz)dt
   kRossler,   // dx = -(y + z)dt, dy = (x + ay)dt, dz = (b + xz - cz)dt
   kPickover,  // x' = sin ay - z cos bx, y' = z sin cx - cos dy, z' = sin x
+  kLorenz1,   // the Lorenz flow's image under (x + iy)^2: one lobe
+  kLorenz3,   // three lobes
+  kLorenz4,   // four lobes
 };
 
 /// One step of a flow or map, from the point before.

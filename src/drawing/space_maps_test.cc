@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <complex>
 
 #include "drawing/plane_maps.h"
 
@@ -43,4 +44,43 @@ TEST(SpaceMaps, HenonsMapStepsAsItsFormula) {
   step_plane_map(run, x, y);
   EXPECT_NEAR(x, 1 + 0.3 - 1.4 * 0.36, 1e-12);
   EXPECT_NEAR(y, 0.18, 1e-12);
+}
+
+// The lobed flows are the Lorenz flow seen through powers of x + iy: the
+// one-lobed flow moves w^2 as the Lorenz flow moves w, the three-lobed one
+// moves w^3 as the one-lobed flow moves w, the four-lobed one w^2 as the
+// Lorenz flow; the height moves alike. So each Euler step, times the
+// power's derivative, is the other flow's step at the image.
+TEST(SpaceMaps, TheLobedFlowsAreTheLorenzFlowThroughPowers) {
+  using Z = std::complex<double>;
+  struct Case {
+    SpaceMap lobed, image_flow;
+    bool from_image;  // the lobed flow is at the power's image
+    int power;
+  } cases[] = {
+      {SpaceMap::kLorenz1, SpaceMap::kLorenz, true, 2},
+      {SpaceMap::kLorenz3, SpaceMap::kLorenz1, false, 3},
+      {SpaceMap::kLorenz4, SpaceMap::kLorenz, false, 2},
+  };
+  const std::array<double, 4> params = {0.02, 10, 28, 2.66};
+  auto step = [&](SpaceMap map, Z w, double z) {
+    double x = w.real(), y = w.imag();
+    SpaceStep{map, params}(x, y, z);
+    return std::make_pair(Z(x, y) - w, z);
+  };
+  for (const Case& c : cases) {
+    for (Z w : {Z(1.3, -0.7), Z(-4, 2.5), Z(0.2, 9)}) {
+      const double height = 2.5;
+      // The flow upstairs at w and the flow downstairs at w^power.
+      SpaceMap up = c.from_image ? c.image_flow : c.lobed;
+      SpaceMap down = c.from_image ? c.lobed : c.image_flow;
+      auto [dw, dz_up] = step(up, w, height);
+      auto [dimage, dz_down] = step(down, std::pow(w, c.power), height);
+      Z pushed = double(c.power) * std::pow(w, c.power - 1) * dw;
+      EXPECT_NEAR(std::abs(pushed - dimage), 0, 1e-12 * std::abs(dimage))
+          << static_cast<int>(c.lobed) << " at " << w;
+      EXPECT_NEAR(dz_up - height, dz_down - height, 1e-12)
+          << static_cast<int>(c.lobed);
+    }
+  }
 }
