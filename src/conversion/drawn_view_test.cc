@@ -184,7 +184,8 @@ TEST(DrawnView, OrbitPicturesOfTheTablesTypesTakeTheirOrbit) {
 TEST(DrawnView, TypesDrawnFromTheirDescriptionWarnSo) {
   for (const char* type :
        {"henon", "lorenzfp", "lorenz3d", "rossler3d", "pickover", "lorenz3d1",
-        "lorenz3d3", "lorenz3d4", "kamtorus3d", "dynamic", "popcorn"}) {
+        "lorenz3d3", "lorenz3d4", "kamtorus3d", "dynamic", "popcorn",
+        "martin"}) {
     ConversionReport report =
         convert_text(std::string("type=") + type + " float=y maxiter=20",
                      picture_settings());

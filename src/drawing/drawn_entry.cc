@@ -67,6 +67,7 @@ const TypeDefaults kDefaults[] = {
     {DrawnType::kKamtorus3d, {1.3, 0.05, 1.5, 150}, {-3, 3, -1, 3.5}},
     {DrawnType::kDynamic, {50, 0.1, 1, 3}, {-20, 20, -15, 15}},
     {DrawnType::kPopcorn, {0.05, 0, 3, 0}, {-3, 3, -2.25, 2.25}},
+    {DrawnType::kMartin, {3.14, 0}, {-32, 32, -24, 24}},
 };
 
 const TypeDefaults& defaults_of(DrawnType type) {
@@ -281,6 +282,7 @@ const std::pair<DrawnType, PlaneMap> kPlaneMaps[] = {
     {DrawnType::kGingerbread, PlaneMap::kGingerbread},
     {DrawnType::kLatoocarfian, PlaneMap::kLatoocarfian},
     {DrawnType::kHenon, PlaneMap::kHenon},
+    {DrawnType::kMartin, PlaneMap::kMartin},
     {DrawnType::kLorenz, PlaneMap::kLorenz},
 };
 
@@ -363,6 +365,7 @@ struct Reader {
       case DrawnType::kLatoocarfian:
         return plane();
       case DrawnType::kHenon:
+      case DrawnType::kMartin:
       case DrawnType::kLorenz:
         described();
         return plane();

@@ -25,6 +25,7 @@ const std::vector<DrawnTypeName>& drawn_type_names() {
       {DrawnType::kHopalong, "hopalong", "as chip"},
       {DrawnType::kGingerbread, "gingerbreadman", "as chip"},
       {DrawnType::kHenon, "henon", "as chip"},
+      {DrawnType::kMartin, "martin", "as chip"},
       {DrawnType::kLorenz, "lorenz",
        "the flow's x-z plane, its points joined by lines in the cycling "
        "colour"},

@@ -46,6 +46,7 @@ enum class DrawnType {
   kKamtorus3d,
   kDynamic,
   kPopcorn,
+  kMartin,
 };
 
 /// A drawn type's name as type= gives it, and how it is drawn, for the

@@ -15,7 +15,7 @@ double sqr(double x) {
   return x * x;
 }
 
-// Each map as Fractint computes it; y' = a - x for the first four.
+// Each map as Fractint computes it; y' = a - x for the first five.
 struct PlaneStep {
   const PlaneMapRun& run;
   double cos_b, sin_abc;
@@ -50,6 +50,11 @@ struct PlaneStep {
         break;
       case PlaneMap::kHopalong:
         t = y - sign(x) * std::sqrt(std::fabs(x * b - c));
+        y = a - x;
+        x = t;
+        break;
+      case PlaneMap::kMartin:
+        t = y - std::sin(x);
         y = a - x;
         x = t;
         break;

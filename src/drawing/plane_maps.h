@@ -1,6 +1,6 @@
 // Orbits of maps of the plane, plotted point by point: the chip, quadruptwo,
-// threeply and hopalong maps, the gingerbread man, latoocarfian's attractor
-// and Henon's map; and the Lorenz flow seen in its x-z plane.
+// threeply, hopalong and Martin maps, the gingerbread man, latoocarfian's
+// attractor and Henon's map; and the Lorenz flow seen in its x-z plane.
 #ifndef VINTAREX_DRAWING_PLANE_MAPS_H_
 #define VINTAREX_DRAWING_PLANE_MAPS_H_
 
@@ -11,12 +11,14 @@
 #include "drawing/real_function.h"
 #include "fractint/corners.h"
 
-/// The maps, with a, b, c, d params= 1 to 4.
+/// The maps, with a, b, c, d params= 1 to 4; y' = a - x for the first
+/// five.
 enum class PlaneMap {
   kChip,          // x' = y - sgn x cos(ln|bx - c|^2) atan(ln|cx - b|^2)
   kQuadruptwo,    // x' = y - sgn x sin(ln|bx - c|) atan(ln|cx - b|^2)
   kThreeply,      // x' = y - sgn x |sin x cos b + c - x sin(a + b + c)|
   kHopalong,      // x' = y - sgn x sqrt|bx - c|
+  kMartin,        // x' = y - sin x
   kGingerbread,   // x' = 1 - y + |x|, y' = x, from (a, b)
   kLatoocarfian,  // x' = fn1(by) + c fn2(bx), y' = fn3(ax) + d fn4(ay)
   kHenon,         // x' = 1 + y - ax^2, y' = bx, from (1, 1)

@@ -46,6 +46,16 @@ TEST(SpaceMaps, HenonsMapStepsAsItsFormula) {
   EXPECT_NEAR(y, 0.18, 1e-12);
 }
 
+TEST(SpaceMaps, MartinsMapStepsAsItsFormula) {
+  PlaneMapRun run;
+  run.map = PlaneMap::kMartin;
+  run.params = {3.14, 0, 0, 0};
+  double x = 1.5707963267948966, y = 2;
+  step_plane_map(run, x, y);
+  EXPECT_NEAR(x, 1, 1e-12);
+  EXPECT_NEAR(y, 3.14 - 1.5707963267948966, 1e-12);
+}
+
 // The lobed flows are the Lorenz flow seen through powers of x + iy: the
 // one-lobed flow moves w^2 as the Lorenz flow moves w, the three-lobed one
 // moves w^3 as the one-lobed flow moves w, the four-lobed one w^2 as the
