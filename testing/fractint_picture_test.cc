@@ -349,11 +349,29 @@ bool complex_newton(HandOrbit& o, bool basin) {
   o.z = ((d - 1.0) * w + o.c) / divisor;
   return false;
 }
+// The degree P1 + iP2 and root P3 + iP4; all four 0 keep the first ones,
+// 3 and 1.
 HandOrbit complex_newton_start(Z pixel, const Params& p) {
   HandOrbit o;
   o.z = pixel;
-  o.a = Z(p[0], p[1]);
-  o.c = Z(p[2], p[3]);
+  bool none = p[0] == 0 && p[1] == 0 && p[2] == 0 && p[3] == 0;
+  o.a = none ? Z(3, 0) : Z(p[0], p[1]);
+  o.c = none ? Z(1, 0) : Z(p[2], p[3]);
+  return o;
+}
+
+// The magnets' start M from 0: z0 = P1 + iP2, c = pixel.
+HandOrbit magnet_start(Z pixel, const Params& p) {
+  HandOrbit o = mandel_start(pixel, p);
+  o.z = Z(p[0], p[1]);
+  return o;
+}
+
+// mandphoenix: start M, real p and q the parts of the pixel.
+HandOrbit mandphoenix_start(Z pixel, const Params& p) {
+  HandOrbit o = mandel_start(pixel, p);
+  o.c = pixel.real();
+  o.a = pixel.imag();
   return o;
 }
 
@@ -412,6 +430,48 @@ HandOrbit marks_power_start(Z pixel, const Params& p) {
   return o;
 }
 
+// z' = c z (1 - z): lambda and mandellambda.
+bool lambda_step(HandOrbit& o, const Params&) {
+  o.z = o.c * o.z * (1.0 - o.z);
+  return false;
+}
+
+// Mark Peterson's z' = a z^2 + c.
+bool marks_step(HandOrbit& o, const Params&) {
+  o.z = o.a * o.z * o.z + o.c;
+  return false;
+}
+
+// Barnsley's maps: z' = (z -+ 1) c by the sign of x or of Im(z c), and the
+// third's z^2 - 1 with c x added where x <= 0.
+bool barnsley1(HandOrbit& o, const Params&) {
+  o.z = (o.z.real() >= 0 ? o.z - 1.0 : o.z + 1.0) * o.c;
+  return false;
+}
+bool barnsley2(HandOrbit& o, const Params&) {
+  o.z = ((o.z * o.c).imag() >= 0 ? o.z - 1.0 : o.z + 1.0) * o.c;
+  return false;
+}
+bool barnsley3(HandOrbit& o, const Params&) {
+  double x = o.z.real(), y = o.z.imag();
+  o.z = Z(x * x - y * y - 1, 2 * x * y);
+  if (x <= 0) o.z += o.c * x;
+  return false;
+}
+
+// halley: degree a = trunc(P1), at least 2, relaxation P2 + iP4; it stops
+// where |z|^2 moves less than P3.
+bool halley(HandOrbit& o, const Params& p) {
+  const long a = std::max(2L, static_cast<long>(std::trunc(p[0])));
+  const Z r(p[1], p[3]);
+  Z z = o.z;
+  Z f = whole_power(z, a + 1) - z;
+  Z f1 = double(a + 1) * whole_power(z, a) - 1.0;
+  Z f2 = double((a + 1) * a) * whole_power(z, a - 1);
+  o.z = z - r * f / (f1 - f * f2 / (2.0 * f1));
+  return std::fabs(std::norm(o.z) - std::norm(z)) < p[2];
+}
+
 // The fn||fn types choose fn1 below the shift P3 of |z|^2, else fn2.
 Z fn_or_fn(Z z, const Params& p, Z (*fn1)(const Z&), Z (*fn2)(const Z&)) {
   return std::norm(z) < p[2] ? fn1(z) : fn2(z);
@@ -453,17 +513,8 @@ TEST(FractintEscape, RowsWithoutAPictureFollowTheirStepsAsWritten) {
          o.z = 0.5 + Z(p[0], p[1]);
          return o;
        },
-       [](HandOrbit& o, const Params&) {
-         o.z = o.c * o.z * (1.0 - o.z);
-         return false;
-       },
-       4},
-      {"type=lambda params=0.85/0.6", julia_start,
-       [](HandOrbit& o, const Params&) {
-         o.z = o.c * o.z * (1.0 - o.z);
-         return false;
-       },
-       4},
+       lambda_step, 4},
+      {"type=lambda params=0.85/0.6", julia_start, lambda_step, 4},
       {"type=tetrate params=0.1/0", mandel_start,
        [](HandOrbit& o, const Params&) {
          o.z = power(o.c, o.z);
@@ -471,20 +522,8 @@ TEST(FractintEscape, RowsWithoutAPictureFollowTheirStepsAsWritten) {
        },
        4},
       // magnet1m and magnet2m start from 0 + (P1 + iP2).
-      {"type=magnet1m params=0.1/0.05",
-       [](Z pixel, const Params& p) {
-         HandOrbit o = mandel_start(pixel, p);
-         o.z = Z(p[0], p[1]);
-         return o;
-       },
-       magnet1, 100},
-      {"type=magnet2m params=0.1/-0.05",
-       [](Z pixel, const Params& p) {
-         HandOrbit o = mandel_start(pixel, p);
-         o.z = Z(p[0], p[1]);
-         return o;
-       },
-       magnet2, 100},
+      {"type=magnet1m params=0.1/0.05", magnet_start, magnet1, 100},
+      {"type=magnet2m params=0.1/-0.05", magnet_start, magnet2, 100},
       // Fractint also looks for a second attractor of the magnet Julia
       // sets from z = 0, which the table leaves out (it says so); for
       // these c that orbit escapes or reaches 1, so there is none (checked
@@ -536,44 +575,28 @@ TEST(FractintEscape, RowsWithoutAPictureFollowTheirStepsAsWritten) {
          o.a = whole_power(o.z, 3);
          return o;
        },
-       [](HandOrbit& o, const Params&) {
-         o.z = o.a * o.z * o.z + o.c;
-         return false;
-       },
-       4},
+       marks_step, 4},
       {"type=marksjulia params=0.1/0.9/3",
        [](Z pixel, const Params& p) {
          HandOrbit o = julia_start(pixel, p);
          o.a = whole_power(o.c, 2);
          return o;
        },
-       [](HandOrbit& o, const Params&) {
-         o.z = o.a * o.z * o.z + o.c;
-         return false;
-       },
-       4},
+       marks_step, 4},
       {"type=marksjulia reset=1800 params=0.1/0.9/2",
        [](Z pixel, const Params& p) {
          HandOrbit o = julia_start(pixel, p);
          o.a = whole_power(o.c, 2);
          return o;
        },
-       [](HandOrbit& o, const Params&) {
-         o.z = o.a * o.z * o.z + o.c;
-         return false;
-       },
-       4},
+       marks_step, 4},
       {"type=marksjulia reset=1800 params=0.4/0.3",
        [](Z pixel, const Params& p) {
          HandOrbit o = julia_start(pixel, p);
          o.a = o.c;
          return o;
        },
-       [](HandOrbit& o, const Params&) {
-         o.z = o.a * o.z * o.z + o.c;
-         return false;
-       },
-       4},
+       marks_step, 4},
       // a = base^((P3 - 1) + iP4).
       {"type=cmplxmarksmand params=0.05/0/1.5/0.2",
        [](Z pixel, const Params& p) {
@@ -581,22 +604,14 @@ TEST(FractintEscape, RowsWithoutAPictureFollowTheirStepsAsWritten) {
          o.a = power(pixel, Z(p[2] - 1, p[3]));
          return o;
        },
-       [](HandOrbit& o, const Params&) {
-         o.z = o.a * o.z * o.z + o.c;
-         return false;
-       },
-       4},
+       marks_step, 4},
       {"type=cmplxmarksjul params=0.3/0.6/2.5/-0.3",
        [](Z pixel, const Params& p) {
          HandOrbit o = julia_start(pixel, p);
          o.a = power(o.c, Z(p[2] - 1, p[3]));
          return o;
        },
-       [](HandOrbit& o, const Params&) {
-         o.z = o.a * o.z * o.z + o.c;
-         return false;
-       },
-       4},
+       marks_step, 4},
       {"type=marksmandelpwr params=0.05/0.02", marks_power_start,
        [](HandOrbit& o, const Params&) {
          o.z = o.a * std::sin(o.z) + o.c;
@@ -614,28 +629,18 @@ TEST(FractintEscape, RowsWithoutAPictureFollowTheirStepsAsWritten) {
        },
        4},
       {"type=complexnewton params=3/0.3/1/0.2", complex_newton_start,
-       [](HandOrbit& o, const Params&) { return complex_newton(o, false); },
-       0, 8},
+       [](HandOrbit& o, const Params&) { return complex_newton(o, false); }, 0,
+       8},
+      {"type=complexnewton params=0/0/0/0", complex_newton_start,
+       [](HandOrbit& o, const Params&) { return complex_newton(o, false); }, 0,
+       8},
       {"type=complexbasin params=3/0.2/1/0.5", complex_newton_start,
-       [](HandOrbit& o, const Params&) { return complex_newton(o, true); },
-       0, 8},
+       [](HandOrbit& o, const Params&) { return complex_newton(o, true); }, 0,
+       8},
       {"type=complexbasin params=4/0/1/0", complex_newton_start,
-       [](HandOrbit& o, const Params&) { return complex_newton(o, true); },
-       0},
-      // Degree a = 5, relaxation P2 + iP4, stop where |z|^2 moves less than
-      // P3.
-      {"type=halley params=5/0.9/0.0001/0.1", julia_start,
-       [](HandOrbit& o, const Params&) {
-         const long a = 5;
-         const Z r(0.9, 0.1);
-         Z z = o.z;
-         Z f = whole_power(z, a + 1) - z;
-         Z f1 = double(a + 1) * whole_power(z, a) - 1.0;
-         Z f2 = double((a + 1) * a) * whole_power(z, a - 1);
-         o.z = z - r * f / (f1 - f * f2 / (2.0 * f1));
-         return std::fabs(std::norm(o.z) - std::norm(z)) < 0.0001;
-       },
-       0, 8},
+       [](HandOrbit& o, const Params&) { return complex_newton(o, true); }, 0},
+      {"type=halley params=5/0.9/0.0001/0.1", julia_start, halley, 0, 8},
+      {"type=halley params=1.5/0.8/0.001", julia_start, halley, 0, 8},
       // The test is of the z a step starts from, with the smaller pixel
       // step of the view on a screen of 640 by 480 (the table's
       // assumption: types.md does not say which screen).
@@ -707,8 +712,8 @@ TEST(FractintEscape, RowsWithoutAPictureFollowTheirStepsAsWritten) {
        0},
       {"type=quat params=0/0/0.1/0.05", quat_start, quaternion, 0},
       // A test of the type's own ignores bailoutest=.
-      {"type=quat params=0/0/0.1/0.05 bailoutest=real", quat_start,
-       quaternion, 0},
+      {"type=quat params=0/0/0.1/0.05 bailoutest=real", quat_start, quaternion,
+       0},
       {"type=quatjul params=-0.745/0/0.113/0.05/0.1/0.2", quatjul_start,
        quaternion, 0},
       {"type=hypercomplex params=0/0/0.1/-0.05 function=sqr", quat_start,
@@ -716,75 +721,30 @@ TEST(FractintEscape, RowsWithoutAPictureFollowTheirStepsAsWritten) {
       {"type=hypercomplexj params=-0.745/0/0.113/0.05/0.1/0 function=cos",
        quatjul_start,
        [](HandOrbit& o, const Params&) { return hypercomplex(o, fn_cos); }, 0},
-      {"type=barnsleym1 params=0.05/0", mandel_start,
-       [](HandOrbit& o, const Params&) {
-         o.z = (o.z.real() >= 0 ? o.z - 1.0 : o.z + 1.0) * o.c;
-         return false;
-       },
-       4},
-      {"type=barnsleyj1 params=0.6/1.1", julia_start,
-       [](HandOrbit& o, const Params&) {
-         o.z = (o.z.real() >= 0 ? o.z - 1.0 : o.z + 1.0) * o.c;
-         return false;
-       },
-       4},
-      {"type=barnsleym2 params=0.05/0", mandel_start,
-       [](HandOrbit& o, const Params&) {
-         o.z = ((o.z * o.c).imag() >= 0 ? o.z - 1.0 : o.z + 1.0) * o.c;
-         return false;
-       },
-       4},
-      {"type=barnsleyj2 params=0.6/1.1", julia_start,
-       [](HandOrbit& o, const Params&) {
-         o.z = ((o.z * o.c).imag() >= 0 ? o.z - 1.0 : o.z + 1.0) * o.c;
-         return false;
-       },
-       4},
-      {"type=barnsleym3 params=0.05/0", mandel_start,
-       [](HandOrbit& o, const Params&) {
-         double x = o.z.real(), y = o.z.imag();
-         o.z = Z(x * x - y * y - 1, 2 * x * y);
-         if (x <= 0) o.z += o.c * x;
-         return false;
-       },
-       4},
-      {"type=barnsleyj3 params=0.1/0.36", julia_start,
-       [](HandOrbit& o, const Params&) {
-         double x = o.z.real(), y = o.z.imag();
-         o.z = Z(x * x - y * y - 1, 2 * x * y);
-         if (x <= 0) o.z += o.c * x;
-         return false;
-       },
-       4},
+      {"type=barnsleym1 params=0.05/0", mandel_start, barnsley1, 4},
+      {"type=barnsleyj1 params=0.6/1.1", julia_start, barnsley1, 4},
+      {"type=barnsleym2 params=0.05/0", mandel_start, barnsley2, 4},
+      {"type=barnsleyj2 params=0.6/1.1", julia_start, barnsley2, 4},
+      {"type=barnsleym3 params=0.05/0", mandel_start, barnsley3, 4},
+      {"type=barnsleyj3 params=0.1/0.36", julia_start, barnsley3, 4},
       // Complex p1 in o.c, p2 in o.a; degree P5.
       {"type=phoenixcplx params=0.2/0.1/0.3/-0.1", phoenix_start,
-       [](HandOrbit& o, const Params& p) {
-         return phoenix(o, p[4]);
-       },
-       4},
+       [](HandOrbit& o, const Params& p) { return phoenix(o, p[4]); }, 4},
       {"type=phoenixcplx params=0.2/0/0.3/0/3", phoenix_start,
-       [](HandOrbit& o, const Params& p) {
-         return phoenix(o, p[4]);
-       },
-       4},
+       [](HandOrbit& o, const Params& p) { return phoenix(o, p[4]); }, 4},
       // Real p and q from the pixel; degree P3.
-      {"type=mandphoenix params=0.05/0",
-       [](Z pixel, const Params& p) {
-         HandOrbit o = mandel_start(pixel, p);
-         o.c = pixel.real();
-         o.a = pixel.imag();
-         return o;
-       },
+      {"type=mandphoenix params=0.05/0", mandphoenix_start,
        [](HandOrbit& o, const Params& p) { return phoenix(o, p[2]); }, 4},
-      {"type=mandphoenix params=0/0/-3",
-       [](Z pixel, const Params& p) {
-         HandOrbit o = mandel_start(pixel, p);
-         o.c = pixel.real();
-         o.a = pixel.imag();
-         return o;
-       },
+      {"type=mandphoenix params=0/0/-3", mandphoenix_start,
        [](HandOrbit& o, const Params& p) { return phoenix(o, p[2]); }, 4},
       {"type=mandphoenixclx params=0/0.05/0.5/0.1/2",
+       [](Z pixel, const Params& p) {
+         HandOrbit o = mandel_start(pixel, p);
+         o.a = Z(p[2], p[3]);
+         return o;
+       },
+       [](HandOrbit& o, const Params& p) { return phoenix(o, p[4]); }, 4},
+      {"type=mandphoenixclx params=0/0.05/0.5/0.1/-2",
        [](Z pixel, const Params& p) {
          HandOrbit o = mandel_start(pixel, p);
          o.a = Z(p[2], p[3]);
@@ -971,6 +931,33 @@ TEST(FractintEscape, RowsWithoutAPictureFollowTheirStepsAsWritten) {
       stopped = (one ? magnet1(o, p) : magnet2(o, p)) || std::norm(o.z) >= 100;
     }
     EXPECT_TRUE(stopped) << items;
+  }
+}
+
+// Points of the rows' own rules that a grid does not meet: a magnet's
+// vanishing divisor stops the orbit before z' is made (from z0 = 0, c = 2:
+// 2 z + c - 2 = 0); sqr(1/fn) takes 1/0 as 1e10 + 1e10i, whose square
+// escapes; tetrate's c = 0 gives 0 for ever.
+TEST(FractintEscape, TheTablesRowsAtTheirSingularPoints) {
+  struct Case {
+    const char* items;
+    Point point;
+    Escape escape;
+  } cases[] = {
+      {"type=magnet1m", {2, 0}, {1, 0, 0, false, true}},
+      {"type=sqr(1/fn)", {0, 0}, {1, 0, 2e20, false, true}},
+      {"type=tetrate params=0.5/0.5", {0, 0}, {0, 0, 0, false, false}},
+  };
+  for (const Case& c : cases) {
+    FractintView view =
+        fractint_view(std::string(c.items) +
+                      " float=y corners=-2/2/-1.5/1.5 maxiter=30")
+            .value();
+    Escape e = formula_escape(*view.formula, c.point);
+    EXPECT_EQ(e.count, c.escape.count) << c.items;
+    EXPECT_EQ(e.x, c.escape.x) << c.items;
+    EXPECT_EQ(e.y, c.escape.y) << c.items;
+    EXPECT_EQ(e.stopped, c.escape.stopped) << c.items;
   }
 }
 
