@@ -725,16 +725,19 @@ TEST(FractintEscape, RowsWithoutAPictureFollowTheirStepsAsWritten) {
     EXPECT_GT(stays, 0) << row.items;
   }
   // The magnet Julia sets' orbit from 0 reaches no attractor but 1.
-  for (const char* items :
-       {"type=magnet1j params=2.5/-0.4", "type=magnet2j params=1.5/0.3"}) {
-    const Params p = read_fractal_type(items).params;
-    bool one = std::string(items).find("magnet1") != std::string::npos;
+  const struct {
+    const char* items;
+    bool (*step)(HandOrbit&, const Params&);
+  } magnets[] = {{"type=magnet1j params=2.5/-0.4", magnet1},
+                 {"type=magnet2j params=1.5/0.3", magnet2}};
+  for (const auto& magnet : magnets) {
+    const Params p = read_fractal_type(magnet.items).params;
     HandOrbit o = julia_start(Z(0, 0), p);
     bool stopped = false;
     for (int n = 0; n < 500 && !stopped; ++n) {
-      stopped = (one ? magnet1(o, p) : magnet2(o, p)) || std::norm(o.z) >= 100;
+      stopped = magnet.step(o, p) || std::norm(o.z) >= 100;
     }
-    EXPECT_TRUE(stopped) << items;
+    EXPECT_TRUE(stopped) << magnet.items;
   }
 }
 
