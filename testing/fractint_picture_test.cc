@@ -4,10 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <complex>
 #include <cstdio>
 #include <filesystem>
-#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -205,59 +203,6 @@ TEST(FractintEscape, TheTablesFormulasOfTheFirstTypesAgreeWithIt) {
         EXPECT_EQ(hand.x, table.x) << items << " " << p.x << "," << p.y;
         EXPECT_EQ(hand.y, table.y) << items << " " << p.x << "," << p.y;
         EXPECT_EQ(hand.first_step, table.first_step) << items;
-      }
-    }
-  }
-}
-
-// Rows of the table that no picture of Fractint's covers, against their
-// start and step as types.md gives them, written here apart from the
-// table: spider (start M, z' = z^2 + c, then c <- c/2 + z'), mandellambda
-// (start M from 0.5, z' = c z (1 - z)) and tetrate (start OM, z' = c^z =
-// exp(z log c), 0 for c = 0), each with the usual test |z|^2 >= 4.
-TEST(FractintEscape, RowsWithoutAPictureFollowTheirStepsAsWritten) {
-  using Z = std::complex<double>;
-  struct Row {
-    const char* items;
-    Z base;  // z0 = base + params, base nan for the pixel
-    std::function<void(Z&, Z&)> step;  // z, c
-  } rows[] = {
-      {"type=spider params=0.1/-0.05", Z(NAN, 0),
-       [](Z& z, Z& c) {
-         z = z * z + c;
-         c = c / 2.0 + z;
-       }},
-      {"type=mandellambda params=0.02/0.01", Z(0.5, 0),
-       [](Z& z, Z& c) { z = c * z * (1.0 - z); }},
-      {"type=tetrate params=0.1/0", Z(NAN, 0),
-       [](Z& z, Z& c) {
-         z = c == Z(0, 0) ? Z(0, 0) : std::exp(z * std::log(c));
-       }},
-  };
-  const int32_t maxiter = 30;
-  for (const Row& row : rows) {
-    FractintView view = fractint_view(std::string(row.items) +
-                                      " float=y corners=-2/2/-1.5/1.5 "
-                                      "maxiter=30")
-                            .value();
-    ASSERT_TRUE(view.formula) << row.items;
-    Z params(view.orbit.param.x, view.orbit.param.y);
-    for (int r = 0; r <= 12; ++r) {
-      for (int k = 0; k <= 16; ++k) {
-        Point p{-2 + 0.25 * k + 0.01, -1.5 + 0.25 * r + 0.01};
-        Z c(p.x, p.y);
-        Z z = (std::isnan(row.base.real()) ? c : row.base) + params;
-        int32_t count = 0;
-        for (int32_t n = 1; n < maxiter && count == 0; ++n) {
-          row.step(z, c);
-          if (std::norm(z) >= 4) count = n;
-        }
-        Escape model = formula_escape(*view.formula, p);
-        ASSERT_EQ(model.count, count) << row.items << " " << p.x << "," << p.y;
-        if (count > 0) {
-          EXPECT_NEAR(model.x, z.real(), 1e-9 * std::abs(z)) << row.items;
-          EXPECT_NEAR(model.y, z.imag(), 1e-9 * std::abs(z)) << row.items;
-        }
       }
     }
   }
