@@ -10,15 +10,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size < 1) return 0;
   static const char* const kNames[] = {"fern", "Leaf", "ifs:fern", "a(3d)"};
   std::string text(reinterpret_cast<const char*>(data) + 1, size - 1);
-  Result<std::optional<std::vector<IfsMap>>> maps =
-      read_ifs(text, kNames[data[0] % 4]);
+  Result<std::optional<IfsMaps>> maps = read_ifs(text, kNames[data[0] % 4]);
   if (!maps.ok() || !maps.value()) return 0;
-  const std::vector<IfsMap>& read = *maps.value();
-  if (read.empty() || read.size() > kMostIfsMaps) {
-    __builtin_trap();  // the reader promises some maps, not too many
+  const IfsMaps& read = *maps.value();
+  const size_t count = read.plane.size() + read.space.size();
+  if (count == 0 || count > kMostIfsMaps ||
+      (!read.plane.empty() && !read.space.empty())) {
+    __builtin_trap();  // the reader promises some maps of one kind
   }
   IfsRun run;
-  run.maps = read;
+  run.maps = read.plane;
+  run.maps_3d = read.space;
   run.color_by_map = data[0] & 4;
   run.maxiter = 2;
   const Corners view{-8, 11, 8, -1, -8, -1};

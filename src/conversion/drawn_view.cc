@@ -35,20 +35,18 @@ std::string own_name(const std::string& name) {
 // The maps of the IFS the entry names: in its IFS file, where palettes are
 // looked for, then as ifs:NAME in the parameter file; Fractint's fern when
 // its own file is not found.
-Result<std::vector<IfsMap>> entry_ifs(const Settings& settings,
-                                      const std::string& text,
-                                      const FileReader& read_file,
-                                      Messages& messages) {
+Result<IfsMaps> entry_ifs(const Settings& settings, const std::string& text,
+                          const FileReader& read_file, Messages& messages) {
   std::string file =
       own_name(item_value(text, "ifsfile").value_or(kFractintIfs));
   std::string name = item_value(text, "ifs").value_or("fern");
   std::vector<SearchPlace> places = fractint_file_places(settings, file, true);
   // The IFS in one file: nothing when the file or the IFS is not there.
   auto in_file = [&](const std::string& path, const std::string& entry)
-      -> Result<std::optional<std::vector<IfsMap>>> {
+      -> Result<std::optional<IfsMaps>> {
     std::optional<std::string> content = read_file(path);
-    if (!content) return std::optional<std::vector<IfsMap>>{};
-    Result<std::optional<std::vector<IfsMap>>> maps = read_ifs(*content, entry);
+    if (!content) return std::optional<IfsMaps>{};
+    Result<std::optional<IfsMaps>> maps = read_ifs(*content, entry);
     if (!maps.ok()) {
       return Error{Failure::kInputMissing,
                    "\n" + path + ": " + maps.error().message + ".\n"};
@@ -66,7 +64,7 @@ Result<std::vector<IfsMap>> entry_ifs(const Settings& settings,
   if (lower(file) == kFractintIfs && lower(name) == "fern") {
     messages.push_back("\nThe IFS file " + file +
                        " was not found: Fractint's own fern is drawn.\n");
-    return fractint_fern();
+    return IfsMaps{fractint_fern(), {}};
   }
   return Error{Failure::kInputMissing,
                "\nThe IFS " + name + " of " + file + " was not found\n",
@@ -145,7 +143,7 @@ Result<DrawnView> drawn_view(const Settings& settings,
   context.inside_index = rule.inside_index;
   context.palette_given = !settings.colormap_filename.empty();
   if (type == DrawnType::kIfs) {
-    Result<std::vector<IfsMap>> maps =
+    Result<IfsMaps> maps =
         entry_ifs(settings, entry_text, read_file, messages);
     if (!maps.ok()) return maps.error();
     context.ifs_maps = std::move(maps.value());

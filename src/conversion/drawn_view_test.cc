@@ -18,8 +18,10 @@ std::optional<std::string> read_files(const std::string& path) {
   static const std::map<std::string, std::string> files = {
       {"par/my.ifs",
        "leaf { ; two maps\n .5 0 0 .5 0 0 .5\n"
-       " .5 0 0 .5 1 1 .5 }\nflat(3d) { 1 0 0 0 1 0 0 0 1 0 0 "
-       "0 1 }\nbad { 1 2 x 4 5 6 7 }\n"},
+       " .5 0 0 .5 1 1 .5 }\nbad { 1 2 x 4 5 6 7 }\n"
+       "tetra (3D) { ; halfway to each corner\n"
+       " .5 0 0 0 .5 0 0 0 .5 0 0 0 .25\n .5 0 0 0 .5 0 0 0 .5 .5 0 0 .25\n"
+       " .5 0 0 0 .5 0 0 0 .5 0 .5 0 .25\n .5 0 0 0 .5 0 0 0 .5 0 0 .5 .25 }\n"},
       {"par/v.par", "ifs:saved {\n 1 0 0 1 0 0 1\n }\n"},
   };
   auto found = files.find(path);
@@ -98,8 +100,7 @@ TEST(DrawnView, ReadsTheIfsAnEntryNamesOrSays) {
        "\nThe IFS fern of other.ifs was not "
        "found\n",
        0, "par/other.ifs  (beside the parameter file)"},
-      {"ifsfile=my.ifs ifs=flat",
-       "\npar/my.ifs: the IFS flat is of 3-D maps.\n", 0, ""},
+      {"ifsfile=my.ifs ifs=tetra", nullptr, 4, ""},
       {"ifsfile=my.ifs ifs=bad",
        "\npar/my.ifs: the IFS bad holds a word that is no number.\n", 0, ""},
   };
@@ -116,7 +117,8 @@ TEST(DrawnView, ReadsTheIfsAnEntryNamesOrSays) {
       continue;
     }
     ASSERT_TRUE(view.ok()) << c.items << view.error().message;
-    EXPECT_EQ(std::get<IfsRun>(view.value().entry.run).maps.size(), c.maps);
+    const IfsRun& run = std::get<IfsRun>(view.value().entry.run);
+    EXPECT_EQ(run.maps.size() + run.maps_3d.size(), c.maps);
     EXPECT_NE(joined(messages).find(c.message), std::string::npos) << c.items;
     EXPECT_EQ(warnings.at(0),
               "Fractint draws IFS in fixed point, which is not reproduced");
@@ -222,4 +224,34 @@ TEST(DrawnView, PopcornPlotsEachPointInTheColourOfItsRow) {
           << col << "," << row;
     }
   }
+}
+
+// An IFS of maps of space is seen in 3-D: unturned, x runs to the right
+// and y up, so the points the map towards (1, 0, 0) took last (colour 2)
+// lie right of and below those of the map towards (0, 1, 0) (colour 3).
+TEST(DrawnView, AnIfsOfMapsOfSpaceIsSeenIn3d) {
+  ConversionReport report = convert_text(
+      "type=ifs3d ifsfile=my.ifs ifs=tetra params=1 rotation=0/0/0 "
+      "corners=-1/1/-0.75/0.75 maxiter=5",
+      picture_settings());
+  ASSERT_TRUE(report.result.ok()) << report.result.error().message;
+  IndexPicture picture =
+      draw_entry(report.result.value().file.picture->entry, 64, 48);
+  int right_of_2 = 64, left_of_3 = -1, top_of_2 = 48, bottom_of_3 = -1;
+  for (int row = 0; row < 48; ++row) {
+    for (int col = 0; col < 64; ++col) {
+      int color = picture.indices[row * 64 + col];
+      if (color == 2) {
+        right_of_2 = std::min(right_of_2, col);
+        top_of_2 = std::min(top_of_2, row);
+      } else if (color == 3) {
+        left_of_3 = std::max(left_of_3, col);
+        bottom_of_3 = std::max(bottom_of_3, row);
+      }
+    }
+  }
+  ASSERT_GE(left_of_3, 0);
+  ASSERT_LT(right_of_2, 64);
+  EXPECT_GE(right_of_2, left_of_3);
+  EXPECT_GE(top_of_2, bottom_of_3);
 }

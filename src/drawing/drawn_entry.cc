@@ -167,7 +167,11 @@ ViewWindow read_window(const std::string& text) {
 Corners read_view(const std::string& text, DrawnType type,
                   const DrawnContext& context, const ViewWindow& window) {
   if (!context.corners) {
-    const double* w = defaults_of(type).window;
+    // An IFS of maps of space is centred on its extent, as 3-D orbits are.
+    static const double kIfs3dWindow[] = {-8, 8, -6, 6};
+    const double* w = type == DrawnType::kIfs && !context.ifs_maps.space.empty()
+                          ? kIfs3dWindow
+                          : defaults_of(type).window;
     Corners c;
     c.xtl = c.xbl = w[0];
     c.xbr = w[1];
@@ -518,7 +522,12 @@ struct Reader {
 
   Result<DrawnRun> ifs() {
     IfsRun run;
-    run.maps = context.ifs_maps;
+    run.maps = context.ifs_maps.plane;
+    run.maps_3d = context.ifs_maps.space;
+    if (!run.maps_3d.empty()) {
+      described();
+      run.view_3d = read_view_3d(text, warnings());
+    }
     run.color_by_map = p[0] != 0;
     run.maxiter = context.maxiter;
     // Fractint seeds its IFS with 1 each time.

@@ -35,7 +35,7 @@ struct DrawnContext {
   std::optional<Corners> corners;  // the entry's view; none: the type's own
   int32_t maxiter = 150;           // the iteration limit in force
   int inside_index = 1;            // the entry's inside colour
-  std::vector<IfsMap> ifs_maps;    // type=ifs: the maps of its IFS
+  IfsMaps ifs_maps;                // type=ifs: the maps of its IFS
   std::optional<Orbit> orbit;      // passes=o: the type's orbit; popcorn:
                                    // popcornjul's
   bool palette_given = false;      // the palette is the user's own (cf)

@@ -46,6 +46,8 @@ const std::vector<DrawnTypeName>& drawn_type_names() {
       {DrawnType::kKamtorus3d, "kamtorus3d",
        "the orbits seen in 3-D as icons3d, each at the height of its radius"},
       {DrawnType::kIfs, "ifs", "the chaos game's hits on each pixel"},
+      {DrawnType::kIfs, "ifs3d",
+       "an IFS of maps of space seen in 3-D as icons3d, its hits counted"},
       {DrawnType::kInverseJulia, "julia_inverse",
        "the Julia set by inverse iteration"},
       {DrawnType::kOrbits, "passes=o",

@@ -1,5 +1,6 @@
 #include "drawing/ifs_file.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdlib>
 
@@ -63,14 +64,12 @@ size_t entry_start(const std::string& text, const std::string& name,
 
 }  // namespace
 
-Result<std::optional<std::vector<IfsMap>>> read_ifs(const std::string& text,
-                                                    const std::string& name) {
+Result<std::optional<IfsMaps>> read_ifs(const std::string& text,
+                                        const std::string& name) {
   bool three_d = false;
   size_t start = entry_start(text, name, three_d);
-  if (start == std::string::npos) {
-    return std::optional<std::vector<IfsMap>>{};
-  }
-  if (three_d) return refused("the IFS " + name + " is of 3-D maps");
+  if (start == std::string::npos) return std::optional<IfsMaps>{};
+  const size_t per_map = three_d ? 13 : 7;
   std::vector<float> numbers;
   size_t pos = start;
   bool closed = false;
@@ -92,7 +91,7 @@ Result<std::optional<std::vector<IfsMap>>> read_ifs(const std::string& text,
       if (after == p || !(*after == '\0' || blank(*after))) {
         return refused("the IFS " + name + " holds a word that is no number");
       }
-      if (numbers.size() >= 7 * kMostIfsMaps) {
+      if (numbers.size() >= per_map * kMostIfsMaps) {
         return refused("the IFS " + name + " has more than " +
                        std::to_string(kMostIfsMaps) + " maps");
       }
@@ -102,17 +101,23 @@ Result<std::optional<std::vector<IfsMap>>> read_ifs(const std::string& text,
     pos = end + 1;
   }
   if (!closed) return refused("the IFS " + name + " has no closing }");
-  if (numbers.empty() || numbers.size() % 7 != 0) {
-    return refused("the IFS " + name +
-                   " does not hold 7 numbers for each of its maps");
+  if (numbers.empty() || numbers.size() % per_map != 0) {
+    return refused("the IFS " + name + " does not hold " +
+                   std::to_string(per_map) + " numbers for each of its maps");
   }
-  std::vector<IfsMap> maps;
-  for (size_t k = 0; k < numbers.size(); k += 7) {
-    maps.push_back(IfsMap{numbers[k], numbers[k + 1], numbers[k + 2],
-                          numbers[k + 3], numbers[k + 4], numbers[k + 5],
-                          numbers[k + 6]});
+  IfsMaps maps;
+  for (size_t k = 0; k < numbers.size(); k += per_map) {
+    const float* n = &numbers[k];
+    if (three_d) {
+      IfsMap3d map;
+      std::copy(n, n + 12, map.m.begin());
+      map.p = n[12];
+      maps.space.push_back(map);
+    } else {
+      maps.plane.push_back(IfsMap{n[0], n[1], n[2], n[3], n[4], n[5], n[6]});
+    }
   }
-  return std::optional<std::vector<IfsMap>>{std::move(maps)};
+  return std::optional<IfsMaps>{std::move(maps)};
 }
 
 std::vector<IfsMap> fractint_fern() {

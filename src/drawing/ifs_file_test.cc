@@ -17,10 +17,13 @@ TEST(ReadIfs, ReadsAnEntrysMapsOrSaysWhyNot) {
       {"a { }\n", 0, "the IFS a does not hold 7 numbers for each of its maps"},
       {"a { 1 0 0 1 0 0 1\n", 0, "the IFS a has no closing }"},
       {"a { 1 0 0 1 0 0 1e }\n", 0, "the IFS a holds a word that is no number"},
-      {"a (3D) { 1 0 0 0 1 0 0 0 1 0 0 0 1 }\n", 0, "the IFS a is of 3-D maps"},
+      {"a (3D) { 1 0 0 0 1 0 0 0 1 0 0 0 1\n 1 2 3 4 5 6 7 8 9 10 11 12 1 }\n",
+       2, nullptr},
+      {"a (3d) { 1 0 0 1 0 0 1 }\n", 0,
+       "the IFS a does not hold 13 numbers for each of its maps"},
   };
   for (const Case& c : cases) {
-    Result<std::optional<std::vector<IfsMap>>> maps = read_ifs(c.text, "a");
+    Result<std::optional<IfsMaps>> maps = read_ifs(c.text, "a");
     if (c.error) {
       ASSERT_FALSE(maps.ok()) << c.text;
       EXPECT_EQ(maps.error().message, c.error);
@@ -31,11 +34,19 @@ TEST(ReadIfs, ReadsAnEntrysMapsOrSaysWhyNot) {
       EXPECT_FALSE(maps.value()) << c.text;
     } else {
       ASSERT_TRUE(maps.value()) << c.text;
-      EXPECT_EQ(maps.value()->size(), static_cast<size_t>(c.maps)) << c.text;
+      const IfsMaps& read = *maps.value();
+      EXPECT_EQ(read.plane.size() + read.space.size(),
+                static_cast<size_t>(c.maps))
+          << c.text;
     }
   }
   // Read as single precision, as Fractint reads them.
-  EXPECT_EQ(read_ifs("a { 0.1 0 0 1 0 0 1 }", "a").value()->at(0).a, 0.1f);
+  EXPECT_EQ(read_ifs("a { 0.1 0 0 1 0 0 1 }", "a").value()->plane.at(0).a,
+            0.1f);
+  const IfsMap3d space =
+      read_ifs("a(3d){1 2 3 4 5 6 7 8 9 10 11 12 .5}", "a").value()->space.at(0);
+  EXPECT_EQ(space.m[11], 12.0f);
+  EXPECT_EQ(space.p, 0.5f);
   std::string many = "a {\n";
   for (size_t k = 0; k <= kMostIfsMaps; ++k) many += " 1 0 0 1 0 0 1\n";
   EXPECT_FALSE(read_ifs(many + "}", "a").ok());

@@ -118,11 +118,13 @@ void finish_view_3d(View3dState& state, const View3d& view,
   }
 }
 
-bool plot_point_3d(View3dState& state, const Point3& p, int color,
-                   IndexPicture& picture) {
-  // Fractint's shade of each colour in the red and blue images: 15 for the
-  // first, down to 1.
-  const int shade = color == 0 ? 0 : 1 + (kColors - color) / 18;
+namespace {
+
+// Plots `p` through every eye in the colour `color_at` gives for the value
+// of its pixel (none where it gives no colour).
+template <typename ColorAt>
+bool plot_point_with(View3dState& state, const Point3& p, ColorAt color_at,
+                     IndexPicture& picture) {
   // The eyes differ in their translation alone: the rotation is summed
   // once, and the depth is the same for both.
   const Matrix4& m0 = state.eyes[0].m;
@@ -153,6 +155,11 @@ bool plot_point_3d(View3dState& state, const Point3& p, int color,
     auto paint = [&](int x, int y) {
       uint8_t& pixel =
           picture.indices[static_cast<size_t>(y) * picture.width + x];
+      const int color = color_at(pixel);
+      if (color < 0) return;
+      // Fractint's shade of each colour in the red and blue images: 15 for
+      // the first, down to 1.
+      const int shade = color == 0 ? 0 : 1 + (kColors - color) / 18;
       switch (eye.paint) {
         case Eye::Paint::kColor:
           pixel = static_cast<uint8_t>(color);
@@ -179,4 +186,19 @@ bool plot_point_3d(View3dState& state, const Point3& p, int color,
     eye.last_row = row;
   }
   return true;
+}
+
+}  // namespace
+
+bool plot_point_3d(View3dState& state, const Point3& p, int color,
+                   IndexPicture& picture) {
+  return plot_point_with(
+      state, p, [color](uint8_t) { return color; }, picture);
+}
+
+bool plot_hit_3d(View3dState& state, const Point3& p, IndexPicture& picture) {
+  return plot_point_with(
+      state, p,
+      [](uint8_t pixel) { return pixel + 1 < kColors ? pixel + 1 : -1; },
+      picture);
 }

@@ -75,6 +75,10 @@ void finish_view_3d(View3dState& state, const View3d& view,
 bool plot_point_3d(View3dState& state, const Point3& p, int color,
                    IndexPicture& picture);
 
+/// Plots `p` as a hit through every eye: its pixel's colour one higher,
+/// up to 255; false as plot_point_3d.
+bool plot_hit_3d(View3dState& state, const Point3& p, IndexPicture& picture);
+
 /// Plots `points` points of the orbit from `start` under `step(x, y, z)`
 /// (false where the orbit ends): the first `measured` ones only measure
 /// the orbit's extent; the cycling colour starts at 2. With `lines`, each
