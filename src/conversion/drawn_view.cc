@@ -42,8 +42,9 @@ Result<IfsMaps> entry_ifs(const Settings& settings, const std::string& text,
   std::string name = item_value(text, "ifs").value_or("fern");
   std::vector<SearchPlace> places = fractint_file_places(settings, file, true);
   // The IFS in one file: nothing when the file or the IFS is not there.
-  auto in_file = [&](const std::string& path, const std::string& entry)
-      -> Result<std::optional<IfsMaps>> {
+  auto in_file =
+      [&](const std::string& path,
+          const std::string& entry) -> Result<std::optional<IfsMaps>> {
     std::optional<std::string> content = read_file(path);
     if (!content) return std::optional<IfsMaps>{};
     Result<std::optional<IfsMaps>> maps = read_ifs(*content, entry);
@@ -142,9 +143,8 @@ Result<DrawnView> drawn_view(const Settings& settings,
   context.maxiter = view.maxiter;
   context.inside_index = rule.inside_index;
   context.palette_given = !settings.colormap_filename.empty();
-  if (type == DrawnType::kIfs) {
-    Result<IfsMaps> maps =
-        entry_ifs(settings, entry_text, read_file, messages);
+  if (is_ifs(type)) {
+    Result<IfsMaps> maps = entry_ifs(settings, entry_text, read_file, messages);
     if (!maps.ok()) return maps.error();
     context.ifs_maps = std::move(maps.value());
   }

@@ -21,7 +21,8 @@ std::optional<std::string> read_files(const std::string& path) {
        " .5 0 0 .5 1 1 .5 }\nbad { 1 2 x 4 5 6 7 }\n"
        "tetra (3D) { ; halfway to each corner\n"
        " .5 0 0 0 .5 0 0 0 .5 0 0 0 .25\n .5 0 0 0 .5 0 0 0 .5 .5 0 0 .25\n"
-       " .5 0 0 0 .5 0 0 0 .5 0 .5 0 .25\n .5 0 0 0 .5 0 0 0 .5 0 0 .5 .25 }\n"},
+       " .5 0 0 0 .5 0 0 0 .5 0 .5 0 .25\n .5 0 0 0 .5 0 0 0 .5 0 0 .5 .25 "
+       "}\n"},
       {"par/v.par", "ifs:saved {\n 1 0 0 1 0 0 1\n }\n"},
   };
   auto found = files.find(path);
@@ -184,10 +185,9 @@ TEST(DrawnView, OrbitPicturesOfTheTablesTypesTakeTheirOrbit) {
 }
 
 TEST(DrawnView, TypesDrawnFromTheirDescriptionWarnSo) {
-  for (const char* type :
-       {"henon", "lorenzfp", "lorenz3d", "rossler3d", "pickover", "lorenz3d1",
-        "lorenz3d3", "lorenz3d4", "kamtorus3d", "dynamic", "popcorn",
-        "martin"}) {
+  for (const char* type : {"henon", "lorenzfp", "lorenz3d", "rossler3d",
+                           "pickover", "lorenz3d1", "lorenz3d3", "lorenz3d4",
+                           "kamtorus3d", "dynamic", "popcorn", "martin"}) {
     ConversionReport report =
         convert_text(std::string("type=") + type + " float=y maxiter=20",
                      picture_settings());

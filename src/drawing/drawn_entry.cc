@@ -48,6 +48,8 @@ const TypeDefaults kDefaults[] = {
      {-2, 2, -1.5, 1.5}},
     {DrawnType::kKamtorus, {1.3, 0.05, 1.5, 150}, {-1, 1, -0.75, 0.75}},
     {DrawnType::kIfs, {0}, {-8, 8, -1, 11}},
+    // An IFS of maps of space is centred on its extent, as 3-D orbits are.
+    {DrawnType::kIfs3d, {0}, {-8, 8, -6, 6}},
     {DrawnType::kInverseJulia, {-0.11, 0.6557, 4, 1024}, {-2, 2, -1.5, 1.5}},
     {DrawnType::kOrbits, {}, {-2.5, 1.5, -1.5, 1.5}},
     {DrawnType::kAnt, {1100, 1e9, 1, 1, 1, 0}, {-2, 2, -1.5, 1.5}},
@@ -131,7 +133,7 @@ bool yes(const std::optional<std::string>& value) {
 // Whether Fractint computes the entry in fixed point, which it does for
 // some types without float=y and for every IFS.
 bool fixed_point(const std::string& text, DrawnType type) {
-  if (type == DrawnType::kIfs) return true;
+  if (is_ifs(type)) return true;
   if (type == DrawnType::kKamtorus || type == DrawnType::kKamtorus3d ||
       type == DrawnType::kInverseJulia || is_bifurcation(type)) {
     return !yes(item_value(text, "float"));
@@ -167,11 +169,11 @@ ViewWindow read_window(const std::string& text) {
 Corners read_view(const std::string& text, DrawnType type,
                   const DrawnContext& context, const ViewWindow& window) {
   if (!context.corners) {
-    // An IFS of maps of space is centred on its extent, as 3-D orbits are.
-    static const double kIfs3dWindow[] = {-8, 8, -6, 6};
-    const double* w = type == DrawnType::kIfs && !context.ifs_maps.space.empty()
-                          ? kIfs3dWindow
-                          : defaults_of(type).window;
+    const double* w =
+        defaults_of(is_ifs(type) && !context.ifs_maps.space.empty()
+                        ? DrawnType::kIfs3d
+                        : type)
+            .window;
     Corners c;
     c.xtl = c.xbl = w[0];
     c.xbr = w[1];
@@ -334,7 +336,7 @@ struct Reader {
   }
 
   void fixed_point_warning() {
-    if (type == DrawnType::kIfs) {
+    if (is_ifs(type)) {
       warnings().push_back(
           "Fractint draws IFS in fixed point, which is not reproduced");
     } else if (fixed_point(text, type)) {
@@ -396,6 +398,7 @@ struct Reader {
         described();
         return popcorn();
       case DrawnType::kIfs:
+      case DrawnType::kIfs3d:
         return ifs();
       case DrawnType::kInverseJulia:
         return inverse_julia();
@@ -524,6 +527,9 @@ struct Reader {
     IfsRun run;
     run.maps = context.ifs_maps.plane;
     run.maps_3d = context.ifs_maps.space;
+    // The maps decide, as in Fractint: an IFS of maps of space is seen in
+    // 3-D whichever of the two types the entry names.
+    entry.type = run.maps_3d.empty() ? DrawnType::kIfs : DrawnType::kIfs3d;
     if (!run.maps_3d.empty()) {
       described();
       run.view_3d = read_view_3d(text, warnings());
@@ -679,12 +685,11 @@ struct Reader {
   Result<DrawnRun> mandelcloud() {
     MandelcloudRun run;
     if (type == DrawnType::kDynamic) {
-      run.flow = DynamicFlow{
-          p[1] == 0 ? 0.01 : p[1], p[2], p[3],
-          read_functions(text,
-                         {Function::kSin, Function::kSqr, Function::kSinh,
-                          Function::kCosh},
-                         release)[0]};
+      run.flow = DynamicFlow{p[1] == 0 ? 0.01 : p[1], p[2], p[3],
+                             read_functions(text,
+                                            {Function::kSin, Function::kSqr,
+                                             Function::kSinh, Function::kCosh},
+                                            release)[0]};
     }
     int grid = c_int(p[0]);
     run.grid = grid > 1000 ? 1000 : grid < -1000 ? -1000 : grid;

@@ -46,7 +46,7 @@ const std::vector<DrawnTypeName>& drawn_type_names() {
       {DrawnType::kKamtorus3d, "kamtorus3d",
        "the orbits seen in 3-D as icons3d, each at the height of its radius"},
       {DrawnType::kIfs, "ifs", "the chaos game's hits on each pixel"},
-      {DrawnType::kIfs, "ifs3d",
+      {DrawnType::kIfs3d, "ifs3d",
        "an IFS of maps of space seen in 3-D as icons3d, its hits counted"},
       {DrawnType::kInverseJulia, "julia_inverse",
        "the Julia set by inverse iteration"},
@@ -67,6 +67,10 @@ const std::vector<DrawnTypeName>& drawn_type_names() {
 
 bool is_bifurcation(DrawnType type) {
   return type >= DrawnType::kBifurcation && type <= DrawnType::kBifMay;
+}
+
+bool is_ifs(DrawnType type) {
+  return type == DrawnType::kIfs || type == DrawnType::kIfs3d;
 }
 
 const char* drawn_type_name(DrawnType type) {

@@ -47,6 +47,7 @@ enum class DrawnType {
   kDynamic,
   kPopcorn,
   kMartin,
+  kIfs3d,
 };
 
 /// A drawn type's name as type= gives it, and how it is drawn, for the
@@ -62,6 +63,9 @@ const std::vector<DrawnTypeName>& drawn_type_names();
 
 /// Whether the type draws a bifurcation diagram.
 bool is_bifurcation(DrawnType type);
+
+/// Whether the type draws an IFS, of maps of the plane or of space.
+bool is_ifs(DrawnType type);
 
 /// The name of a drawn type.
 const char* drawn_type_name(DrawnType type);

@@ -43,8 +43,9 @@ TEST(ReadIfs, ReadsAnEntrysMapsOrSaysWhyNot) {
   // Read as single precision, as Fractint reads them.
   EXPECT_EQ(read_ifs("a { 0.1 0 0 1 0 0 1 }", "a").value()->plane.at(0).a,
             0.1f);
-  const IfsMap3d space =
-      read_ifs("a(3d){1 2 3 4 5 6 7 8 9 10 11 12 .5}", "a").value()->space.at(0);
+  const IfsMap3d space = read_ifs("a(3d){1 2 3 4 5 6 7 8 9 10 11 12 .5}", "a")
+                             .value()
+                             ->space.at(0);
   EXPECT_EQ(space.m[11], 12.0f);
   EXPECT_EQ(space.p, 0.5f);
   std::string many = "a {\n";

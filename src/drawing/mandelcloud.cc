@@ -38,11 +38,11 @@ void step_flow(const DynamicFlow& flow, double& x, double& y,
                FunctionScratch& scratch) {
   const double dt = std::fabs(flow.dt);
   const double new_y =
-      y + dt * std::sin(x + flow.a * apply_real(flow.function, flow.b * x,
-                                                scratch));
+      y + dt * std::sin(x + flow.a *
+                                apply_real(flow.function, flow.b * x, scratch));
   if (flow.dt < 0) y = new_y;
-  x -= dt * std::sin(y + flow.a * apply_real(flow.function, flow.b * y,
-                                             scratch));
+  x -= dt *
+       std::sin(y + flow.a * apply_real(flow.function, flow.b * y, scratch));
   y = new_y;
 }
 

@@ -27,9 +27,9 @@ void step_flow(const DynamicFlow& flow, double& x, double& y,
 struct MandelcloudRun {
   int grid = 50;  // params= 1: starts a row; negative: orbits as lines
   int32_t maxiter = 150;
-  int32_t delay = 0;    // orbitdelay=: steps not plotted
-  bool hits = false;    // outside=summ: pixels count hits
-  int start_color = 1;  // the first orbit's colour is one above it
+  int32_t delay = 0;                // orbitdelay=: steps not plotted
+  bool hits = false;                // outside=summ: pixels count hits
+  int start_color = 1;              // the first orbit's colour is one above it
   std::optional<DynamicFlow> flow;  // none: the Mandelbrot set's orbits
 };
 

@@ -50,13 +50,12 @@ struct LobedSteps {
   Point3 three_lobes() const {
     const double norm = std::sqrt(x * x + y * y);
     const double x2y2 = x * x - y * y;
-    return {(-(adt + dt) * x + (adt - bdt + zdt) * y) / 3 +
-                ((dt - adt) * x2y2 + 2 * (bdt + adt - zdt) * x * y) /
-                    (3 * norm),
-            ((bdt - adt - zdt) * x - (adt + dt) * y) / 3 +
-                (2 * (adt - dt) * x * y + (bdt + adt - zdt) * x2y2) /
-                    (3 * norm),
-            (3 * xdt * x * y - ydt * y * y) / 2 - cdt * z};
+    return {
+        (-(adt + dt) * x + (adt - bdt + zdt) * y) / 3 +
+            ((dt - adt) * x2y2 + 2 * (bdt + adt - zdt) * x * y) / (3 * norm),
+        ((bdt - adt - zdt) * x - (adt + dt) * y) / 3 +
+            (2 * (adt - dt) * x * y + (bdt + adt - zdt) * x2y2) / (3 * norm),
+        (3 * xdt * x * y - ydt * y * y) / 2 - cdt * z};
   }
 
   Point3 four_lobes() const {
