@@ -33,27 +33,45 @@ TEST(SpaceMaps, OneStepOfEachFollowsItsFormula) {
   }
 }
 
-TEST(SpaceMaps, HenonsMapStepsAsItsFormula) {
-  PlaneMapRun run;
-  run.map = PlaneMap::kHenon;
-  run.params = {1.4, 0.3, 0, 0};
-  double x = 1, y = 1;
-  step_plane_map(run, x, y);
-  EXPECT_NEAR(x, 0.6, 1e-12);
-  EXPECT_NEAR(y, 0.3, 1e-12);
-  step_plane_map(run, x, y);
-  EXPECT_NEAR(x, 1 + 0.3 - 1.4 * 0.36, 1e-12);
-  EXPECT_NEAR(y, 0.18, 1e-12);
-}
-
-TEST(SpaceMaps, MartinsMapStepsAsItsFormula) {
-  PlaneMapRun run;
-  run.map = PlaneMap::kMartin;
-  run.params = {3.14, 0, 0, 0};
-  double x = 1.5707963267948966, y = 2;
-  step_plane_map(run, x, y);
-  EXPECT_NEAR(x, 1, 1e-12);
-  EXPECT_NEAR(y, 3.14 - 1.5707963267948966, 1e-12);
+// The maps of the plane drawn from their description, two steps each.
+TEST(SpaceMaps, HenonsAndMartinsMapsStepAsTheirFormulas) {
+  const double half_pi = 1.5707963267948966;
+  struct Case {
+    PlaneMap map;
+    std::array<double, 4> params;
+    double x, y;    // from
+    double x1, y1;  // after one step
+    double x2, y2;  // after two
+  } cases[] = {
+      {PlaneMap::kHenon,
+       {1.4, 0.3, 0, 0},
+       1,
+       1,
+       0.6,
+       0.3,
+       1 + 0.3 - 1.4 * 0.36,
+       0.18},
+      {PlaneMap::kMartin,
+       {3.14, 0, 0, 0},
+       half_pi,
+       2,
+       1,
+       3.14 - half_pi,
+       3.14 - half_pi - std::sin(1.0),
+       2.14},
+  };
+  for (const Case& c : cases) {
+    PlaneMapRun run;
+    run.map = c.map;
+    run.params = c.params;
+    double x = c.x, y = c.y;
+    step_plane_map(run, x, y);
+    EXPECT_NEAR(x, c.x1, 1e-12) << static_cast<int>(c.map);
+    EXPECT_NEAR(y, c.y1, 1e-12) << static_cast<int>(c.map);
+    step_plane_map(run, x, y);
+    EXPECT_NEAR(x, c.x2, 1e-12) << static_cast<int>(c.map);
+    EXPECT_NEAR(y, c.y2, 1e-12) << static_cast<int>(c.map);
+  }
 }
 
 // The lobed flows are the Lorenz flow seen through powers of x + iy: the
