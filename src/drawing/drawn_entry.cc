@@ -414,6 +414,11 @@ struct Reader {
     return Error{Failure::kUnusableValue, "no drawing for this type"};
   }
 
+  // Orbit pictures and popcorn plot the orbit the caller read for them.
+  static Error no_orbit() {
+    return Error{Failure::kUnusableValue, "\nNo orbit to plot was given.\n"};
+  }
+
   // No picture of Fractint's was at hand for these types.
   void described() {
     warnings().push_back(
@@ -564,6 +569,7 @@ struct Reader {
   }
 
   Result<DrawnRun> orbits() {
+    if (!context.orbit) return no_orbit();
     OrbitPictureRun run;
     run.orbit = *context.orbit;
     FractalType fractal = read_fractal_type(text);
@@ -674,6 +680,7 @@ struct Reader {
   // Every point of popcornjul's orbits, coloured by the row of the pixel
   // each starts from.
   Result<DrawnRun> popcorn() {
+    if (!context.orbit) return no_orbit();
     OrbitPictureRun run;
     run.orbit = *context.orbit;
     run.maxiter = context.maxiter;
