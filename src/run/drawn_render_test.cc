@@ -105,6 +105,10 @@ TEST_F(DrawnRender, POVRayShowsThePictureAsDrawn) {
       {"lorenz", "type=lorenz maxiter=20"},
       {"kamtorus", "type=kamtorus float=y params=1.3/0.05/1.5/150"},
       {"ifs", "type=ifs ifsfile=my.ifs ifs=leaf maxiter=20"},
+      {"ifs3d",
+       "type=ifs ifsfile=my.ifs ifs=tetra corners=-1/1/-0.75/0.75 "
+       "maxiter=20"},
+      {"popcorn", "type=popcorn float=y maxiter=12"},
       {"inverse", "type=julia_inverse params=-0.74543/0.11301/3 float=y"},
       {"orbits",
        "type=mandel passes=o corners=-2.5/1.5/-1.5/1.5 maxiter=40 inside=0"},
@@ -122,7 +126,11 @@ TEST_F(DrawnRender, POVRayShowsThePictureAsDrawn) {
     box.write("vtx.par", entry + "\n  }\n");
     box.write("my.ifs",
               "leaf {\n  .5 0 0 .5 0 0 .3\n  .5 .1 -.1 .5 4 0 .3\n"
-              "  .4 -.3 .3 .4 -3 4 .4\n}\n");
+              "  .4 -.3 .3 .4 -3 4 .4\n}\n"
+              "tetra (3d) {\n .5 0 0 0 .5 0 0 0 .5 0 0 0 .25\n"
+              " .5 0 0 0 .5 0 0 0 .5 .5 0 0 .25\n"
+              " .5 0 0 0 .5 0 0 0 .5 0 .5 0 .25\n"
+              " .5 0 0 0 .5 0 0 0 .5 0 0 .5 .25\n}\n");
     RunResult run = box.run(
         {"ab=n", "do=n", "fc=y", "pn=" + std::string(c.name), "tn=view",
          "is=" + std::to_string(kWidth) + "x" + std::to_string(kHeight)});
