@@ -44,6 +44,15 @@ ConversionReport convert_text(const std::string& text, Settings s) {
                  kStartTime);
 }
 
+// The picture an entry converts to, drawn at width x height; empty where
+// it converts to no picture.
+IndexPicture converted_picture(const std::string& items, int width,
+                               int height) {
+  ConversionReport report = convert_text(items, picture_settings());
+  if (!report.result.ok() || !report.result.value().file.picture) return {};
+  return draw_entry(report.result.value().file.picture->entry, width, height);
+}
+
 std::string joined(const Messages& messages) {
   std::string text;
   for (const std::string& message : messages) text += message;
@@ -210,14 +219,11 @@ TEST(DrawnView, TypesDrawnFromTheirDescriptionWarnSo) {
 // the colour of the row each starts from, 1 + the row as 8 bits: with a
 // step too small to leave the pixel, each row shows its own colour.
 TEST(DrawnView, PopcornPlotsEachPointInTheColourOfItsRow) {
-  ConversionReport report = convert_text(
+  IndexPicture picture = converted_picture(
       "type=popcorn float=y params=1e-9/0/3/0 maxiter=1 "
       "corners=-3/3/-2.25/2.25",
-      picture_settings());
-  ASSERT_TRUE(report.result.ok()) << report.result.error().message;
-  const IncludeFile& file = report.result.value().file;
-  ASSERT_TRUE(file.picture);
-  IndexPicture picture = draw_entry(file.picture->entry, 8, 300);
+      8, 300);
+  ASSERT_EQ(picture.indices.size(), 8u * 300);
   for (int row = 0; row < 300; ++row) {
     for (int col = 0; col < 8; ++col) {
       ASSERT_EQ(picture.indices[row * 8 + col], (1 + row) % 256)
@@ -230,13 +236,11 @@ TEST(DrawnView, PopcornPlotsEachPointInTheColourOfItsRow) {
 // and y up, so the points the map towards (1, 0, 0) took last (colour 2)
 // lie right of and below those of the map towards (0, 1, 0) (colour 3).
 TEST(DrawnView, AnIfsOfMapsOfSpaceIsSeenIn3d) {
-  ConversionReport report = convert_text(
+  IndexPicture picture = converted_picture(
       "type=ifs3d ifsfile=my.ifs ifs=tetra params=1 rotation=0/0/0 "
       "corners=-1/1/-0.75/0.75 maxiter=5",
-      picture_settings());
-  ASSERT_TRUE(report.result.ok()) << report.result.error().message;
-  IndexPicture picture =
-      draw_entry(report.result.value().file.picture->entry, 64, 48);
+      64, 48);
+  ASSERT_EQ(picture.indices.size(), 64u * 48);
   int right_of_2 = 64, left_of_3 = -1, top_of_2 = 48, bottom_of_3 = -1;
   for (int row = 0; row < 48; ++row) {
     for (int col = 0; col < 64; ++col) {
