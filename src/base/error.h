@@ -3,8 +3,8 @@
 #define VINTAREX_BASE_ERROR_H_
 
 #include <string>
-#include <utility>
-#include <variant>
+
+#include "base/result.h"
 
 /// Why a run cannot go on. Each kind has an exit status of its own.
 enum class Failure {
@@ -29,18 +29,6 @@ struct Error {
 
 /// A value, or the error that kept a stage from producing it.
 template <typename T>
-class Result {
- public:
-  Result(T value) : state_(std::move(value)) {}
-  Result(Error error) : state_(std::move(error)) {}
-
-  bool ok() const { return state_.index() == 0; }
-  const T& value() const { return std::get<0>(state_); }
-  T& value() { return std::get<0>(state_); }
-  const Error& error() const { return std::get<1>(state_); }
-
- private:
-  std::variant<T, Error> state_;
-};
+using Result = Expected<T, Error>;
 
 #endif  // VINTAREX_BASE_ERROR_H_

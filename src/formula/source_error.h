@@ -4,8 +4,8 @@
 #define VINTAREX_FORMULA_SOURCE_ERROR_H_
 
 #include <string>
-#include <utility>
-#include <variant>
+
+#include "base/result.h"
 
 /// A place in a formula file: line and column, both from 1.
 struct Position {
@@ -21,18 +21,6 @@ struct SourceError {
 
 /// A value read from a formula, or the error that kept it from being read.
 template <typename T>
-class Checked {
- public:
-  Checked(T value) : state_(std::move(value)) {}
-  Checked(SourceError error) : state_(std::move(error)) {}
-
-  bool ok() const { return state_.index() == 0; }
-  const T& value() const { return std::get<0>(state_); }
-  T& value() { return std::get<0>(state_); }
-  const SourceError& error() const { return std::get<1>(state_); }
-
- private:
-  std::variant<T, SourceError> state_;
-};
+using Checked = Expected<T, SourceError>;
 
 #endif  // VINTAREX_FORMULA_SOURCE_ERROR_H_
