@@ -78,7 +78,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     return std::nullopt;
   };
   ConversionReport report =
-      convert(s, derive_output_names(s), ParameterEntry{*entry}, no_files,
+      convert(s, derive_output_names(s),
+              fractint::read_entry_items(s.parameter_name, *entry), no_files,
               "Thu Nov 21 15:09:26 1991\n");
   if (report.result.ok()) {
     check_include_text(report.result.value().text,

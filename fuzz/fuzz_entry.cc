@@ -4,8 +4,10 @@
 
 #include "base/text_file.h"
 #include "fractint/color_source.h"
-#include "fractint/entry_items.h"
+#include "fractint/coloring_options.h"
+#include "fractint/entry.h"
 #include "fractint/entry_reader.h"
+#include "fractint/fractal_type.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::string input(reinterpret_cast<const char*>(data), size);
@@ -24,9 +26,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       extract_entry(text, settings.parameter_name);
   if (!entry) return 0;
   Messages messages;
-  read_entry_items(*entry, settings.parameter_name, input.size() % 2 == 0,
-                   messages);
-  ColorSource source = entry_color_source(settings, *entry, messages);
+  const fractint::Entry items =
+      fractint::read_entry_items(settings.parameter_name, *entry);
+  fractint::view_corners(items);
+  get_fractal_type(items, input.size() % 2 == 0, messages);
+  read_coloring_options(items);
+  ColorSource source = entry_color_source(settings, items, messages);
   colormap_name(settings, "t", source);
   return 0;
 }

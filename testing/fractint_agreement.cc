@@ -50,10 +50,11 @@ ColorAgreement fractint_color_agreement(const FractintView& view,
 Result<FractintView> entry_view(const std::string& entry,
                                 const Settings& settings,
                                 const FileReader& read_file) {
-  if (read_fractal_type(entry).formula != Formula::kFormula) {
+  const fractint::Entry items = fractint::read_entry_items("", entry);
+  if (read_fractal_type(items).formula != Formula::kFormula) {
     return fractint_view(entry);
   }
-  Result<FoundFormula> found = find_entry_formula(settings, entry, read_file);
+  Result<FoundFormula> found = find_entry_formula(settings, items, read_file);
   if (!found.ok()) return found.error();
   return fractint_view(entry, &found.value().text);
 }
@@ -64,14 +65,16 @@ EntryAgreement entry_agreement(const std::string& povray,
                                int height) {
   Result<FractintView> view = entry_view(entry, base, read_file);
   if (!view.ok()) return {"passed over: " + view.error().message, {}};
+  const fractint::Entry items =
+      fractint::read_entry_items(base.parameter_name, entry);
   std::vector<std::string> unshown =
-      read_coloring_options(entry).value().unshown;
+      read_coloring_options(items).value().unshown;
   if (!unshown.empty()) return {"passed over: not carried: " + unshown[0], {}};
   Settings settings = base;
   settings.fc_flag = true;
   settings.pov_texture_name = "view";
-  ConversionReport report = convert(settings, derive_output_names(settings),
-                                    ParameterEntry{entry}, read_file, "\n");
+  ConversionReport report =
+      convert(settings, derive_output_names(settings), items, read_file, "\n");
   if (!report.result.ok()) {
     return {"failed: " + report.result.error().message, {}};
   }

@@ -6,7 +6,7 @@
 #include "fractint/aspect_snap.h"
 #include "fractint/color_index.h"
 #include "fractint/coloring_options.h"
-#include "fractint/entry_items.h"
+#include "fractint/entry.h"
 #include "fractint/formula_entry.h"
 #include "fractint/fractal_type.h"
 #include "fractint/release.h"
@@ -40,26 +40,27 @@ struct PixelGrid {
 
 }  // namespace
 
-Result<FractintView> fractint_view(const std::string& text,
+Result<FractintView> fractint_view(const std::string& entry_text,
                                    const FormulaText* formula) {
-  FractalType type = read_fractal_type(text);
+  const fractint::Entry items = fractint::read_entry_items("", entry_text);
+  FractalType type = read_fractal_type(items);
   if (type.formula == Formula::kNone ||
       (type.formula == Formula::kFormula && !formula)) {
     return refused("type " + type.name + " is not drawn by the model");
   }
   if (type.inverted && !type.row) return refused("not carried: invert=");
-  std::optional<Corners> corners = get_corners(text);
+  std::optional<Corners> corners = fractint::view_corners(items);
   if (!corners) return refused("no corners");
-  Result<ColoringOptions> options = read_coloring_options(text);
+  Result<ColoringOptions> options = read_coloring_options(items);
   if (!options.ok()) return options.error();
   FractintView view;
   view.orbit.formula = type.formula;
   view.orbit.param = {type.params[0], type.params[1]};
-  view.orbit.maxiter = read_maxiter(text).value_or(150);
+  view.orbit.maxiter = items.maxiter.value_or(150);
   view.corners = snap_aspect(*corners);
   if (type.row) {
     // The type's formula of the table, run by the model of formulas.
-    TypeEntry entry = read_type_entry(text, type, view.corners);
+    TypeEntry entry = read_type_entry(items, type, view.corners);
     view.rule = type_color_rule(options.value(), view.orbit.maxiter, entry);
     TypeFormula type_text = type_formula(entry, view.rule);
     if (!type_text.error.empty()) return refused(type_text.error);
@@ -75,10 +76,10 @@ Result<FractintView> fractint_view(const std::string& text,
   if (type.formula == Formula::kFormula) {
     Checked<ParsedFormula> parsed = parse_formula(*formula);
     if (!parsed.ok()) return refused(parsed.error().message);
-    Result<int32_t> release = read_release(text);
+    Result<int32_t> release = read_release(items.reset);
     if (!release.ok()) return release.error();
     view.formula = formula_model(
-        parsed.value(), formula_context(text, view.corners, view.orbit.maxiter,
+        parsed.value(), formula_context(items, view.corners, view.orbit.maxiter,
                                         release.value()));
   }
   return view;

@@ -13,7 +13,7 @@
 
 #include "base/text_file.h"
 #include "fractint/coloring_options.h"
-#include "fractint/entry_items.h"
+#include "fractint/entry.h"
 #include "fractint/entry_reader.h"
 #include "fractint/fractal_type.h"
 #include "fractint_agreement.h"
@@ -331,21 +331,20 @@ TEST(FractintPicture, DrawsEveryEscapeTimeEntryOfTheCorpus) {
       // Formulas kept in parameter files are no views.
       if (name.compare(0, 4, "frm:") == 0) continue;
       std::optional<std::string> entry = extract_entry(*text, name);
-      if (!entry || read_fractal_type(*entry).formula == Formula::kNone) {
-        continue;
-      }
+      if (!entry) continue;
+      const fractint::Entry items = fractint::read_entry_items(name, *entry);
+      if (read_fractal_type(items).formula == Formula::kNone) continue;
       ++entries;
       // The program refuses a view without corners.
-      if (!get_corners(*entry)) {
+      if (!fractint::view_corners(items)) {
         ++without_view;
         continue;
       }
-      Result<ColoringOptions> options = read_coloring_options(*entry);
+      Result<ColoringOptions> options = read_coloring_options(items);
       ASSERT_TRUE(options.ok()) << name << options.error().message;
       settings.parameter_filename = path.string();
       Result<FractintView> view = entry_view(*entry, settings, read_named_file);
-      if (!view.ok() &&
-          read_fractal_type(*entry).formula == Formula::kFormula) {
+      if (!view.ok() && read_fractal_type(items).formula == Formula::kFormula) {
         ++without_formula;  // in a formula file we do not have
         continue;
       }

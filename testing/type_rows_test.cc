@@ -13,6 +13,7 @@
 #include <functional>
 #include <string>
 
+#include "entry_of.h"
 #include "fractint/fractal_type.h"
 #include "fractint_escape.h"
 #include "fractint_picture.h"
@@ -681,7 +682,7 @@ TEST(FractintEscape, RowsWithoutAPictureFollowTheirStepsAsWritten) {
         " float=y corners=-2/2/-1.5/1.5 maxiter=" + std::to_string(row.maxiter);
     FractintView view = fractint_view(items).value();
     ASSERT_TRUE(view.formula) << row.items;
-    const Params p = read_fractal_type(items).params;
+    const Params p = read_fractal_type(entry_of(items)).params;
     int stops = 0, stays = 0, wrong = 0;
     std::string first_wrong;
     for (int r = 0; r <= 12; ++r) {
@@ -731,7 +732,7 @@ TEST(FractintEscape, RowsWithoutAPictureFollowTheirStepsAsWritten) {
   } magnets[] = {{"type=magnet1j params=2.5/-0.4", magnet1},
                  {"type=magnet2j params=1.5/0.3", magnet2}};
   for (const auto& magnet : magnets) {
-    const Params p = read_fractal_type(magnet.items).params;
+    const Params p = read_fractal_type(entry_of(magnet.items)).params;
     HandOrbit o = julia_start(Z(0, 0), p);
     bool stopped = false;
     for (int n = 0; n < 500 && !stopped; ++n) {

@@ -13,6 +13,7 @@ set -euo pipefail
 [ $# -ge 3 ] || { sed -n 2,11p "$0"; exit 2; }
 vintarex=$(realpath "$1")
 out=$(realpath -m "$2")
+mkdir -p "$out"
 corpus=$(realpath "$3")
 shift 3
 files=("$@")
@@ -20,14 +21,16 @@ files=("$@")
 size=${IMAGE_SIZE:-320x240}
 jobs=${JOBS:-$(nproc)}
 
-# One folder of every file a parameter file may name, as links.
-library=$(mktemp -d)
-trap 'rm -rf "$library"' EXIT
+# One folder of every file a parameter file may name, as links, named by
+# the same relative path in every run, so that what two runs print can be
+# compared too.
+library="$out/.library"
+rm -rf "$library"
+mkdir -p "$library"
 for kind in map frm ifs lsystem par; do
   [ -d "$corpus/$kind" ] || continue
   for file in "$corpus/$kind"/*; do ln -sf "$file" "$library/"; done
 done
-mkdir -p "$out"
 
 convert_one() {
   local file=$1 name fc dir
@@ -36,11 +39,11 @@ convert_one() {
     dir="$out/fc-$fc/$name"
     mkdir -p "$dir"
     (cd "$dir" && SOURCE_DATE_EPOCH=0 timeout 600 "$vintarex" --all ab=n \
-       "fp=$library" "pf=$(basename "$file")" "fc=$fc" "is=$size" pp=. \
+       "fp=../../.library" "pf=$(basename "$file")" "fc=$fc" "is=$size" pp=. \
        >stdout.txt 2>stderr.txt; echo "status $?" >>stdout.txt)
   done
 }
 export -f convert_one
-export vintarex out library size
+export vintarex out size
 printf '%s\n' "${files[@]}" | xargs -P "$jobs" -I{} bash -c 'convert_one "$@"' _ {}
 echo "$out: ${#files[@]} files converted with fc=y and fc=n"

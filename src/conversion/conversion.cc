@@ -13,8 +13,6 @@
 #include "conversion/formula_orbit.h"
 #include "fractint/aspect_snap.h"
 #include "fractint/coloring_options.h"
-#include "fractint/entry_item.h"
-#include "fractint/entry_items.h"
 #include "fractint/type_formula.h"
 #include "fractint/type_orbit.h"
 #include "output/fractint_colors.h"
@@ -81,19 +79,19 @@ void report_unshown(const std::vector<std::string>& items, Notes notes) {
 
 // Fractint's colour rule of the entry, with fc=y, under the bailout and
 // colours of its built-in type when it has one; nothing without.
-Result<std::optional<ColorRule>> fractint_colors(const std::string& entry_text,
+Result<std::optional<ColorRule>> fractint_colors(const fractint::Entry& entry,
                                                  const Settings& settings,
                                                  int32_t maxiter,
                                                  const TypeEntry* type,
                                                  Notes notes) {
   if (!settings.fc_flag) return std::optional<ColorRule>{};
-  Result<ColoringOptions> options = read_coloring_options(entry_text);
+  Result<ColoringOptions> options = read_coloring_options(entry);
   if (!options.ok()) return options.error();
   report_unshown(options.value().unshown, notes);
   // The table's types invert the pixel; a formula's orbit does not.
-  const FractalType written = read_fractal_type(entry_text);
+  const FractalType written = read_fractal_type(entry);
   if (written.inverted && !written.row) {
-    report_unshown({"invert=" + *item_value(entry_text, "invert")}, notes);
+    report_unshown({"invert=" + entry.invert->text}, notes);
   }
   if (type) {
     return std::optional<ColorRule>{
@@ -121,11 +119,10 @@ Result<Orbit> builtin_orbit(const TypeEntry& type, const ColorRule& rule,
 // What Fractint shows of an entry that the pattern's own colours do not:
 // a line that points to fc=y. A palette without a colour map has a warning
 // of its own.
-void hint_fractint_colors(const std::string& entry_text, const ColorMap& map,
+void hint_fractint_colors(const fractint::Entry& entry, const ColorMap& map,
                           Notes notes) {
-  bool inside = item_value(entry_text, "inside").has_value();
-  std::optional<std::string> logmap_item = item_value(entry_text, "logmap");
-  bool logmap = logmap_item && *logmap_item != "0" && *logmap_item != "no";
+  bool inside = entry.inside.has_value();
+  bool logmap = entry.logmap && *entry.logmap != "0" && *entry.logmap != "no";
   // The warning tells entries apart: it names the items the entry sets.
   std::vector<std::string> items;
   if (inside) items.push_back("inside colour");
@@ -208,17 +205,6 @@ void report_slow_iteration(const IterationPlan& plan, const ColorRule& rule,
 // thousand pixels across.
 constexpr double kPeriodTolerance = 1e-4;
 
-// Whether the entry turns Fractint's periodicity check off, as a formula
-// whose orbit starts again at set counts asks: periodicity=0 or no.
-bool periodicity_off(const std::string& entry_text) {
-  std::optional<std::string> value = item_value(entry_text, "periodicity");
-  if (!value) return false;
-  char* end = nullptr;
-  long number = std::strtol(value->c_str(), &end, 10);
-  return *value == "no" ||
-         (end != value->c_str() && *end == '\0' && number == 0);
-}
-
 double period_tolerance(const Corners& corners) {
   double width =
       std::hypot(corners.xbr - corners.xbl, corners.ybr - corners.ybl);
@@ -233,7 +219,7 @@ double period_tolerance(const Corners& corners) {
 // orbit colours a stop by a value of its own, as Newton's basins stop
 // where they settle.
 Result<std::optional<Orbit>> written_orbit(const IncludeFile& file,
-                                           const ParameterEntry& entry,
+                                           const fractint::Entry& entry,
                                            const Settings& settings,
                                            const Corners& corners,
                                            const FileReader& read_file,
@@ -247,7 +233,7 @@ Result<std::optional<Orbit>> written_orbit(const IncludeFile& file,
   if (file.type.formula == Formula::kFormula) {
     size_t warned = notes.warnings.size();
     Result<Orbit> formula =
-        formula_orbit(settings, entry.text, corners, rule.maxiter, read_file,
+        formula_orbit(settings, entry, corners, rule.maxiter, read_file,
                       notes.messages, notes.warnings);
     if (!formula.ok()) return formula.error();
     if (notes.warnings.size() != warned) notes.exact = false;
@@ -257,7 +243,8 @@ Result<std::optional<Orbit>> written_orbit(const IncludeFile& file,
     if (!builtin.ok()) return builtin.error();
     orbit = std::move(builtin.value());
   }
-  if (orbit.stop_count < 0 && !periodicity_off(entry.text)) {
+  // A formula whose orbit starts again at set counts turns the check off.
+  if (orbit.stop_count < 0 && !fractint::periodicity_off(entry)) {
     orbit.period_tolerance = period_tolerance(corners);
   }
   Result<IterationPlan> plan = written_iteration_plan(orbit, rule);
@@ -303,21 +290,21 @@ Result<Palette> picture_palette(const IncludeFile& file,
 
 // An entry of a type Fractint draws point by point, with fc=y: the picture
 // drawn as Fractint draws it, or a Lyapunov picture's orbit written out.
-Result<IncludeFile> describe_drawn_entry(const ParameterEntry& entry,
+Result<IncludeFile> describe_drawn_entry(const fractint::Entry& entry,
                                          DrawnType type,
                                          const Settings& settings,
                                          const FileReader& read_file,
                                          Notes notes) {
   size_t warned = notes.warnings.size();
-  Result<DrawnView> view = drawn_view(settings, entry.text, type, read_file,
+  Result<DrawnView> view = drawn_view(settings, entry, type, read_file,
                                       notes.messages, notes.warnings);
   if (!view.ok()) return view.error();
   if (notes.warnings.size() != warned) notes.exact = false;
   IncludeFile file;
-  file.type = read_fractal_type(entry.text);
+  file.type = read_fractal_type(entry);
   file.maxiter = view.value().maxiter;
   report_unused_settings(settings, notes.messages);
-  file.colors = entry_color_source(settings, entry.text, notes.messages);
+  file.colors = entry_color_source(settings, entry, notes.messages);
   const DrawnEntry& drawn = view.value().entry;
   if (view.value().orbit) {
     file.fractint_colors = view.value().rule;
@@ -349,19 +336,23 @@ Result<IncludeFile> describe_drawn_entry(const ParameterEntry& entry,
   return file;
 }
 
-Result<IncludeFile> describe_entry(const ParameterEntry& entry,
+Result<IncludeFile> describe_entry(const fractint::Entry& entry,
                                    const Settings& settings,
                                    const FileReader& read_palette,
                                    Notes notes) {
   if (settings.fc_flag) {
-    if (std::optional<DrawnType> type = converted_drawn_type(entry.text)) {
+    if (std::optional<DrawnType> type = converted_drawn_type(entry)) {
       return describe_drawn_entry(entry, *type, settings, read_palette, notes);
     }
   }
   IncludeFile file;
-  EntryItems items = read_entry_items(entry.text, settings.parameter_name,
-                                      settings.fc_flag, notes.messages);
-  file.type = items.type;
+  const std::optional<Corners> view = fractint::view_corners(entry);
+  if (!view) {
+    notes.messages.push_back(
+        "\n\nThere was an error in finding the corners of " +
+        settings.parameter_name);
+  }
+  file.type = get_fractal_type(entry, settings.fc_flag, notes.messages);
   if (file.type.pattern == Pattern::kOther &&
       !(settings.fc_flag && file.type.formula != Formula::kNone)) {
     differs(notes, "type " + file.type.name + " drawn as the Mandelbrot set");
@@ -371,25 +362,26 @@ Result<IncludeFile> describe_entry(const ParameterEntry& entry,
     file.type.julia_re = file.type.params[0];
     file.type.julia_im = file.type.params[1];
   }
-  file.maxiter = get_maxiter(settings, items.maxiter);
+  file.maxiter = fractint::maxiter_in_force(entry, settings.maxiter);
   // An entry without corners has been reported, and its palette reduced all
   // the same; placing its view then fails on corners that are all 0, for
   // want of a bottom edge.
-  Corners corners = items.corners.value_or(Corners{});
+  Corners corners = view.value_or(Corners{});
   // Fractint draws a nearly 4:3 view at exactly 4:3.
-  if (settings.fc_flag && items.corners) corners = snap_aspect(corners);
+  if (settings.fc_flag && view) corners = snap_aspect(corners);
   std::optional<TypeEntry> type;
   if (file.type.formula != Formula::kFormula) {
     // A type that is not escape-time is drawn as the Mandelbrot set.
     type = read_type_entry(
-        entry.text, file.type.row ? file.type : read_fractal_type(""), corners);
+        entry, file.type.row ? file.type : read_fractal_type(fractint::Entry{}),
+        corners);
     if (!file.type.row) type->inversion.reset();
   }
   Result<std::optional<ColorRule>> rule = fractint_colors(
-      entry.text, settings, file.maxiter, type ? &*type : nullptr, notes);
+      entry, settings, file.maxiter, type ? &*type : nullptr, notes);
   if (!rule.ok()) return rule.error();
   file.fractint_colors = rule.value();
-  if (file.fractint_colors && items.corners) {
+  if (file.fractint_colors && view) {
     Result<std::optional<Orbit>> orbit =
         written_orbit(file, entry, settings, corners, read_palette,
                       type ? &*type : nullptr, notes);
@@ -397,7 +389,7 @@ Result<IncludeFile> describe_entry(const ParameterEntry& entry,
     file.orbit = std::move(orbit.value());
   }
   report_unused_settings(settings, notes.messages);
-  file.colors = entry_color_source(settings, entry.text, notes.messages);
+  file.colors = entry_color_source(settings, entry, notes.messages);
   Result<ColorMap> map =
       colormap_of(file.colors, settings, read_palette, notes);
   if (!map.ok()) return map.error();
@@ -410,8 +402,7 @@ Result<IncludeFile> describe_entry(const ParameterEntry& entry,
       file.type.exponent == 2) {
     file.placement = for_julia_counts(file.placement, file.maxiter);
   }
-  if (!settings.fc_flag)
-    hint_fractint_colors(entry.text, file.color_map, notes);
+  if (!settings.fc_flag) hint_fractint_colors(entry, file.color_map, notes);
   return file;
 }
 
@@ -441,8 +432,8 @@ Result<Conversion> convert_view(const Settings& settings,
                                 const FileReader& read_palette,
                                 const std::string& start_time, Notes notes) {
   Result<IncludeFile> described =
-      std::holds_alternative<ParameterEntry>(view)
-          ? describe_entry(std::get<ParameterEntry>(view), settings,
+      std::holds_alternative<fractint::Entry>(view)
+          ? describe_entry(std::get<fractint::Entry>(view), settings,
                            read_palette, notes)
           : describe_manual_view(std::get<ManualView>(view), settings,
                                  read_palette, notes);

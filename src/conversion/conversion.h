@@ -13,18 +13,14 @@
 #include "base/text_file.h"
 #include "colormap/palette.h"
 #include "fractint/color_source.h"
+#include "fractint/entry.h"
 #include "output/include_file.h"
 #include "placement/manual_view.h"
 #include "settings/output_names.h"
 #include "settings/settings.h"
 
-/// The body of a parameter entry, as read from its file.
-struct ParameterEntry {
-  std::string text;
-};
-
 /// The view to convert: a parameter entry, or a view given by its centre.
-using View = std::variant<ParameterEntry, ManualView>;
+using View = std::variant<fractint::Entry, ManualView>;
 
 /// A converted view: what the include file declares, and its text.
 struct Conversion {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "entry_of.h"
 #include "fractint/entry_reader.h"
 #include "sandbox.h"
 
@@ -19,7 +20,7 @@ std::optional<std::string> read_grey(const std::string& path) {
 
 ConversionReport convert_entry(const std::string& text,
                                const Settings& settings = {}) {
-  return convert(settings, derive_output_names(settings), ParameterEntry{text},
+  return convert(settings, derive_output_names(settings), entry_of(text),
                  read_grey, kStartTime);
 }
 
@@ -286,8 +287,8 @@ TEST(Convert, FractintColoursDropThePeriodCheckWhereItDoesNotFit) {
     s.fractint_path = "fr";
     ConversionReport report =
         convert(s, derive_output_names(s),
-                ParameterEntry{"type=formula formulafile=many.frm "
-                               "formulaname=Many corners=-2/1/-1.2/1.2"},
+                entry_of("type=formula formulafile=many.frm "
+                         "formulaname=Many corners=-2/1/-1.2/1.2"),
                 read, kStartTime);
     ASSERT_TRUE(report.result.ok())
         << variables << report.result.error().message;

@@ -5,8 +5,6 @@
 #include "conversion/formula_orbit.h"
 #include "drawing/lyapunov_orbit.h"
 #include "fractint/coloring_options.h"
-#include "fractint/entry_item.h"
-#include "fractint/entry_items.h"
 #include "fractint/fractal_type.h"
 #include "fractint/type_formula.h"
 #include "fractint/type_orbit.h"
@@ -35,11 +33,11 @@ std::string own_name(const std::string& name) {
 // The maps of the IFS the entry names: in its IFS file, where palettes are
 // looked for, then as ifs:NAME in the parameter file; Fractint's fern when
 // its own file is not found.
-Result<IfsMaps> entry_ifs(const Settings& settings, const std::string& text,
+Result<IfsMaps> entry_ifs(const Settings& settings,
+                          const fractint::Entry& entry,
                           const FileReader& read_file, Messages& messages) {
-  std::string file =
-      own_name(item_value(text, "ifsfile").value_or(kFractintIfs));
-  std::string name = item_value(text, "ifs").value_or("fern");
+  std::string file = own_name(entry.ifsfile.value_or(kFractintIfs));
+  std::string name = entry.ifs.value_or("fern");
   std::vector<SearchPlace> places = fractint_file_places(settings, file, true);
   // The IFS in one file: nothing when the file or the IFS is not there.
   auto in_file =
@@ -77,29 +75,33 @@ Result<IfsMaps> entry_ifs(const Settings& settings, const std::string& text,
 
 // The type whose orbits a drawn entry plots: its own, but popcornjul's for
 // popcorn, with the entry's params= or popcornjul's defaults.
-FractalType plotted_type(const std::string& text, DrawnType drawn) {
-  FractalType type = read_fractal_type(text);
+FractalType plotted_type(const fractint::Entry& entry, DrawnType drawn) {
+  FractalType type = read_fractal_type(entry);
   if (drawn != DrawnType::kPopcorn) return type;
-  FractalType julia = read_fractal_type("type=popcornjul");
+  fractint::Entry popcornjul;
+  popcornjul.type = "popcornjul";
+  FractalType julia = read_fractal_type(popcornjul);
   type.row = julia.row;
   type.formula = julia.formula;
-  if (!item_value(text, "params")) type.params = julia.params;
+  if (!entry.params) type.params = julia.params;
   return type;
 }
 
 // The orbit of an escape-time entry's type, for its orbit picture.
-Result<Orbit> escape_orbit(const Settings& settings, const std::string& text,
-                           DrawnType drawn, const Corners& corners,
-                           int32_t maxiter, const ColorRule& rule,
-                           const FileReader& read_file, Messages& messages,
-                           Messages& warnings) {
-  FractalType type = plotted_type(text, drawn);
+Result<Orbit> escape_orbit(const Settings& settings,
+                           const fractint::Entry& entry, DrawnType drawn,
+                           const Corners& corners, int32_t maxiter,
+                           const ColorRule& rule, const FileReader& read_file,
+                           Messages& messages, Messages& warnings) {
+  FractalType type = plotted_type(entry, drawn);
   if (type.formula == Formula::kFormula) {
-    return formula_orbit(settings, text, corners, maxiter, read_file, messages,
+    return formula_orbit(settings, entry, corners, maxiter, read_file, messages,
                          warnings);
   }
   TypeFormula formula = type_formula(
-      read_type_entry(text, type.row ? type : read_fractal_type(""), corners),
+      read_type_entry(entry,
+                      type.row ? type : read_fractal_type(fractint::Entry{}),
+                      corners),
       rule);
   messages.insert(messages.end(), formula.messages.begin(),
                   formula.messages.end());
@@ -120,44 +122,44 @@ void report(const std::vector<std::string>& why, Messages& messages,
 
 }  // namespace
 
-std::optional<DrawnType> converted_drawn_type(const std::string& entry_text) {
-  std::optional<DrawnType> type = drawn_type(entry_text);
+std::optional<DrawnType> converted_drawn_type(const fractint::Entry& entry) {
+  std::optional<DrawnType> type = drawn_type(entry);
   if (type == DrawnType::kOrbits &&
-      read_fractal_type(entry_text).formula == Formula::kNone) {
+      read_fractal_type(entry).formula == Formula::kNone) {
     return std::nullopt;
   }
   return type;
 }
 
 Result<DrawnView> drawn_view(const Settings& settings,
-                             const std::string& entry_text, DrawnType type,
+                             const fractint::Entry& entry, DrawnType type,
                              const FileReader& read_file, Messages& messages,
                              Messages& warnings) {
   DrawnView view;
-  view.maxiter = get_maxiter(settings, read_maxiter(entry_text));
-  Result<ColoringOptions> options = read_coloring_options(entry_text);
+  view.maxiter = fractint::maxiter_in_force(entry, settings.maxiter);
+  Result<ColoringOptions> options = read_coloring_options(entry);
   if (!options.ok()) return options.error();
   ColorRule rule = color_rule(options.value(), view.maxiter);
   DrawnContext context;
-  context.corners = get_corners(entry_text);
+  context.corners = fractint::view_corners(entry);
   context.maxiter = view.maxiter;
   context.inside_index = rule.inside_index;
   context.palette_given = !settings.colormap_filename.empty();
   if (is_ifs(type)) {
-    Result<IfsMaps> maps = entry_ifs(settings, entry_text, read_file, messages);
+    Result<IfsMaps> maps = entry_ifs(settings, entry, read_file, messages);
     if (!maps.ok()) return maps.error();
     context.ifs_maps = std::move(maps.value());
   }
   if (type == DrawnType::kOrbits || type == DrawnType::kPopcorn) {
-    Result<Orbit> orbit = escape_orbit(
-        settings, entry_text, type, context.corners.value_or(Corners{}),
-        view.maxiter, rule, read_file, messages, warnings);
+    Result<Orbit> orbit =
+        escape_orbit(settings, entry, type, context.corners.value_or(Corners{}),
+                     view.maxiter, rule, read_file, messages, warnings);
     if (!orbit.ok()) return orbit.error();
     context.orbit = std::move(orbit.value());
   }
-  Result<DrawnEntry> entry = read_drawn_entry(entry_text, type, context);
-  if (!entry.ok()) return entry.error();
-  view.entry = std::move(entry.value());
+  Result<DrawnEntry> drawn = read_drawn_entry(entry, type, context);
+  if (!drawn.ok()) return drawn.error();
+  view.entry = std::move(drawn.value());
   report(view.entry.warnings, messages, warnings);
   if (const auto* run = std::get_if<LyapunovRun>(&view.entry.run)) {
     if (lyapunov_per_pixel(run->params)) {

@@ -14,11 +14,12 @@
 #include "drawing/drawn_type.h"
 #include "formula/orbit.h"
 #include "fractint/color_index.h"
+#include "fractint/entry.h"
 #include "settings/settings.h"
 
 /// The drawn type of an entry that the conversion draws: a type of the
 /// drawing module, or passes=o of a type whose orbit is known.
-std::optional<DrawnType> converted_drawn_type(const std::string& entry_text);
+std::optional<DrawnType> converted_drawn_type(const fractint::Entry& entry);
 
 /// How an entry of a drawn type is shown.
 struct DrawnView {
@@ -30,7 +31,7 @@ struct DrawnView {
   std::optional<ColorRule> rule;
 };
 
-/// Reads the entry `entry_text` of drawn type `type` under `settings`,
+/// Reads the entry `entry` of drawn type `type` under `settings`,
 /// finding the IFS file it names (beside the parameter file, then in `fp`,
 /// then as ifs:NAME in the parameter file) through `read_file`; or the
 /// error of an IFS that cannot be found or read, a parameter Fractint
@@ -38,7 +39,7 @@ struct DrawnView {
 /// from Fractint's is told in `messages`, as printed, and in `warnings`,
 /// in brief.
 Result<DrawnView> drawn_view(const Settings& settings,
-                             const std::string& entry_text, DrawnType type,
+                             const fractint::Entry& entry, DrawnType type,
                              const FileReader& read_file, Messages& messages,
                              Messages& warnings);
 

@@ -6,6 +6,7 @@
 #include <map>
 
 #include "conversion/conversion.h"
+#include "entry_of.h"
 #include "sandbox.h"
 
 namespace {
@@ -40,7 +41,7 @@ Settings picture_settings() {
 }
 
 ConversionReport convert_text(const std::string& text, Settings s) {
-  return convert(s, derive_output_names(s), ParameterEntry{text}, read_files,
+  return convert(s, derive_output_names(s), entry_of(text), read_files,
                  kStartTime);
 }
 
@@ -116,9 +117,9 @@ TEST(DrawnView, ReadsTheIfsAnEntryNamesOrSays) {
   };
   for (const Case& c : cases) {
     Messages messages, warnings;
-    Result<DrawnView> view =
-        drawn_view(picture_settings(), std::string("type=ifs ") + c.items,
-                   DrawnType::kIfs, read_files, messages, warnings);
+    Result<DrawnView> view = drawn_view(
+        picture_settings(), entry_of(std::string("type=ifs ") + c.items),
+        DrawnType::kIfs, read_files, messages, warnings);
     if (c.error) {
       ASSERT_FALSE(view.ok()) << c.items;
       EXPECT_EQ(view.error().message, c.error);
@@ -147,14 +148,14 @@ TEST(DrawnView, AParameterFractintRefusesStopsTheConversion) {
 
 TEST(DrawnView, ALyapunovPictureIsWrittenOutUnlessItsPixelsDependOnOrder) {
   Messages messages, warnings;
-  Result<DrawnView> function =
-      drawn_view(picture_settings(), "reset=1730 type=lyapunov params=5/0.5",
-                 DrawnType::kLyapunov, read_files, messages, warnings);
+  Result<DrawnView> function = drawn_view(
+      picture_settings(), entry_of("reset=1730 type=lyapunov params=5/0.5"),
+      DrawnType::kLyapunov, read_files, messages, warnings);
   ASSERT_TRUE(function.ok());
   EXPECT_TRUE(function.value().orbit);
   EXPECT_TRUE(warnings.empty());
   Result<DrawnView> picture =
-      drawn_view(picture_settings(), "type=lyapunov params=5/0",
+      drawn_view(picture_settings(), entry_of("type=lyapunov params=5/0"),
                  DrawnType::kLyapunov, read_files, messages, warnings);
   ASSERT_TRUE(picture.ok());
   EXPECT_FALSE(picture.value().orbit);
@@ -166,12 +167,18 @@ TEST(DrawnView, ALyapunovPictureIsWrittenOutUnlessItsPixelsDependOnOrder) {
 }
 
 TEST(DrawnView, OrbitPicturesOnlyOfTypesWhoseOrbitIsKnown) {
-  EXPECT_EQ(converted_drawn_type("type=julia passes=o"), DrawnType::kOrbits);
-  EXPECT_EQ(converted_drawn_type("type=formula passes=o"), DrawnType::kOrbits);
-  EXPECT_EQ(converted_drawn_type("type=lambdafn passes=o"), DrawnType::kOrbits);
-  EXPECT_EQ(converted_drawn_type("type=lsystem passes=o"), std::nullopt);
-  EXPECT_EQ(converted_drawn_type("type=julia passes=1"), std::nullopt);
-  EXPECT_EQ(converted_drawn_type("type=kamtorusfp"), DrawnType::kKamtorus);
+  EXPECT_EQ(converted_drawn_type(entry_of("type=julia passes=o")),
+            DrawnType::kOrbits);
+  EXPECT_EQ(converted_drawn_type(entry_of("type=formula passes=o")),
+            DrawnType::kOrbits);
+  EXPECT_EQ(converted_drawn_type(entry_of("type=lambdafn passes=o")),
+            DrawnType::kOrbits);
+  EXPECT_EQ(converted_drawn_type(entry_of("type=lsystem passes=o")),
+            std::nullopt);
+  EXPECT_EQ(converted_drawn_type(entry_of("type=julia passes=1")),
+            std::nullopt);
+  EXPECT_EQ(converted_drawn_type(entry_of("type=kamtorusfp")),
+            DrawnType::kKamtorus);
 }
 
 // An orbit picture of a type of the table plots that type's orbit, and

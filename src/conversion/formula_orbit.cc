@@ -5,7 +5,6 @@
 #include "formula/lowering.h"
 #include "formula/meaning.h"
 #include "formula/parser.h"
-#include "fractint/entry_item.h"
 #include "fractint/formula_entry.h"
 #include "fractint/release.h"
 #include "settings/paths.h"
@@ -57,7 +56,7 @@ std::string where(const FoundFormula& found, Position position) {
 }
 
 // Tells what the texture shows otherwise than Fractint.
-void report_uses(const std::string& entry_text, const ParsedFormula& formula,
+void report_uses(const fractint::Entry& entry, const ParsedFormula& formula,
                  const FormulaUses& uses, Messages& messages,
                  Messages& warnings) {
   const std::string name = "The formula " + formula.name;
@@ -86,9 +85,7 @@ void report_uses(const std::string& entry_text, const ParsedFormula& formula,
     warnings.push_back("formula may read " + listed(uses.carried_over) +
                        " before setting " + them);
   }
-  std::optional<std::string> float_item = item_value(entry_text, "float");
-  if (!float_item || float_item->empty() ||
-      (float_item->front() != 'y' && float_item->front() != 'Y')) {
+  if (!entry.float_mode) {
     messages.push_back(
         "\nThe entry has no float=y: Fractint draws it in "
         "integer arithmetic, the texture in floating point, "
@@ -100,18 +97,17 @@ void report_uses(const std::string& entry_text, const ParsedFormula& formula,
 }  // namespace
 
 Result<FoundFormula> find_entry_formula(const Settings& settings,
-                                        const std::string& entry_text,
+                                        const fractint::Entry& entry,
                                         const FileReader& read_file) {
-  return find_formula_of(settings, read_formula_entry(entry_text), read_file);
+  return find_formula_of(settings, read_formula_entry(entry), read_file);
 }
 
 Result<Orbit> formula_orbit(const Settings& settings,
-                            const std::string& entry_text,
+                            const fractint::Entry& entry,
                             const Corners& corners, int32_t maxiter,
                             const FileReader& read_file, Messages& messages,
                             Messages& warnings) {
-  Result<FoundFormula> found =
-      find_entry_formula(settings, entry_text, read_file);
+  Result<FoundFormula> found = find_entry_formula(settings, entry, read_file);
   if (!found.ok()) return found.error();
   const FoundFormula& f = found.value();
   if (!f.text.closed) {
@@ -128,15 +124,15 @@ Result<Orbit> formula_orbit(const Settings& settings,
     return bad_formula(where(f, uses.error().position) + uses.error().message +
                        ".");
   }
-  Result<int32_t> release = read_release(entry_text);
+  Result<int32_t> release = read_release(entry.reset);
   if (!release.ok()) return release.error();
-  Checked<Orbit> orbit = lower_formula(
-      formula.value(),
-      formula_context(entry_text, corners, maxiter, release.value()));
+  Checked<Orbit> orbit =
+      lower_formula(formula.value(),
+                    formula_context(entry, corners, maxiter, release.value()));
   if (!orbit.ok()) {
     return bad_formula(where(f, orbit.error().position) +
                        orbit.error().message + ".");
   }
-  report_uses(entry_text, formula.value(), uses.value(), messages, warnings);
+  report_uses(entry, formula.value(), uses.value(), messages, warnings);
   return std::move(orbit.value());
 }

@@ -12,6 +12,7 @@
 #include "formula/formula_file.h"
 #include "formula/orbit.h"
 #include "fractint/corners.h"
+#include "fractint/entry.h"
 #include "settings/settings.h"
 
 /// A formula and the file it was found in.
@@ -24,16 +25,16 @@ struct FoundFormula {
 /// the parameter file, then in `fp`, then as frm:NAME in the parameter file
 /// itself; or the error that says where it was looked for.
 Result<FoundFormula> find_entry_formula(const Settings& settings,
-                                        const std::string& entry_text,
+                                        const fractint::Entry& entry,
                                         const FileReader& read_file);
 
-/// The orbit of the formula the entry `entry_text` names, in the view with
+/// The orbit of the formula the entry `entry` names, in the view with
 /// `corners`, reading formula files through `read_file`; or the error that
 /// names the file, the formula, and where and why it cannot be used. What
 /// the texture cannot show as Fractint does is told in `messages`, as
 /// printed, and in `warnings`, in brief.
 Result<Orbit> formula_orbit(const Settings& settings,
-                            const std::string& entry_text,
+                            const fractint::Entry& entry,
                             const Corners& corners, int32_t maxiter,
                             const FileReader& read_file, Messages& messages,
                             Messages& warnings);

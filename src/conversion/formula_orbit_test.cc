@@ -4,6 +4,7 @@
 
 #include <map>
 
+#include "entry_of.h"
 #include "formula/orbit_eval.h"
 
 namespace {
@@ -48,8 +49,8 @@ TEST(FindEntryFormula, LooksBesideTheParameterFileThenInFpThenInIt) {
        "/p/views.par"},
   };
   for (const Case& c : cases) {
-    Result<FoundFormula> found =
-        find_entry_formula(in("frm", "/p/views.par"), kEntry, files(c.files));
+    Result<FoundFormula> found = find_entry_formula(
+        in("frm", "/p/views.par"), entry_of(kEntry), files(c.files));
     ASSERT_TRUE(found.ok()) << c.why;
     EXPECT_EQ(found.value().path, c.path) << c.why;
   }
@@ -90,8 +91,8 @@ TEST(FormulaOrbit, ErrorsNameTheFileTheFormulaAndThePlace) {
   for (const Case& c : cases) {
     Messages messages, warnings;
     Result<Orbit> orbit =
-        formula_orbit(in("frm", "/p/views.par"), c.entry, Corners{}, 150,
-                      files(c.files), messages, warnings);
+        formula_orbit(in("frm", "/p/views.par"), entry_of(c.entry), Corners{},
+                      150, files(c.files), messages, warnings);
     ASSERT_FALSE(orbit.ok()) << c.message;
     EXPECT_EQ(orbit.error().failure, Failure::kBadFormula);
     EXPECT_EQ(orbit.error().message, c.message);
@@ -101,8 +102,8 @@ TEST(FormulaOrbit, ErrorsNameTheFileTheFormulaAndThePlace) {
 TEST(FormulaOrbit, WarnsOfWhatTheTextureShowsOtherwise) {
   Messages messages, warnings;
   Result<Orbit> orbit = formula_orbit(
-      in("", "views.par"), "type=formula formulafile=a.frm formulaname=w",
-      Corners{}, 150,
+      in("", "views.par"),
+      entry_of("type=formula formulafile=a.frm formulaname=w"), Corners{}, 150,
       files({{"a.frm", "w { z = z*z + pixel + whitesq, |z| < 4 }"}}), messages,
       warnings);
   ASSERT_TRUE(orbit.ok());
@@ -120,8 +121,8 @@ TEST(FormulaOrbit, TheEntryGivesTheFormulasNames) {
   Messages messages, warnings;
   Result<Orbit> orbit = formula_orbit(
       in("", "views.par"),
-      "type=formula formulafile=a.frm formulaname=f params=0/2 "
-      "function=ident/sin ismand=n float=y",
+      entry_of("type=formula formulafile=a.frm formulaname=f params=0/2 "
+               "function=ident/sin ismand=n float=y"),
       Corners{}, 150,
       files({{"a.frm",
               "f { z = fn1(pixel) + p1 * (1 - ismand) : z = z + 1, "

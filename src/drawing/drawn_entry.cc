@@ -10,8 +10,6 @@
 #include "fractint/center_mag.h"
 #include "fractint/color_index.h"
 #include "fractint/coloring_options.h"
-#include "fractint/entry_item.h"
-#include "fractint/entry_items.h"
 #include "fractint/fractal_type.h"
 #include "fractint/release.h"
 
@@ -88,76 +86,53 @@ constexpr double kMostLyapunovSequences = 2000;
 // The most params= values Fractint keeps.
 constexpr size_t kParams = 10;
 
-// The values of an item of numbers separated by '/', as strtod reads each.
-std::vector<std::string> slashed(const std::string& value) {
-  std::vector<std::string> parts;
-  size_t start = 0;
-  while (true) {
-    size_t slash = value.find('/', start);
-    parts.push_back(value.substr(start, slash - start));
-    if (slash == std::string::npos) return parts;
-    start = slash + 1;
-  }
-}
-
-double number(const std::string& text) {
-  return std::strtod(text.c_str(), nullptr);
-}
-
-int whole(const std::string& text) {
-  long value = std::strtol(text.c_str(), nullptr, 10);
-  if (value > 1000000) return 1000000;
+// A count read from a field, within what a drawing can take.
+int whole(double value) {
+  if (!(value <= 1000000)) return value > 0 ? 1000000 : 0;
   if (value < -1000000) return -1000000;
   return static_cast<int>(value);
 }
 
+// A field of an item of whole numbers: 0 where it is empty.
+int whole(const fractint::Field& field) {
+  return field ? whole(*field) : 0;
+}
+
 // params=: the values given and 0 after them; without the item, the type's
 // own.
-std::vector<double> read_params(const std::string& text, DrawnType type) {
-  std::vector<double> params = defaults_of(type).params;
-  if (std::optional<std::string> item = item_value(text, "params")) {
-    params.clear();
-    for (const std::string& part : slashed(*item)) {
-      if (params.size() < kParams) params.push_back(number(part));
-    }
-  }
+std::vector<double> read_params(const fractint::Entry& items, DrawnType type) {
+  std::vector<double> params =
+      items.params ? *items.params : defaults_of(type).params;
   params.resize(kParams, 0.0);
   return params;
 }
 
-bool yes(const std::optional<std::string>& value) {
-  return value && !value->empty() &&
-         (value->at(0) == 'y' || value->at(0) == 'Y' || value->at(0) == '1');
-}
-
 // Whether Fractint computes the entry in fixed point, which it does for
 // some types without float=y and for every IFS.
-bool fixed_point(const std::string& text, DrawnType type) {
+bool fixed_point(const fractint::Entry& items, DrawnType type) {
   if (is_ifs(type)) return true;
   if (type == DrawnType::kKamtorus || type == DrawnType::kKamtorus3d ||
       type == DrawnType::kInverseJulia || is_bifurcation(type)) {
-    return !yes(item_value(text, "float"));
+    return !items.float_mode;
   }
   return false;
 }
 
 // The seed rseed= gives.
-std::optional<uint32_t> read_seed(const std::string& text) {
-  std::optional<std::string> value = item_value(text, "rseed");
-  if (!value || value->empty()) return std::nullopt;
-  return static_cast<uint32_t>(std::strtol(value->c_str(), nullptr, 10));
+std::optional<uint32_t> read_seed(const fractint::Entry& items) {
+  if (!items.rseed) return std::nullopt;
+  return static_cast<uint32_t>(*items.rseed);
 }
 
-ViewWindow read_window(const std::string& text) {
+ViewWindow read_window(const fractint::Entry& items) {
   ViewWindow window;
-  std::optional<std::string> value = item_value(text, "viewwindows");
-  if (!value) return window;
-  std::vector<std::string> parts = slashed(*value);
-  window.reduction = parts[0].empty() ? 4.2 : number(parts[0]);
+  if (!items.viewwindows) return window;
+  const std::vector<fractint::Field>& parts = *items.viewwindows;
+  window.reduction = parts[0] ? *parts[0] : 4.2;
   if (!(window.reduction >= 1 && window.reduction <= 100)) {
     window.reduction = 4.2;
   }
-  if (parts.size() > 1 && !parts[1].empty()) window.aspect = number(parts[1]);
+  if (parts.size() > 1 && parts[1]) window.aspect = *parts[1];
   if (!(window.aspect > 0 && window.aspect <= 100)) window.aspect = 0.75;
   if (parts.size() > 3) window.width = whole(parts[3]);
   if (parts.size() > 4) window.height = whole(parts[4]);
@@ -166,7 +141,7 @@ ViewWindow read_window(const std::string& text) {
 
 // The view of the entry: its corners, or the type's window; a view saved
 // as a centre is as high over its width as its view window.
-Corners read_view(const std::string& text, DrawnType type,
+Corners read_view(const fractint::Entry& items, DrawnType type,
                   const DrawnContext& context, const ViewWindow& window) {
   if (!context.corners) {
     const double* w =
@@ -183,15 +158,13 @@ Corners read_view(const std::string& text, DrawnType type,
   }
   Corners corners = *context.corners;
   if (window.reduction != 0 && window.aspect != 0.75 &&
-      view_item(text) == ViewItem::kCenterMag) {
-    size_t at = text.find("center-mag=");
-    CenterMag view = read_center_mag(text.c_str() + at + 11);
-    if (view.xmagfactor == 0) view.xmagfactor = 1;
+      fractint::view_item(items) == fractint::ViewItem::kCenterMag) {
+    CenterMag view = *items.center_mag;
     view.xmagfactor *= window.aspect / 0.75;
     return center_mag_corners(view);
   }
   // Fractint draws a nearly 4:3 view at exactly 4:3, in floating point.
-  if (!fixed_point(text, type) && window.aspect == 0.75) {
+  if (!fixed_point(items, type) && window.aspect == 0.75) {
     corners = snap_aspect(corners);
   }
   return corners;
@@ -218,13 +191,12 @@ int start_color(const DrawnContext& context,
   return 2;
 }
 
-std::array<RealFunction, 4> read_functions(const std::string& text,
+std::array<RealFunction, 4> read_functions(const fractint::Entry& items,
                                            FunctionSlots slots,
                                            int32_t release) {
-  if (std::optional<std::string> value = item_value(text, "function")) {
-    std::vector<std::string> names = slashed(*value);
-    for (size_t k = 0; k < names.size() && k < 4; ++k) {
-      if (std::optional<Function> f = slot_function(names[k])) slots[k] = *f;
+  for (size_t k = 0; k < items.functions.size() && k < 4; ++k) {
+    if (std::optional<Function> f = slot_function(items.functions[k])) {
+      slots[k] = *f;
     }
   }
   std::array<RealFunction, 4> functions;
@@ -232,30 +204,29 @@ std::array<RealFunction, 4> read_functions(const std::string& text,
   return functions;
 }
 
-View3d read_view_3d(const std::string& text,
+View3d read_view_3d(const fractint::Entry& items,
                     std::vector<std::string>& warnings) {
   View3d view;
-  auto ints = [&](const char* name, int* out, size_t count) {
-    if (std::optional<std::string> value = item_value(text, name)) {
-      std::vector<std::string> parts = slashed(*value);
-      for (size_t k = 0; k < parts.size() && k < count; ++k) {
-        if (!parts[k].empty()) out[k] = whole(parts[k]);
-      }
+  auto ints = [&](const std::optional<std::vector<fractint::Field>>& value,
+                  int* out, size_t count) {
+    if (!value) return;
+    for (size_t k = 0; k < value->size() && k < count; ++k) {
+      if ((*value)[k]) out[k] = whole((*value)[k]);
     }
   };
-  ints("rotation", view.rotation.data(), 3);
-  ints("perspective", &view.perspective, 1);
+  ints(items.rotation, view.rotation.data(), 3);
+  ints(items.perspective, &view.perspective, 1);
   int shift[2] = {0, 0}, adjust[2] = {0, 0};
-  ints("xyshift", shift, 2);
-  ints("xyadjust", adjust, 2);
+  ints(items.xyshift, shift, 2);
+  ints(items.xyadjust, adjust, 2);
   view.x_shift = shift[0];
   view.y_shift = shift[1];
   view.x_adjust = adjust[0];
   view.y_adjust = adjust[1];
-  ints("stereo", &view.stereo, 1);
-  ints("interocular", &view.interocular, 1);
-  ints("converge", &view.converge, 1);
-  ints("crop", view.crop.data(), 4);
+  ints(items.stereo, &view.stereo, 1);
+  ints(items.interocular, &view.interocular, 1);
+  ints(items.converge, &view.converge, 1);
+  ints(items.crop, view.crop.data(), 4);
   if (view.stereo != 0 && view.stereo != 2) {
     warnings.push_back("stereo=" + std::to_string(view.stereo) +
                        " drawn as one image");
@@ -312,7 +283,7 @@ std::vector<std::pair<int, Rgb>> cellular_colors() {
 
 // Everything but the view, by family.
 struct Reader {
-  const std::string& text;
+  const fractint::Entry& items;
   DrawnType type;
   const DrawnContext& context;
   int32_t release;
@@ -339,7 +310,7 @@ struct Reader {
     if (is_ifs(type)) {
       warnings().push_back(
           "Fractint draws IFS in fixed point, which is not reproduced");
-    } else if (fixed_point(text, type)) {
+    } else if (fixed_point(items, type)) {
       warnings().push_back(
           "without float=y Fractint draws it in fixed point, which is not "
           "reproduced");
@@ -390,7 +361,7 @@ struct Reader {
       case DrawnType::kKamtorus3d:
         described();
         return DrawnRun{KamtorusRun{
-            {p[0], p[1], p[2], p[3]}, 2, read_view_3d(text, warnings())}};
+            {p[0], p[1], p[2], p[3]}, 2, read_view_3d(items, warnings())}};
       case DrawnType::kDynamic:
         described();
         return mandelcloud();
@@ -430,7 +401,7 @@ struct Reader {
     SpaceMapRun run;
     run.map = mapped(type, kSpaceMaps, SpaceMap::kLorenz);
     run.params = {p[0], p[1], p[2], p[3]};
-    run.view = read_view_3d(text, warnings());
+    run.view = read_view_3d(items, warnings());
     run.maxiter = context.maxiter;
     return DrawnRun{run};
   }
@@ -439,7 +410,7 @@ struct Reader {
     IconRun run{
         {p[0], p[1], p[2], p[3], p[4], p[5]}, std::nullopt, context.maxiter};
     if (type == DrawnType::kIcons3d)
-      run.view_3d = read_view_3d(text, warnings());
+      run.view_3d = read_view_3d(items, warnings());
     return DrawnRun{run};
   }
 
@@ -455,7 +426,7 @@ struct Reader {
       refused.message = "\n" + refused.message + ".\n";
       return refused;
     }
-    if (!item_value(text, "map") && !context.palette_given) {
+    if (!items.map && !context.palette_given) {
       entry.palette_colors = cellular_colors();
     }
     return DrawnRun{run};
@@ -466,8 +437,8 @@ struct Reader {
     run.params = {p[0], p[1], p[2]};
     run.maxiter = context.maxiter;
     run.release = release;
-    std::optional<std::string> logmap = item_value(text, "logmap");
-    run.log_map = logmap && number(*logmap) != 0;
+    run.log_map =
+        items.logmap && std::strtod(items.logmap->c_str(), nullptr) != 0;
     run.chaotic_color = lyapunov_chaotic_color(context.inside_index, release);
     if (!lyapunov_per_pixel(run.params)) {
       // Drawn pixel by pixel.
@@ -485,10 +456,10 @@ struct Reader {
         run.random = seeded(seed, "its populations", warnings());
       }
     }
-    std::optional<std::string> passes = item_value(text, "passes");
-    if (release >= 1731 && !(passes && *passes == "1")) {
-      warnings().push_back("Fractint guesses pixels (passes=" +
-                           passes.value_or("g") + "), which is not reproduced");
+    if (release >= 1731 && items.passes != "1") {
+      warnings().push_back(
+          "Fractint guesses pixels (passes=" + items.passes.value_or("g") +
+          "), which is not reproduced");
     }
     return DrawnRun{run};
   }
@@ -500,15 +471,14 @@ struct Reader {
         run.map == BifurcationMap::kAddPi || run.map == BifurcationMap::kSetPi;
     FunctionSlots slots = {pi ? Function::kSin : Function::kIdent,
                            Function::kSqr, Function::kSinh, Function::kCosh};
-    run.function = read_functions(text, slots, release)[0];
+    run.function = read_functions(items, slots, release)[0];
     run.filter =
         limited(p[0] <= 0 ? 1000 : p[0], kMostBifurcationSteps, "params= 1");
     run.population = p[1] == 0 ? 0.66 : p[1];
     run.beta = p[2];
     run.maxiter = static_cast<int32_t>(
         limited(context.maxiter, kMostBifurcationSteps, "maxiter"));
-    std::optional<std::string> periodicity = item_value(text, "periodicity");
-    run.periodicity = !periodicity || number(*periodicity) != 0;
+    run.periodicity = !fractint::periodicity_off(items);
     return DrawnRun{run};
   }
 
@@ -518,7 +488,7 @@ struct Reader {
     run.params = {p[0], p[1], p[2], p[3]};
     if (run.map == PlaneMap::kLatoocarfian) {
       run.functions = read_functions(
-          text,
+          items,
           {Function::kSin, Function::kSin, Function::kSin, Function::kSin},
           release);
     } else {
@@ -537,7 +507,7 @@ struct Reader {
     entry.type = run.maps_3d.empty() ? DrawnType::kIfs : DrawnType::kIfs3d;
     if (!run.maps_3d.empty()) {
       described();
-      run.view_3d = read_view_3d(text, warnings());
+      run.view_3d = read_view_3d(items, warnings());
     }
     run.color_by_map = p[0] != 0;
     run.maxiter = context.maxiter;
@@ -552,8 +522,7 @@ struct Reader {
     run.c_im = p[1];
     int hits = c_int(p[2]);
     run.most_hits = hits < 1 ? 1 : hits > kColors - 1 ? kColors - 1 : hits;
-    std::string miim = item_value(text, "miim").value_or("breadth");
-    for (char& c : miim) c = static_cast<char>(std::tolower(c));
+    std::string miim = items.miim.value_or("breadth");
     if (miim.compare(0, 5, "depth") == 0) {
       run.order = miim.find("right") != std::string::npos
                       ? InverseOrder::kDepthRight
@@ -572,8 +541,8 @@ struct Reader {
     if (!context.orbit) return no_orbit();
     OrbitPictureRun run;
     run.orbit = *context.orbit;
-    FractalType fractal = read_fractal_type(text);
-    Result<ColoringOptions> options = read_coloring_options(text);
+    FractalType fractal = read_fractal_type(items);
+    Result<ColoringOptions> options = read_coloring_options(items);
     if (fractal.formula == Formula::kMandel && options.ok()) {
       Bailout bailout = color_rule(options.value(), context.maxiter).bailout;
       if (bailout.test == BailoutTest::kMod) {
@@ -582,39 +551,33 @@ struct Reader {
       }
     }
     run.maxiter = context.maxiter;
-    std::optional<std::string> delay = item_value(text, "orbitdelay");
-    run.delay = delay ? whole(*delay) : 0;
-    std::optional<std::string> interval = item_value(text, "orbitinterval");
-    run.interval = interval ? whole(*interval) : 1;
+    run.delay = items.orbitdelay ? whole(*items.orbitdelay) : 0;
+    run.interval = items.orbitinterval ? whole(*items.orbitinterval) : 1;
     if (run.interval < 1) run.interval = 1;
     if (run.interval > 255) run.interval = 255;
-    std::optional<std::string> periodicity = item_value(text, "periodicity");
-    run.periodicity = !periodicity || number(*periodicity) != 0;
-    std::optional<std::string> outside = item_value(text, "outside");
-    std::optional<std::string> inside = item_value(text, "inside");
-    if (outside && *outside == "summ") {
+    run.periodicity = !fractint::periodicity_off(items);
+    const std::optional<std::string>& inside = items.inside;
+    if (items.outside == "summ") {
       run.color = OrbitColor::kHits;
-    } else if (inside && *inside == "0") {
+    } else if (inside == "0") {
       run.color = OrbitColor::kPerPixel;
     } else {
-      run.fixed_color = context.inside_index > 0 && inside && whole(*inside) > 0
+      run.fixed_color = context.inside_index > 0 && inside &&
+                                whole(std::strtod(inside->c_str(), nullptr)) > 0
                             ? context.inside_index
                             : 1;
     }
-    std::optional<std::string> mode = item_value(text, "orbitdrawmode");
-    run.line =
-        mode && !mode->empty() && (mode->at(0) == 'l' || mode->at(0) == 'L');
-    std::optional<std::string> corners = item_value(text, "orbitcorners");
-    if (yes(item_value(text, "screencoords")) && corners) {
-      std::vector<std::string> v = slashed(*corners);
-      if (v.size() >= 4) {
-        Corners c;
-        c.xtl = c.xbl = number(v[0]);
-        c.xbr = number(v[1]);
-        c.ybr = c.ybl = number(v[2]);
-        c.ytl = number(v[3]);
-        run.orbit_corners = c;
-      }
+    const std::optional<std::string>& mode = items.orbitdrawmode;
+    run.line = mode && !mode->empty() && mode->at(0) == 'l';
+    const std::optional<std::vector<double>>& corners = items.orbitcorners;
+    if (items.screencoords && corners && corners->size() >= 4) {
+      const std::vector<double>& v = *corners;
+      Corners c;
+      c.xtl = c.xbl = v[0];
+      c.xbr = v[1];
+      c.ybr = c.ybl = v[2];
+      c.ytl = v[3];
+      run.orbit_corners = c;
     }
     if (run.line || run.orbit_corners) {
       warnings().push_back(
@@ -668,8 +631,7 @@ struct Reader {
     run.graininess = p[0];
     if (p[1] != 0) warnings().push_back("plasma algorithm 1 drawn as 0");
     run.random = seeded(parameter_seed(p[2]), "its clouds", warnings());
-    if (!item_value(text, "map") && !item_value(text, "colors") &&
-        !context.palette_given) {
+    if (!items.map && !items.colors && !context.palette_given) {
       Palette palette = plasma_palette();
       for (int k = 0; k < 256; ++k)
         entry.palette_colors.push_back({k, palette[k]});
@@ -693,7 +655,7 @@ struct Reader {
     MandelcloudRun run;
     if (type == DrawnType::kDynamic) {
       run.flow = DynamicFlow{p[1] == 0 ? 0.01 : p[1], p[2], p[3],
-                             read_functions(text,
+                             read_functions(items,
                                             {Function::kSin, Function::kSqr,
                                              Function::kSinh, Function::kCosh},
                                             release)[0]};
@@ -701,10 +663,8 @@ struct Reader {
     int grid = c_int(p[0]);
     run.grid = grid > 1000 ? 1000 : grid < -1000 ? -1000 : grid;
     run.maxiter = context.maxiter;
-    std::optional<std::string> delay = item_value(text, "orbitdelay");
-    run.delay = delay ? whole(*delay) : 0;
-    std::optional<std::string> outside = item_value(text, "outside");
-    run.hits = outside && *outside == "summ";
+    run.delay = items.orbitdelay ? whole(*items.orbitdelay) : 0;
+    run.hits = items.outside == "summ";
     run.start_color = start_color(context, warnings());
     return DrawnRun{run};
   }
@@ -717,20 +677,21 @@ int clamp_size(int value) {
 
 }  // namespace
 
-Result<DrawnEntry> read_drawn_entry(const std::string& text, DrawnType type,
+Result<DrawnEntry> read_drawn_entry(const fractint::Entry& items,
+                                    DrawnType type,
                                     const DrawnContext& context) {
-  Result<int32_t> release = read_release(text);
+  Result<int32_t> release = read_release(items.reset);
   if (!release.ok()) return release.error();
   DrawnEntry entry;
   entry.type = type;
-  entry.window = read_window(text);
-  entry.corners = read_view(text, type, context, entry.window);
-  Reader reader{text,
+  entry.window = read_window(items);
+  entry.corners = read_view(items, type, context, entry.window);
+  Reader reader{items,
                 type,
                 context,
                 release.value(),
-                read_params(text, type),
-                read_seed(text),
+                read_params(items, type),
+                read_seed(items),
                 entry};
   Result<DrawnRun> run = reader.run();
   if (!run.ok()) return run.error();

@@ -29,6 +29,7 @@
 #include "drawing/space_maps.h"
 #include "formula/orbit.h"
 #include "fractint/corners.h"
+#include "fractint/entry.h"
 
 /// What reading a drawn entry takes besides its text.
 struct DrawnContext {
@@ -80,9 +81,10 @@ struct DrawnEntry {
   std::vector<std::string> warnings;
 };
 
-/// Reads the entry of drawn type `type` from its text, or the error of a
+/// Reads the entry of drawn type `type`, or the error of a
 /// parameter Fractint refuses.
-Result<DrawnEntry> read_drawn_entry(const std::string& text, DrawnType type,
+Result<DrawnEntry> read_drawn_entry(const fractint::Entry& entry,
+                                    DrawnType type,
                                     const DrawnContext& context);
 
 /// The size of the picture on a screen of width x height: the screen's, or

@@ -2,12 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include "entry_of.h"
+
 namespace {
 
 DrawnEntry read(const std::string& text, DrawnContext context = {}) {
-  std::optional<DrawnType> type = drawn_type(text);
+  std::optional<DrawnType> type = drawn_type(entry_of(text));
   EXPECT_TRUE(type) << text;
-  Result<DrawnEntry> entry = read_drawn_entry(text, *type, context);
+  Result<DrawnEntry> entry = read_drawn_entry(entry_of(text), *type, context);
   EXPECT_TRUE(entry.ok()) << text;
   return entry.value();
 }
@@ -99,9 +101,9 @@ TEST(DrawnEntry, CellularPicturesShowTheirStatesInFractintsColours) {
 TEST(DrawnEntry, CellularParametersFractintRefusesAreErrors) {
   for (const char* params : {"11/3311100320/43", "11/33111003201/41",
                              "19/3311100320/41", "11.5/3311100320/41"}) {
-    Result<DrawnEntry> entry =
-        read_drawn_entry(std::string("type=cellular params=") + params,
-                         DrawnType::kCellular, DrawnContext{});
+    Result<DrawnEntry> entry = read_drawn_entry(
+        entry_of(std::string("type=cellular params=") + params),
+        DrawnType::kCellular, DrawnContext{});
     ASSERT_FALSE(entry.ok()) << params;
     EXPECT_EQ(entry.error().failure, Failure::kUnusableValue);
   }

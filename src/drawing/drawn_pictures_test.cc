@@ -10,7 +10,6 @@
 #include "fractint/aspect_snap.h"
 #include "fractint/color_index.h"
 #include "fractint/coloring_options.h"
-#include "fractint/entry_items.h"
 #include "fractint/entry_reader.h"
 #include "picture.h"
 #include "sandbox.h"
@@ -38,17 +37,19 @@ std::optional<DrawnEntry> corpus_entry(const std::string& file,
   std::optional<std::string> text =
       read_dos_text(source_path("../shared/corpus/par/" + file + ".par"));
   if (!text) return std::nullopt;
-  std::optional<std::string> entry = extract_entry(*text, name);
-  if (!entry) return std::nullopt;
+  std::optional<std::string> body = extract_entry(*text, name);
+  if (!body) return std::nullopt;
+  const fractint::Entry items = fractint::read_entry_items(name, *body);
+  const fractint::Entry* entry = &items;
   std::optional<DrawnType> type = drawn_type(*entry);
   if (!type) return std::nullopt;
   DrawnContext context;
-  context.corners = get_corners(*entry);
+  context.corners = fractint::view_corners(*entry);
   if (context.corners &&
       (drew == Drew::kSnapped || drew == Drew::kSnappedFromColour2)) {
     context.corners = snap_aspect(*context.corners);
   }
-  context.maxiter = read_maxiter(*entry).value_or(150);
+  context.maxiter = entry->maxiter.value_or(150);
   Result<ColoringOptions> options = read_coloring_options(*entry);
   if (!options.ok()) return std::nullopt;
   context.inside_index =

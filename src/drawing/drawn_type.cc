@@ -1,9 +1,5 @@
 #include "drawing/drawn_type.h"
 
-#include <cctype>
-
-#include "fractint/entry_item.h"
-
 const std::vector<DrawnTypeName>& drawn_type_names() {
   static const std::vector<DrawnTypeName> names = {
       {DrawnType::kIcons, "icons", "the orbit's hits on each pixel"},
@@ -80,17 +76,14 @@ const char* drawn_type_name(DrawnType type) {
   return "";
 }
 
-std::optional<DrawnType> drawn_type(const std::string& entry_text) {
-  std::string type = item_value(entry_text, "type").value_or("mandel");
-  for (char& c : type)
-    c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+std::optional<DrawnType> drawn_type(const fractint::Entry& entry) {
+  const std::string& type = entry.type;
   for (const DrawnTypeName& name : drawn_type_names()) {
     if (name.type == DrawnType::kOrbits) continue;
     if (type == name.name || type == std::string(name.name) + "fp") {
       return name.type;
     }
   }
-  std::optional<std::string> passes = item_value(entry_text, "passes");
-  if (passes && (*passes == "o" || *passes == "O")) return DrawnType::kOrbits;
+  if (entry.passes == "o") return DrawnType::kOrbits;
   return std::nullopt;
 }

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "fractint/entry.h"
+
 /// A type drawn as Fractint draws it, or orbit pictures (passes=o) of an
 /// escape-time type. The bifurcation types follow one another, from
 /// kBifurcation to kBifMay.
@@ -73,6 +75,6 @@ const char* drawn_type_name(DrawnType type);
 /// The drawn type of an entry: its type= (or the type's floating-point
 /// form, "fp" added), else orbit pictures where it says passes=o; nothing
 /// for any other entry.
-std::optional<DrawnType> drawn_type(const std::string& entry_text);
+std::optional<DrawnType> drawn_type(const fractint::Entry& entry);
 
 #endif  // VINTAREX_DRAWING_DRAWN_TYPE_H_

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "entry_of.h"
 #include "fractint/color_index.h"
 #include "fractint/fractal_type.h"
 #include "fractint/type_formula.h"
@@ -14,10 +15,11 @@ TEST(OrbitPicture, MandelStepsDrawAsTheOrbitProgram) {
   ColorRule rule;
   const Corners view = {-2.5, 1.5, 1.5, -1.5, -2.5, -1.5};
   const Orbit orbit =
-      type_orbit(
-          type_formula(read_type_entry(mandel, read_fractal_type(mandel), view),
-                       rule),
-          rule)
+      type_orbit(type_formula(
+                     read_type_entry(entry_of(mandel),
+                                     read_fractal_type(entry_of(mandel)), view),
+                     rule),
+                 rule)
           .value();
   for (OrbitColor color :
        {OrbitColor::kFixed, OrbitColor::kPerPixel, OrbitColor::kHits}) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "entry_of.h"
+
 TEST(WrapColorIndex, KeepsZeroForWhatAsksForIt) {
   const std::pair<int64_t, int> cases[] = {
       {-3, 0},  {0, 0},     {1, 1},   {255, 255},       {256, 1},
@@ -79,7 +81,8 @@ TEST(ColorRule, EscapedPointsByPotentialElseOutsideAndDecomp) {
       {"reset=2004 logmap=10 outside=30", 30},
   };
   for (const Case& c : cases) {
-    ColorRule rule = color_rule(read_coloring_options(c.items).value(), 150);
+    ColorRule rule =
+        color_rule(read_coloring_options(entry_of(c.items)).value(), 150);
     EXPECT_EQ(escaped_color_index(rule, 12, 3, 0.5), c.index) << c.items;
   }
 }
@@ -102,7 +105,8 @@ TEST(ColorRule, BailoutLoopAndInsideOfThePotential) {
       {"potential=200/400/0 inside=maxiter", 4, false, 200},
   };
   for (const Case& c : cases) {
-    ColorRule rule = color_rule(read_coloring_options(c.items).value(), 150);
+    ColorRule rule =
+        color_rule(read_coloring_options(entry_of(c.items)).value(), 150);
     EXPECT_EQ(rule.bailout.value, c.bailout) << c.items;
     EXPECT_EQ(rule.general_loop, c.general_loop) << c.items;
     EXPECT_EQ(rule.inside_index, c.inside) << c.items;

@@ -49,24 +49,19 @@ std::string with_colormap_prefix(const std::string& name,
 }  // namespace
 
 ColorSource entry_color_source(const Settings& settings,
-                               const std::string& entry_text,
+                               const fractint::Entry& entry,
                                Messages& messages) {
   if (!settings.colormap_filename.empty()) {
     return setting_palette_file(settings, settings.colormap_filename);
   }
-  size_t item = entry_text.find("colors=");
-  if (item == std::string::npos) {
+  if (!entry.colors) {
     messages.push_back("\nThere is no color map in " + settings.parameter_name +
                        ": using Fractint's default palette.\n");
     return DefaultPalette{};
   }
-  size_t start = item + 7;
-  if (start >= entry_text.size() || entry_text[start] != '@') {
-    return EncodedColors{entry_text.substr(start)};
-  }
-  size_t end = entry_text.find_first_of(std::string(" \n}\0", 4), start + 1);
-  if (end == std::string::npos) end = entry_text.size();
-  std::string filename = entry_text.substr(start + 1, end - start - 1);
+  const std::string& colors = *entry.colors;
+  if (colors.empty() || colors[0] != '@') return EncodedColors{colors};
+  std::string filename = colors.substr(1);
   // Fractint reads "@royal" as royal.map; a dot in a directory's name is no
   // extension.
   if (file_name_part(filename).find('.') == std::string::npos) {

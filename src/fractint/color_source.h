@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "base/messages.h"
+#include "fractint/entry.h"
 #include "settings/settings.h"
 
 /// A Fractint palette file.
@@ -21,8 +22,7 @@ struct PaletteFile {
   std::string looked_in = "";
 };
 
-/// Colours encoded in the entry: the entry's text from the first character
-/// after "colors=" to its end.
+/// Colours encoded in the entry: the value of colors=.
 struct EncodedColors {
   std::string text;
 };
@@ -39,7 +39,7 @@ using ColorSource = std::variant<PaletteFile, EncodedColors, DefaultPalette>;
 /// parameter file or else in `fp`; else Fractint's default palette, which
 /// `messages` reports.
 ColorSource entry_color_source(const Settings& settings,
-                               const std::string& entry_text,
+                               const fractint::Entry& entry,
                                Messages& messages);
 
 /// The palette of a manual view: the palette file `cf`, else Fractint's

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "entry_of.h"
+
 namespace {
 
 Settings with(const char* cf, const char* cn, const char* fp,
@@ -128,7 +130,8 @@ TEST(EntryColorSource, DecidesSourceNameAndPath) {
   };
   for (const Case& c : cases) {
     Messages messages;
-    ColorSource source = entry_color_source(c.settings, c.text, messages);
+    ColorSource source =
+        entry_color_source(c.settings, entry_of(c.text), messages);
     EXPECT_EQ(messages, Messages{}) << c.text;
     const auto* file = std::get_if<PaletteFile>(&source);
     ASSERT_EQ(file != nullptr, c.palette_filename != nullptr) << c.text;
@@ -154,23 +157,24 @@ TEST(ColormapName, LongNamesAreCutAndStillDifferFromTheTexture) {
   Settings s;
   s.colormap_filename = std::string(300, 'b') + ".map";
   Messages messages;
-  ColorSource file = entry_color_source(s, "colors=000", messages);
+  ColorSource file = entry_color_source(s, entry_of("colors=000"), messages);
   EXPECT_EQ(colormap_name(s, "vtx01", file), std::string(255, 'b'));
 }
 
-TEST(EntryColorSource, EncodedColoursRunToTheEndOfTheEntry) {
+TEST(EntryColorSource, EncodedColoursAreTheValueOfTheItem) {
   Messages messages;
-  ColorSource source =
-      entry_color_source(Settings{}, "a=1 colors=000<3>zzz b=2\n}", messages);
+  ColorSource source = entry_color_source(
+      Settings{}, entry_of("a=1 textcolors=@x colors=000<3>zzz b=2\n}"),
+      messages);
   ASSERT_TRUE(std::holds_alternative<EncodedColors>(source));
-  EXPECT_EQ(std::get<EncodedColors>(source).text, "000<3>zzz b=2\n}");
+  EXPECT_EQ(std::get<EncodedColors>(source).text, "000<3>zzz");
 }
 
 TEST(ColorSource, WithoutColoursFractintsDefaultPalette) {
   Settings s;
   s.parameter_name = "view";
   Messages messages;
-  ColorSource source = entry_color_source(s, "maxiter=9", messages);
+  ColorSource source = entry_color_source(s, entry_of("maxiter=9"), messages);
   EXPECT_TRUE(std::holds_alternative<DefaultPalette>(source));
   EXPECT_EQ(colormap_name(s, "t_3d", source), "c_t_3d");
   source = manual_color_source(s, messages);

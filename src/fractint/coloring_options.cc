@@ -5,8 +5,8 @@
 #include <cstdlib>
 #include <optional>
 
-#include "fractint/entry_item.h"
 #include "fractint/release.h"
+#include "fractint/whole_number.h"
 
 namespace {
 
@@ -17,9 +17,8 @@ Error unreadable(const std::string& item, const std::string& value,
                                             " takes " + takes + "\n"};
 }
 
-Result<InsideRule> read_inside(const std::string& text) {
+Result<InsideRule> read_inside(const std::optional<std::string>& value) {
   InsideRule rule;
-  std::optional<std::string> value = item_value(text, "inside");
   if (!value) return rule;
   if (*value == "maxiter") {
     rule.kind = InsideRule::Kind::kMaxiter;
@@ -47,9 +46,8 @@ Result<InsideRule> read_inside(const std::string& text) {
 
 // Reads logmap=; the old map and the square-root map (logmap=-1 and below)
 // are named in `unshown` and leave the map off.
-Result<int32_t> read_logmap(const std::string& text,
+Result<int32_t> read_logmap(const std::optional<std::string>& value,
                             std::vector<std::string>& unshown) {
-  std::optional<std::string> value = item_value(text, "logmap");
   if (!value || *value == "no") return 0;
   if (*value == "yes") return 1;
   std::optional<int32_t> number = whole_number(*value);
@@ -200,35 +198,36 @@ bool first_field_zero(const std::string& v) {
 // named in `unshown`.
 const struct {
   const char* name;
+  std::optional<std::string> fractint::Entry::*item;
   void (*read)(const std::string& value, ColoringOptions& options);
 } kItems[] = {
-    {"passes",
+    {"passes", &fractint::Entry::passes,
      [](const std::string& v, ColoringOptions& o) {
        check_shown<passes_shown>("passes", v, o);
      }},
-    {"bailoutest", read_bailout_test},
-    {"finattract",
+    {"bailoutest", &fractint::Entry::bailoutest, read_bailout_test},
+    {"finattract", &fractint::Entry::finattract,
      [](const std::string& v, ColoringOptions& o) {
        check_shown<says_no>("finattract", v, o);
      }},
-    {"bailout", read_bailout},
-    {"fillcolor",
+    {"bailout", &fractint::Entry::bailout, read_bailout},
+    {"fillcolor", &fractint::Entry::fillcolor,
      [](const std::string& v, ColoringOptions& o) {
        check_shown<fillcolor_shown>("fillcolor", v, o);
      }},
-    {"decomp", read_decomp},
-    {"potential", read_potential},
-    {"outside", read_outside},
-    {"distest",
+    {"decomp", &fractint::Entry::decomp, read_decomp},
+    {"potential", &fractint::Entry::potential, read_potential},
+    {"outside", &fractint::Entry::outside, read_outside},
+    {"distest", &fractint::Entry::distest,
      [](const std::string& v, ColoringOptions& o) {
        check_shown<first_field_zero>("distest", v, o);
      }},
-    {"biomorph", read_biomorph},
+    {"biomorph", &fractint::Entry::biomorph, read_biomorph},
 };
 
-void read_items(const std::string& text, ColoringOptions& options) {
+void read_items(const fractint::Entry& entry, ColoringOptions& options) {
   for (const auto& item : kItems) {
-    if (std::optional<std::string> value = item_value(text, item.name)) {
+    if (const std::optional<std::string>& value = entry.*item.item) {
       item.read(*value, options);
     }
   }
@@ -236,20 +235,20 @@ void read_items(const std::string& text, ColoringOptions& options) {
 
 }  // namespace
 
-Result<ColoringOptions> read_coloring_options(const std::string& text) {
+Result<ColoringOptions> read_coloring_options(const fractint::Entry& entry) {
   ColoringOptions options;
-  Result<int32_t> release = read_release(text);
+  Result<int32_t> release = read_release(entry.reset);
   if (!release.ok()) return release.error();
   options.release = release.value();
-  Result<InsideRule> inside = read_inside(text);
+  Result<InsideRule> inside = read_inside(entry.inside);
   if (!inside.ok()) return inside.error();
   options.inside = inside.value();
-  Result<int32_t> logmap = read_logmap(text, options.unshown);
+  Result<int32_t> logmap = read_logmap(entry.logmap, options.unshown);
   if (!logmap.ok()) return logmap.error();
   options.logmap = logmap.value();
   if (options.inside.kind == InsideRule::Kind::kMode) {
     options.unshown.push_back("inside=" + options.inside.mode);
   }
-  read_items(text, options);
+  read_items(entry, options);
   return options;
 }

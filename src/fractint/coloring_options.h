@@ -9,6 +9,7 @@
 
 #include "base/error.h"
 #include "fractint/bailout.h"
+#include "fractint/entry.h"
 #include "fractint/outside_color.h"
 
 /// How points that never escape are coloured: inside= of the entry.
@@ -45,9 +46,9 @@ struct ColoringOptions {
 
 /// Reads the release, inside=, logmap=, outside=, decomp=, potential=,
 /// bailout=, bailoutest= and biomorph=, and the items no pattern can show, from
-/// an entry's text; a value of the colouring items that Fractint does not know,
+/// an entry; a value of the colouring items that Fractint does not know,
 /// such as outside=tdis, is named among the latter. A release, inside or logmap
 /// value that cannot be read is an error that names the item and value.
-Result<ColoringOptions> read_coloring_options(const std::string& entry_text);
+Result<ColoringOptions> read_coloring_options(const fractint::Entry& entry);
 
 #endif  // VINTAREX_FRACTINT_COLORING_OPTIONS_H_

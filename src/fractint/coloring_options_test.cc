@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "entry_of.h"
 #include "fractint/release.h"
 
 TEST(ReadColoringOptions, InsideForms) {
@@ -16,12 +17,13 @@ TEST(ReadColoringOptions, InsideForms) {
       {"inside=255 maxiter=5000", InsideRule::Kind::kNumber, 255, ""},
       {"inside=70000", InsideRule::Kind::kNumber, 70000, ""},
       {"inside=maxiter", InsideRule::Kind::kMaxiter, 1, ""},
+      {"INSIDE=MaxIter", InsideRule::Kind::kMaxiter, 1, ""},
       {"inside=bof61", InsideRule::Kind::kMode, 1, "bof61"},
       {"inside=zmag", InsideRule::Kind::kMode, 1, "zmag"},
       {"inside=startrail", InsideRule::Kind::kMode, 1, "startrail"},
   };
   for (const Case& c : cases) {
-    Result<ColoringOptions> r = read_coloring_options(c.text);
+    Result<ColoringOptions> r = read_coloring_options(entry_of(c.text));
     ASSERT_TRUE(r.ok()) << c.text;
     EXPECT_EQ(r.value().inside.kind, c.kind) << c.text;
     EXPECT_EQ(r.value().inside.number, c.number) << c.text;
@@ -47,7 +49,7 @@ TEST(ReadColoringOptions, LogmapForms) {
       {"logmap=-20", 0, {"logmap=-20"}},
   };
   for (const Case& c : cases) {
-    Result<ColoringOptions> r = read_coloring_options(c.text);
+    Result<ColoringOptions> r = read_coloring_options(entry_of(c.text));
     ASSERT_TRUE(r.ok()) << c.text;
     EXPECT_EQ(r.value().logmap, c.logmap) << c.text;
     EXPECT_EQ(r.value().unshown, c.unshown) << c.text;
@@ -55,9 +57,11 @@ TEST(ReadColoringOptions, LogmapForms) {
 }
 
 TEST(ReadColoringOptions, ReleaseOfTheEntry) {
-  EXPECT_EQ(read_coloring_options("reset type=julia").value().release, 1730);
-  EXPECT_EQ(read_coloring_options("reset=1960").value().release, 1960);
-  EXPECT_EQ(read_coloring_options("type=julia").value().release,
+  EXPECT_EQ(read_coloring_options(entry_of("reset type=julia")).value().release,
+            1730);
+  EXPECT_EQ(read_coloring_options(entry_of("reset=1960")).value().release,
+            1960);
+  EXPECT_EQ(read_coloring_options(entry_of("type=julia")).value().release,
             kCurrentRelease);
 }
 
@@ -88,7 +92,7 @@ TEST(ReadColoringOptions, OutsideDecompPotentialAndBailout) {
        100},
   };
   for (const Case& c : cases) {
-    Result<ColoringOptions> r = read_coloring_options(c.text);
+    Result<ColoringOptions> r = read_coloring_options(entry_of(c.text));
     ASSERT_TRUE(r.ok()) << c.text;
     const ColoringOptions& o = r.value();
     EXPECT_EQ(o.outside.kind, c.outside) << c.text;
@@ -99,10 +103,11 @@ TEST(ReadColoringOptions, OutsideDecompPotentialAndBailout) {
     EXPECT_EQ(o.bailout.value, c.bailout) << c.text;
   }
   ColoringOptions potential =
-      read_coloring_options("potential=255/820/20").value();
+      read_coloring_options(entry_of("potential=255/820/20")).value();
   EXPECT_EQ(potential.potential->slope, 820);
   EXPECT_EQ(potential.potential->bailout, 20);
-  EXPECT_EQ(read_coloring_options("outside=7").value().outside.number, 7);
+  EXPECT_EQ(read_coloring_options(entry_of("outside=7")).value().outside.number,
+            7);
 }
 
 TEST(ReadColoringOptions, NamesTheOptionsThatAreNotCarried) {
@@ -138,7 +143,7 @@ TEST(ReadColoringOptions, NamesTheOptionsThatAreNotCarried) {
        {"logmap=old", "inside=bof60", "passes=o"}},
   };
   for (const Case& c : cases) {
-    Result<ColoringOptions> r = read_coloring_options(c.text);
+    Result<ColoringOptions> r = read_coloring_options(entry_of(c.text));
     ASSERT_TRUE(r.ok()) << c.text;
     EXPECT_EQ(r.value().unshown, c.unshown) << c.text;
   }
@@ -164,15 +169,15 @@ TEST(ReadColoringOptions, RefusesValuesItCannotRead) {
       {"inside=",
        "\nThe entry's inside= cannot be read: inside takes a colour number "
        "from 0 up, maxiter, or a mode such as bof60\n"},
-      {"inside=Maxiter",
-       "\nThe entry's inside=Maxiter cannot be read: inside takes a colour "
+      {"inside=Maximal",
+       "\nThe entry's inside=maximal cannot be read: inside takes a colour "
        "number from 0 up, maxiter, or a mode such as bof60\n"},
       {"reset=x logmap=9",
        "\nThe entry's reset=x cannot be read: reset takes a release number "
        "such as 1960\n"},
   };
   for (const Case& c : cases) {
-    Result<ColoringOptions> r = read_coloring_options(c.text);
+    Result<ColoringOptions> r = read_coloring_options(entry_of(c.text));
     ASSERT_FALSE(r.ok()) << c.text;
     EXPECT_EQ(r.error().failure, Failure::kUnusableValue) << c.text;
     EXPECT_EQ(r.error().message, c.message) << c.text;

@@ -92,7 +92,7 @@ Result<FoundEntry> read_entry(const std::string& path, const std::string& name,
                  "\n\nThere was an error in opening " + path + "\n\n"};
   }
   std::optional<std::string> body = extract_entry(*text, name);
-  if (body) return FoundEntry{name, *body};
+  if (body) return FoundEntry{name, fractint::read_entry_items(name, *body)};
   std::vector<std::string> first_words;
   for_each_line(*text, [&](const std::string& line, size_t) {
     size_t cut = first_word_end(line);
@@ -100,8 +100,10 @@ Result<FoundEntry> read_entry(const std::string& path, const std::string& name,
     return false;
   });
   if (std::optional<size_t> k = find_entry_name(first_words, name)) {
-    body = extract_entry(*text, first_words[*k]);
-    if (body) return FoundEntry{first_words[*k], *body};
+    const std::string& found = first_words[*k];
+    body = extract_entry(*text, found);
+    if (body)
+      return FoundEntry{found, fractint::read_entry_items(found, *body)};
   }
   return Error{Failure::kInputMissing,
                "\n\nThe parameter " + name + " was not found in the file " +
@@ -124,7 +126,10 @@ std::vector<ListedEntry> read_entries(const std::string& text) {
   std::vector<ListedEntry> entries;
   for_each_line(text, [&](const std::string& line, size_t next) {
     if (std::optional<std::string> name = opened_entry(line)) {
-      entries.push_back(ListedEntry{*name, copy_body(text, next)});
+      std::optional<std::string> body = copy_body(text, next);
+      std::optional<fractint::Entry> entry;
+      if (body) entry = fractint::read_entry_items(*name, *body);
+      entries.push_back(ListedEntry{*name, std::move(entry)});
     }
     return false;
   });

@@ -9,6 +9,7 @@
 
 #include "base/error.h"
 #include "base/text_file.h"
+#include "fractint/entry.h"
 
 /// The body of the entry `name` in parameter-file `text`, up to and
 /// including its closing '}'; nothing when no line's first word is `name`,
@@ -18,8 +19,8 @@ std::optional<std::string> extract_entry(const std::string& text,
 
 /// An entry found in a parameter file.
 struct FoundEntry {
-  std::string name;  // as the file writes it
-  std::string body;  // as extract_entry() collects it
+  std::string name;       // as the file writes it
+  fractint::Entry entry;  // its items, read from its body
 };
 
 /// The entry `name` of the parameter file at `path`, found as Fractint
@@ -36,9 +37,9 @@ std::vector<std::string> list_entries(const std::string& text);
 /// An entry of a parameter file, as list_entries() finds it.
 struct ListedEntry {
   std::string name;
-  // The body after its own name line, as extract_entry() collects it;
-  // nothing when the text ends inside a comment or a line join of it.
-  std::optional<std::string> body;
+  // The items of the body after its own name line; nothing when the text
+  // ends inside a comment or a line join of it.
+  std::optional<fractint::Entry> entry;
 };
 
 /// Every entry of parameter-file `text` in file order, each with the body

@@ -72,18 +72,19 @@ TEST(ReadEntry, FindsANameInAnyCaseOrReportsAMissingFileOrEntry) {
   struct Case {
     const char* name;
     const char* found;  // the name as the file writes it
-    const char* body;
+    int32_t maxiter;
   } cases[] = {
-      {"vtx01", "vtx01", "  maxiter=9 \n  }"},  // as written, though later
-      {"VTX01", "VTX01", "  maxiter=8\n  }"},
-      {"Vtx01", "vtx01", "  maxiter=9 \n  }"},  // the first in any case
-      {"spiral", "Spiral", "  maxiter=7\n  }"},
+      {"vtx01", "vtx01", 9},  // as written, though later
+      {"VTX01", "VTX01", 8},
+      {"Vtx01", "vtx01", 9},  // the first in any case
+      {"spiral", "Spiral", 7},
   };
   for (const Case& c : cases) {
     Result<FoundEntry> found = read_entry("dir/vtx.par", c.name, read);
     ASSERT_TRUE(found.ok()) << c.name;
     EXPECT_EQ(found.value().name, c.found);
-    EXPECT_EQ(found.value().body, c.body);
+    EXPECT_EQ(found.value().entry.name, c.found);
+    EXPECT_EQ(found.value().entry.maxiter, c.maxiter);
   }
 
   Result<FoundEntry> no_file = read_entry("dir/none.par", "vtx01", read);
@@ -134,11 +135,11 @@ TEST(ReadEntries, GivesEachEntryItsOwnBody) {
       "cut {\n  maxiter=4 ; the file ends in this comment");
   ASSERT_EQ(entries.size(), 4u);
   const std::vector<std::string> names = {"twin", "other", "twin", "cut"};
-  const std::vector<std::optional<std::string>> bodies = {
-      "  maxiter=1 }", "  maxiter=2 \n  }", "  maxiter=3 }", std::nullopt};
+  const std::vector<std::optional<int32_t>> maxiters = {1, 2, 3, std::nullopt};
   for (size_t k = 0; k < entries.size(); ++k) {
     EXPECT_EQ(entries[k].name, names[k]) << k;
-    EXPECT_EQ(entries[k].body, bodies[k]) << k;
+    EXPECT_EQ(entries[k].entry.has_value(), maxiters[k].has_value()) << k;
+    if (entries[k].entry) EXPECT_EQ(entries[k].entry->maxiter, maxiters[k]);
   }
   EXPECT_TRUE(read_entries("; only a comment\n").empty());
 }

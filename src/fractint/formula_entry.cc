@@ -5,34 +5,15 @@
 #include <optional>
 
 #include "fractint/center_mag.h"
-#include "fractint/entry_item.h"
 #include "settings/paths.h"
 
-namespace {
-
-// The values of a '/'-separated item, at most `most`; text that is no
-// number reads as 0, as atof reads it.
-std::vector<std::string> parts(const std::string& value, size_t most) {
-  std::vector<std::string> list;
-  size_t start = 0;
-  while (list.size() < most) {
-    size_t end = value.find('/', start);
-    list.push_back(value.substr(start, end - start));
-    if (end == std::string::npos) break;
-    start = end + 1;
-  }
-  return list;
-}
-
-}  // namespace
-
-FormulaEntry read_formula_entry(const std::string& entry_text) {
+FormulaEntry read_formula_entry(const fractint::Entry& item) {
   FormulaEntry entry;
-  if (std::optional<std::string> file = item_value(entry_text, "formulafile")) {
+  if (const std::optional<std::string>& file = item.formulafile) {
     size_t cut = file->find_last_of('\\');
     entry.file = cut == std::string::npos ? *file : file->substr(cut + 1);
   }
-  entry.name = item_value(entry_text, "formulaname").value_or("");
+  entry.name = item.formulaname.value_or("");
   return entry;
 }
 
@@ -52,29 +33,22 @@ std::vector<std::string> formula_paths(const Settings& settings,
   return paths;
 }
 
-FormulaContext formula_context(const std::string& entry_text,
+FormulaContext formula_context(const fractint::Entry& entry,
                                const Corners& corners, int32_t maxiter,
                                int32_t release) {
   FormulaContext context;
-  std::vector<std::string> params =
-      parts(item_value(entry_text, "params").value_or(""), 10);
+  const std::vector<double> params =
+      entry.params.value_or(std::vector<double>{});
   for (size_t k = 0; k < params.size(); ++k) {
-    double value = std::strtod(params[k].c_str(), nullptr);
     Complex& p = context.params[k / 2];
-    (k % 2 == 0 ? p.re : p.im) = value;
+    (k % 2 == 0 ? p.re : p.im) = params[k];
   }
-  if (std::optional<std::string> functions =
-          item_value(entry_text, "function")) {
-    std::vector<std::string> names = parts(*functions, 4);
-    for (size_t k = 0; k < names.size(); ++k) {
-      if (std::optional<Function> f = slot_function(names[k])) {
-        context.slots[k] = *f;
-      }
+  for (size_t k = 0; k < entry.functions.size(); ++k) {
+    if (std::optional<Function> f = slot_function(entry.functions[k])) {
+      context.slots[k] = *f;
     }
   }
-  std::optional<std::string> ismand = item_value(entry_text, "ismand");
-  context.ismand = !ismand || ismand->empty() ||
-                   (ismand->front() != 'n' && ismand->front() != 'N');
+  context.ismand = entry.ismand;
   if (std::optional<CenterMag> view = corners_center_mag(corners)) {
     context.center = Complex{view->xctr, view->yctr};
     context.magxmag = Complex{view->mag, view->xmagfactor};

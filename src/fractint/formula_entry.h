@@ -9,6 +9,7 @@
 
 #include "formula/lowering.h"
 #include "fractint/corners.h"
+#include "fractint/entry.h"
 #include "settings/settings.h"
 
 /// Fractint's formula file when an entry names none.
@@ -22,7 +23,7 @@ struct FormulaEntry {
 
 /// Reads formulafile= and formulaname=. A file named with DOS directories
 /// (c:\frm\my.frm) is looked for by its own name.
-FormulaEntry read_formula_entry(const std::string& entry_text);
+FormulaEntry read_formula_entry(const fractint::Entry& entry);
 
 /// The files an entry's formula is looked for in, in this order: its file
 /// beside the parameter file, in `fp`, then in the working folder (an
@@ -36,7 +37,7 @@ std::vector<std::string> formula_paths(const Settings& settings,
 /// (each name cut to six characters; a name that is no function leaves the
 /// slot as it was), ismand= (y unless n), the view's centre, magnification
 /// and rotation, maxiter and the entry's release.
-FormulaContext formula_context(const std::string& entry_text,
+FormulaContext formula_context(const fractint::Entry& entry,
                                const Corners& corners, int32_t maxiter,
                                int32_t release);
 

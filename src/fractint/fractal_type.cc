@@ -5,8 +5,6 @@
 #include <optional>
 #include <vector>
 
-#include "fractint/entry_item.h"
-
 namespace {
 
 // A type of the table that POV-Ray's patterns draw, or that the model of
@@ -30,9 +28,9 @@ const KnownType kKnownTypes[] = {
 
 }  // namespace
 
-FractalType read_fractal_type(const std::string& text) {
+FractalType read_fractal_type(const fractint::Entry& entry) {
   FractalType type;
-  type.name = item_value(text, "type").value_or(type.name);
+  type.name = entry.type;
   type.pattern = Pattern::kOther;
   // As the table's names: one trailing '*' dropped, and the "fp" of old
   // releases.
@@ -53,22 +51,20 @@ FractalType read_fractal_type(const std::string& text) {
       }
     }
   }
-  std::optional<std::string> params = item_value(text, "params");
-  if (params) {
-    std::vector<double> values = number_list(*params, 10);
+  if (entry.params) {
+    const std::vector<double>& values = *entry.params;
     type.params.fill(0);
     std::copy(values.begin(), values.end(), type.params.begin());
-    type.julia_re = values[0];
+    if (!values.empty()) type.julia_re = values[0];
     if (values.size() > 1) type.julia_im = values[1];
   }
-  std::optional<std::string> invert = item_value(text, "invert");
-  type.inverted = invert && std::strtod(invert->c_str(), nullptr) != 0;
+  type.inverted = entry.invert && entry.invert->values[0] != 0;
   return type;
 }
 
-FractalType get_fractal_type(const std::string& parameter_text,
-                             bool formulas_drawn, Messages& messages) {
-  FractalType type = read_fractal_type(parameter_text);
+FractalType get_fractal_type(const fractint::Entry& entry, bool formulas_drawn,
+                             Messages& messages) {
+  FractalType type = read_fractal_type(entry);
   bool drawn = formulas_drawn && type.formula != Formula::kNone;
   if (type.pattern == Pattern::kOther && !drawn) {
     bool fc_draws = type.formula != Formula::kNone;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "base/messages.h"
+#include "fractint/entry.h"
 #include "fractint/type_table.h"
 
 /// The pattern family of an entry's type=.
@@ -49,14 +50,14 @@ struct FractalType {
 };
 
 /// Reads type=, params= (at most 10 values) and whether invert= inverts.
-FractalType read_fractal_type(const std::string& parameter_text);
+FractalType read_fractal_type(const fractint::Entry& entry);
 
 /// Reads the entry's fractal type, warning in `messages` when the texture
 /// cannot draw it: a type without a pattern, or with `formulas_drawn`
 /// (Fractint's colours, which write out the orbit of a known formula) a
 /// type without a known formula. Without, the warning of a type that
 /// Fractint's colours draw says so.
-FractalType get_fractal_type(const std::string& parameter_text,
-                             bool formulas_drawn, Messages& messages);
+FractalType get_fractal_type(const fractint::Entry& entry, bool formulas_drawn,
+                             Messages& messages);
 
 #endif  // VINTAREX_FRACTINT_FRACTAL_TYPE_H_

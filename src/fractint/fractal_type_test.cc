@@ -4,6 +4,8 @@
 
 #include <array>
 
+#include "entry_of.h"
+
 TEST(ReadFractalType, NamesThePatternThatDrawsIt) {
   struct Case {
     const char* text;
@@ -37,7 +39,7 @@ TEST(ReadFractalType, NamesThePatternThatDrawsIt) {
        0, 0},
   };
   for (const Case& c : cases) {
-    FractalType t = read_fractal_type(c.text);
+    FractalType t = read_fractal_type(entry_of(c.text));
     EXPECT_EQ(t.name, c.name) << c.text;
     EXPECT_EQ(t.pattern, c.pattern) << c.text;
     EXPECT_EQ(t.exponent, c.exponent) << c.text;
@@ -63,24 +65,39 @@ TEST(ReadFractalType, ParamsAsFractintReadsThem) {
       {"type=lyapunov params=1/2", {1, 2, 0, 0}},
   };
   for (const Case& c : cases) {
-    FractalType t = read_fractal_type(c.text);
+    FractalType t = read_fractal_type(entry_of(c.text));
     for (size_t k = 0; k < c.params.size(); ++k) {
       EXPECT_EQ(t.params[k], c.params[k]) << c.text << " P" << k + 1;
     }
   }
-  EXPECT_EQ(read_fractal_type("type=mandel*").formula, Formula::kMandel);
+  EXPECT_EQ(read_fractal_type(entry_of("type=mandel*")).formula,
+            Formula::kMandel);
   // Without params= the pattern's c stays 0, as the default format drew it.
-  EXPECT_EQ(read_fractal_type("type=julia").julia_re, 0);
+  EXPECT_EQ(read_fractal_type(entry_of("type=julia")).julia_re, 0);
 }
 
 TEST(GetFractalType, WarnsWhenTheTextureShowsAnotherFractal) {
   Messages messages;
-  EXPECT_EQ(get_fractal_type("type=julia params=1/2", false, messages).pattern,
+  EXPECT_EQ(get_fractal_type(entry_of("type=julia params=1/2"), false, messages)
+                .pattern,
             Pattern::kJulia);
   EXPECT_EQ(messages, Messages{});
-  EXPECT_EQ(get_fractal_type("type=lyapunov", true, messages).name, "lyapunov");
+  EXPECT_EQ(get_fractal_type(entry_of("type=lyapunov"), true, messages).name,
+            "lyapunov");
   EXPECT_EQ(messages,
             Messages{"\nThe fractal type lyapunov has no POV-Ray pattern: the "
                      "texture shows the Mandelbrot set in this view, not the "
                      "entry's fractal.\n"});
+
+  // Fractint's colours write out a Man-o-war orbit, which the pattern
+  // cannot draw.
+  messages.clear();
+  get_fractal_type(entry_of("type=manowarj"), true, messages);
+  EXPECT_EQ(messages, Messages{});
+  get_fractal_type(entry_of("type=manowarj"), false, messages);
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0],
+            "\nThe fractal type manowarj has no POV-Ray pattern: "
+            "the texture shows the Mandelbrot set in this view, "
+            "not the entry's fractal. fc=y draws it.\n");
 }

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "base/error.h"
+#include "fractint/entry.h"
 
 /// The release of an entry without `reset`: 20.04, the last release of
 /// Fractint itself and the newest an entry of the corpus names.
@@ -26,6 +27,6 @@ constexpr int32_t kFirstUnshiftedLogRelease = 2002;
 /// 19.40): `reset=N` gives N, a plain `reset` or `reset=0` 1730, no reset
 /// the current release. A value that is no whole number from 0 up is an
 /// error.
-Result<int32_t> read_release(const std::string& entry_text);
+Result<int32_t> read_release(const fractint::Reset& reset);
 
 #endif  // VINTAREX_FRACTINT_RELEASE_H_

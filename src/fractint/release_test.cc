@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "entry_of.h"
+
 TEST(ReadRelease, FromResetItem) {
   const std::pair<const char*, int32_t> cases[] = {
       {"type=mandel corners=-2/1/-1/1", kCurrentRelease},
@@ -15,7 +17,7 @@ TEST(ReadRelease, FromResetItem) {
       {"3dreset=1900", kCurrentRelease},
   };
   for (auto [text, release] : cases) {
-    Result<int32_t> r = read_release(text);
+    Result<int32_t> r = read_release(entry_of(text).reset);
     ASSERT_TRUE(r.ok()) << text;
     EXPECT_EQ(r.value(), release) << text;
   }
@@ -23,7 +25,8 @@ TEST(ReadRelease, FromResetItem) {
 
 TEST(ReadRelease, RefusesValuesThatAreNoRelease) {
   for (const char* value : {"abc", "-5", "19.6", "1960x", "99999999999"}) {
-    Result<int32_t> r = read_release(std::string("reset=") + value);
+    Result<int32_t> r =
+        read_release(entry_of(std::string("reset=") + value).reset);
     ASSERT_FALSE(r.ok()) << value;
     EXPECT_EQ(r.error().failure, Failure::kUnusableValue);
     EXPECT_EQ(r.error().message,

@@ -4,7 +4,6 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "fractint/entry_item.h"
 #include "fractint/formula_entry.h"
 #include "fractint/release.h"
 
@@ -27,26 +26,20 @@ constexpr double kAutomatic = -123456.789;
 constexpr int kScreenWidth = 640;
 constexpr int kScreenHeight = 480;
 
-bool says_yes(const std::optional<std::string>& value) {
-  return value && !value->empty() &&
-         (value->front() == 'y' || value->front() == 'Y');
-}
-
 // The slot functions of function=, as a formula's; popcorn's have
 // defaults of their own.
-FunctionSlots read_slots(const std::string& text, const TypeRow& row,
+FunctionSlots read_slots(const fractint::Entry& entry, const TypeRow& row,
                          const Corners& corners) {
-  if (!item_value(text, "function") && row.name == std::string("popcornjul")) {
+  if (entry.functions.empty() && row.name == std::string("popcornjul")) {
     return {Function::kSin, Function::kTan, Function::kSin, Function::kTan};
   }
-  return formula_context(text, corners, 0, kCurrentRelease).slots;
+  return formula_context(entry, corners, 0, kCurrentRelease).slots;
 }
 
-std::optional<Inversion> read_inversion(const std::string& text,
+std::optional<Inversion> read_inversion(const fractint::Entry& entry,
                                         const Corners& c) {
-  std::optional<std::string> value = item_value(text, "invert");
-  if (!value) return std::nullopt;
-  std::vector<double> v = number_list(*value, 3);
+  if (!entry.invert) return std::nullopt;
+  const std::vector<double>& v = entry.invert->values;
   if (v[0] == 0 || !std::isfinite(v[0])) return std::nullopt;
   Inversion inversion;
   inversion.radius = v[0];
@@ -171,27 +164,24 @@ void report_arithmetic(const TypeEntry& entry, const ColorRule& rule,
 
 }  // namespace
 
-TypeEntry read_type_entry(const std::string& text, const FractalType& type,
+TypeEntry read_type_entry(const fractint::Entry& item, const FractalType& type,
                           const Corners& corners) {
   TypeEntry entry;
   entry.row = type.row;
   entry.name = type.name;
   TypeValues& v = entry.values;
   v.p = type.params;
-  v.slots = read_slots(text, *type.row, corners);
-  Result<int32_t> release = read_release(text);
+  v.slots = read_slots(item, *type.row, corners);
+  Result<int32_t> release = read_release(item.reset);
   v.release = release.ok() ? release.value() : kCurrentRelease;
-  entry.float_mode = says_yes(item_value(text, "float"));
+  entry.float_mode = item.float_mode;
   entry.integer = (type.row->arithmetic == Arithmetic::kInteger ||
                    type.row->arithmetic == Arithmetic::kInteger16) &&
                   !entry.float_mode;
   v.pixel_step = pixel_step(corners);
-  entry.inversion = read_inversion(text, corners);
-  if (std::optional<std::string> orbit = item_value(text, "initorbit")) {
-    if (*orbit != "pixel") {
-      std::vector<double> xy = number_list(*orbit, 2);
-      entry.initorbit = Complex{xy[0], xy.size() > 1 ? xy[1] : 0};
-    }
+  entry.inversion = read_inversion(item, corners);
+  if (item.initorbit && !item.initorbit->pixel) {
+    entry.initorbit = Complex{item.initorbit->x, item.initorbit->y};
   }
   return entry;
 }

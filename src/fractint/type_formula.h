@@ -38,9 +38,9 @@ struct TypeEntry {
 };
 
 /// Reads what the orbit of `type` (which has a row) depends on from the
-/// entry text and the view's `corners`; the release must be readable.
-TypeEntry read_type_entry(const std::string& entry_text,
-                          const FractalType& type, const Corners& corners);
+/// entry and the view's `corners`; the release must be readable.
+TypeEntry read_type_entry(const fractint::Entry& entry, const FractalType& type,
+                          const Corners& corners);
 
 /// The colour rule of an entry of a built-in type, as Fractint's
 /// descendant draws it: the bailout in force (potential='s, bailout=, 100

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "fractint/entry_items.h"
+#include "entry_of.h"
 
 namespace {
 
@@ -18,10 +18,11 @@ struct Drawn {
 
 // The rule and formula of an entry of a built-in type, in kView.
 Drawn drawn(const std::string& items) {
-  FractalType type = read_fractal_type(items);
-  TypeEntry entry = read_type_entry(items, type, kView);
-  ColorRule rule = type_color_rule(read_coloring_options(items).value(),
-                                   read_maxiter(items).value_or(150), entry);
+  FractalType type = read_fractal_type(entry_of(items));
+  TypeEntry entry = read_type_entry(entry_of(items), type, kView);
+  ColorRule rule =
+      type_color_rule(read_coloring_options(entry_of(items)).value(),
+                      entry_of(items).maxiter.value_or(150), entry);
   return Drawn{rule, type_formula(entry, rule)};
 }
 

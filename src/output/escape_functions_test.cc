@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "entry_of.h"
 #include "fractint/coloring_options.h"
 #include "output/number_format.h"
 #include "povray.h"
@@ -88,7 +89,7 @@ TEST_F(EscapeFunctions, GiveEveryEscapeFractintsIndex) {
   std::vector<ParseGroup> groups;
   for (const Case& c : cases) {
     ColorRule rule =
-        color_rule(read_coloring_options(c.items).value(), c.maxiter);
+        color_rule(read_coloring_options(entry_of(c.items)).value(), c.maxiter);
     groups.push_back({escape_functions(rule).declarations, calls});
   }
   Sandbox box;
@@ -97,7 +98,7 @@ TEST_F(EscapeFunctions, GiveEveryEscapeFractintsIndex) {
   size_t value = 0;
   for (const Case& c : cases) {
     ColorRule rule =
-        color_rule(read_coloring_options(c.items).value(), c.maxiter);
+        color_rule(read_coloring_options(entry_of(c.items)).value(), c.maxiter);
     for (const Escape& escape : escapes) {
       EXPECT_EQ(static_cast<int>(std::floor(parsed.values[value++] * 256)),
                 escaped_color_index(rule, escape.count, escape.x, escape.y))

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "entry_of.h"
+
 TEST(PatternCount, FractintCountsOneHigherButForJulia) {
   struct Case {
     const char* type;
@@ -19,7 +21,8 @@ TEST(PatternCount, FractintCountsOneHigherButForJulia) {
       {"type=mandel", INT32_MIN, 1, 1},
   };
   for (const Case& c : cases) {
-    PatternCount count = pattern_count(read_fractal_type(c.type), c.maxiter);
+    PatternCount count =
+        pattern_count(read_fractal_type(entry_of(c.type)), c.maxiter);
     EXPECT_EQ(count.iterations, c.iterations) << c.type;
     EXPECT_EQ(count.offset, c.offset) << c.type;
   }
@@ -98,8 +101,10 @@ TEST(FractintDrawing, ThePatternWhereItEscapesAsFractintDoes) {
       {"type=mandel invert=1/0/0", Drawing::kWrittenOut},
   };
   for (const Case& c : cases) {
-    ColorRule rule = color_rule(read_coloring_options(c.items).value(), 150);
-    EXPECT_EQ(fractint_drawing(read_fractal_type(c.items), rule), c.drawing)
+    ColorRule rule =
+        color_rule(read_coloring_options(entry_of(c.items)).value(), 150);
+    EXPECT_EQ(fractint_drawing(read_fractal_type(entry_of(c.items)), rule),
+              c.drawing)
         << c.items;
   }
 }

@@ -41,9 +41,9 @@ TakenNames converters_names() {
 
 // A colour map declared on its own takes an identifier of the run as well.
 void name_colormap(Planned& p, TakenNames& taken) {
-  if (p.settings.ce_flag || !p.entry.body) return;
+  if (p.settings.ce_flag || !p.entry.entry) return;
   Messages unused;
-  ColorSource source = entry_color_source(p.settings, *p.entry.body, unused);
+  ColorSource source = entry_color_source(p.settings, *p.entry.entry, unused);
   std::string wanted =
       colormap_name(p.settings, p.names.pov_texture_name, source);
   std::string given =

@@ -65,9 +65,8 @@ Result<Conversion> converted(const Sandbox& box, const std::string& name) {
   Result<FoundEntry> entry =
       read_entry(settings.parameter_filename, name, read_dos_text);
   if (!entry.ok()) return entry.error();
-  ConversionReport report =
-      convert(settings, derive_output_names(settings),
-              ParameterEntry{entry.value().body}, read_named_file, "\n");
+  ConversionReport report = convert(settings, derive_output_names(settings),
+                                    entry.value().entry, read_named_file, "\n");
   return report.result;
 }
 

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "conversion/drawn_view.h"
-#include "fractint/entry_items.h"
 #include "fractint/entry_reader.h"
 #include "run/exit_status.h"
 #include "run/whole_file.h"
@@ -17,13 +16,13 @@ using Row = std::vector<std::string>;
 const Row kHeader = {"entry",   "type", "view",   "maxiter",
                      "colours", "fc=y", "status", "result"};
 
-std::string view_name(const std::string& body) {
-  switch (view_item(body)) {
-    case ViewItem::kCorners:
+std::string view_name(const fractint::Entry& entry) {
+  switch (fractint::view_item(entry)) {
+    case fractint::ViewItem::kCorners:
       return "corners";
-    case ViewItem::kCenterMag:
+    case fractint::ViewItem::kCenterMag:
       return "center-mag";
-    case ViewItem::kNone:
+    case fractint::ViewItem::kNone:
       break;
   }
   return "none";
@@ -37,8 +36,8 @@ std::string colours_name(const ColorSource& source) {
 }
 
 // The type= as written, one word also when it is empty.
-std::string type_name(const std::string& body) {
-  std::string name = read_fractal_type(body).name;
+std::string type_name(const fractint::Entry& entry) {
+  std::string name = read_fractal_type(entry).name;
   return name.empty() ? "\"\"" : name;
 }
 
@@ -55,11 +54,11 @@ std::string result_text(const Outcome& outcome, const std::string& defines) {
 // for a type that is neither iterated nor drawn point by point; "-" where it
 // does not convert.
 std::string fractint_picture(const ConversionReport& report,
-                             const std::string& body) {
+                             const fractint::Entry& entry) {
   if (!report.result.ok()) return "-";
   if (report.exact) return "exact";
-  if (read_fractal_type(body).formula == Formula::kNone &&
-      !converted_drawn_type(body)) {
+  if (read_fractal_type(entry).formula == Formula::kNone &&
+      !converted_drawn_type(entry)) {
     return "Mandelbrot";
   }
   return "approximate";
@@ -75,12 +74,12 @@ Row entry_row(const Settings& settings, const std::string& path,
   std::string defines = definition_of(entry.name);
   Row row(kHeader.size(), "-");
   row[0] = entry.name;
-  if (entry.body && defines.empty()) {
-    const std::string& body = *entry.body;
+  if (entry.entry && defines.empty()) {
+    const fractint::Entry& body = *entry.entry;
     Messages unused;
     row[1] = type_name(body);
     row[2] = view_name(body);
-    row[3] = std::to_string(get_maxiter(s, read_maxiter(body)));
+    row[3] = std::to_string(fractint::maxiter_in_force(body, s.maxiter));
     row[4] = colours_name(entry_color_source(s, body, unused));
     if (!s.fc_flag) {
       s.fc_flag = true;

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "base/text_file.h"
+#include "entry_of.h"
 #include "fractint/entry_reader.h"
 #include "fractint/fractal_type.h"
 #include "parallel.h"
@@ -325,7 +326,7 @@ TEST_F(Render, RealEntriesLandOnTheWindow) {
     texts.push_back(body);
   }
   for (size_t i = 0; i < entries.size(); ++i) {
-    FractalType type = read_fractal_type(texts[i]);
+    FractalType type = read_fractal_type(entry_of(texts[i]));
     size_t at = texts[i].find("maxiter=");
     int maxiter =
         at == std::string::npos ? 150 : std::stoi(texts[i].substr(at + 8));

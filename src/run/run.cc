@@ -43,7 +43,7 @@ Result<View> read_view(Settings& settings) {
                                         settings.parameter_name, read_dos_text);
   if (!entry.ok()) return entry.error();
   settings.parameter_name = entry.value().name;
-  return View{ParameterEntry{std::move(entry.value().body)}};
+  return View{std::move(entry.value().entry)};
 }
 
 // Writes the include file, its picture if it shows one and, when `wt` is

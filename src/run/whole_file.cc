@@ -1,6 +1,5 @@
 #include "run/whole_file.h"
 
-#include "fractint/entry_items.h"
 #include "run/exit_status.h"
 
 std::string one_line(const std::string& message) {
@@ -20,7 +19,8 @@ namespace {
 // Why `entry` did not convert, where the error's own message says it less
 // plainly or not at all.
 std::string reason(const Error& error, const ListedEntry& entry) {
-  if (entry.body && view_item(*entry.body) == ViewItem::kNone) {
+  if (entry.entry &&
+      fractint::view_item(*entry.entry) == fractint::ViewItem::kNone) {
     return "it has neither corners= nor center-mag=";
   }
   if (error.failure == Failure::kNoLeftEdge) {
@@ -71,7 +71,7 @@ ConversionReport convert_listed(const Settings& settings,
                                 const OutputNames& names,
                                 const FileReader& read_palette,
                                 const std::string& start_time) {
-  if (!entry.body) {
+  if (!entry.entry) {
     // The file ends inside a comment or a line join of it, as a single run
     // finds it too.
     return ConversionReport{
@@ -84,8 +84,7 @@ ConversionReport convert_listed(const Settings& settings,
   }
   Settings s = settings;
   s.parameter_name = entry.name;
-  return convert(s, names, ParameterEntry{*entry.body}, read_palette,
-                 start_time);
+  return convert(s, names, *entry.entry, read_palette, start_time);
 }
 
 Outcome outcome_of(const ConversionReport& report, const ListedEntry& entry) {
