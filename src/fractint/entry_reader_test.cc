@@ -139,7 +139,9 @@ TEST(ReadEntries, GivesEachEntryItsOwnBody) {
   for (size_t k = 0; k < entries.size(); ++k) {
     EXPECT_EQ(entries[k].name, names[k]) << k;
     EXPECT_EQ(entries[k].entry.has_value(), maxiters[k].has_value()) << k;
-    if (entries[k].entry) EXPECT_EQ(entries[k].entry->maxiter, maxiters[k]);
+    if (entries[k].entry) {
+      EXPECT_EQ(entries[k].entry->maxiter, maxiters[k]);
+    }
   }
   EXPECT_TRUE(read_entries("; only a comment\n").empty());
 }
