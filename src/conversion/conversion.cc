@@ -353,6 +353,7 @@ Result<IncludeFile> describe_entry(const fractint::Entry& entry,
         settings.parameter_name);
   }
   file.type = get_fractal_type(entry, settings.fc_flag, notes.messages);
+  if (!settings.fc_flag) file.type.pattern = classic_pattern(file.type);
   if (file.type.pattern == Pattern::kOther &&
       !(settings.fc_flag && file.type.formula != Formula::kNone)) {
     differs(notes, "type " + file.type.name + " drawn as the Mandelbrot set");

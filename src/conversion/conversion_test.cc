@@ -397,3 +397,32 @@ TEST(Convert, WarningsSayInBriefWhatTheTextureShowsOtherwise) {
     EXPECT_EQ(report.warnings, c.warnings) << c.items;
   }
 }
+
+TEST(Convert, TypeNamesAsFractintReadsThem) {
+  // In any case; a trailing '*', which Fractint drops, keeps the usual
+  // texture's Mandelbrot set, as that texture has always drawn it.
+  struct Case {
+    const char* items;
+    const char* pattern;  // the start of the pigment's pattern line
+    bool julia_line;
+  } cases[] = {
+      {"TYPE=Julia CORNERS=-2/2/-1.5/1.5 PARAMS=0.3/0.6", "julia <0.3, 0.6>",
+       true},
+      {"type=julia* corners=-2/2/-1.5/1.5 params=0.3/0.6", "mandel 150", false},
+      {"type=juliafp corners=-2/2/-1.5/1.5 params=0.3/0.6", "julia <0.3, 0.6>",
+       true},
+      {"type=mandel* corners=-2/2/-1.5/1.5", "mandel 150", false},
+  };
+  for (const Case& c : cases) {
+    ConversionReport report = convert_entry(c.items);
+    ASSERT_TRUE(report.result.ok()) << c.items;
+    const std::string& text = report.result.value().text;
+    EXPECT_NE(text.find("pigment { " + std::string(c.pattern)),
+              std::string::npos)
+        << c.items << "\n"
+        << text;
+    EXPECT_EQ(text.find("//      Fractal type") != std::string::npos,
+              c.julia_line)
+        << c.items;
+  }
+}

@@ -8,6 +8,7 @@
 #include "fractint/fractal_type.h"
 #include "fractint/type_formula.h"
 #include "fractint/type_orbit.h"
+#include "fractint/type_registry.h"
 #include "settings/paths.h"
 #include "settings/search_places.h"
 
@@ -73,17 +74,19 @@ Result<IfsMaps> entry_ifs(const Settings& settings,
                               "IFS in parameter files as ifs:NAME.")};
 }
 
-// The type whose orbits a drawn entry plots: its own, but popcornjul's for
-// popcorn, with the entry's params= or popcornjul's defaults.
+// The type whose orbits a drawn entry plots: its own, or the one its drawn
+// type plots (popcornjul's for popcorn), with the entry's params= or that
+// type's defaults.
 FractalType plotted_type(const fractint::Entry& entry, DrawnType drawn) {
   FractalType type = read_fractal_type(entry);
-  if (drawn != DrawnType::kPopcorn) return type;
-  fractint::Entry popcornjul;
-  popcornjul.type = "popcornjul";
-  FractalType julia = read_fractal_type(popcornjul);
-  type.row = julia.row;
-  type.formula = julia.formula;
-  if (!entry.params) type.params = julia.params;
+  const char* plotted = drawn_type_row(drawn).plotted_type;
+  if (!plotted) return type;
+  fractint::Entry other;
+  other.type = plotted;
+  FractalType orbits = read_fractal_type(other);
+  type.row = orbits.row;
+  type.formula = orbits.formula;
+  if (!entry.params) type.params = orbits.params;
   return type;
 }
 
@@ -123,7 +126,7 @@ void report(const std::vector<std::string>& why, Messages& messages,
 }  // namespace
 
 std::optional<DrawnType> converted_drawn_type(const fractint::Entry& entry) {
-  std::optional<DrawnType> type = drawn_type(entry);
+  std::optional<DrawnType> type = entry_drawn_type(entry);
   if (type == DrawnType::kOrbits &&
       read_fractal_type(entry).formula == Formula::kNone) {
     return std::nullopt;

@@ -11,9 +11,9 @@
 #include "base/messages.h"
 #include "base/text_file.h"
 #include "drawing/drawn_entry.h"
-#include "drawing/drawn_type.h"
 #include "formula/orbit.h"
 #include "fractint/color_index.h"
+#include "fractint/drawn_types.h"
 #include "fractint/entry.h"
 #include "settings/settings.h"
 

@@ -15,68 +15,6 @@
 
 namespace {
 
-// The parameters a type takes when the entry gives no params=, and the
-// window it shows without corners: xmin, xmax, ymin, ymax.
-struct TypeDefaults {
-  DrawnType type;
-  std::vector<double> params;
-  double window[4];
-};
-
-const TypeDefaults kDefaults[] = {
-    {DrawnType::kIcons, {-2.34, 2, 0.2, 0.1, 0, 3}, {-2, 2, -1.5, 1.5}},
-    {DrawnType::kIcons3d, {-2.34, 2, 0.2, 0.1, 0, 3}, {-2, 2, -1.5, 1.5}},
-    {DrawnType::kCellular, {11, 3311100320.0, 41, 0}, {-1, 1, -1, 1}},
-    {DrawnType::kLyapunov, {0, 0.5, 0}, {-8, 8, -6, 6}},
-    {DrawnType::kBifurcation, {1000, 0.66}, {1.9, 3, 0, 1.34}},
-    {DrawnType::kBifLambda, {1000, 0.66}, {-2, 4, -1, 2}},
-    {DrawnType::kBifAddSinPi, {1000, 0.66}, {0.275, 1.45, 0, 2}},
-    {DrawnType::kBifSetSinPi, {1000, 0.66}, {-2.5, 2.5, -3.5, 3.5}},
-    {DrawnType::kBifStewart, {1000, 0.66}, {0.7, 2, -1.1, 1.1}},
-    {DrawnType::kBifMay, {300, 0.9, 5}, {-3.5, -0.9, -0.5, 3.2}},
-    {DrawnType::kChip, {-15, -19, 1}, {-760, 760, -570, 570}},
-    {DrawnType::kQuadruptwo,
-     {34, 1, 5},
-     {-82.93367, 112.2749, -55.76383, 90.64257}},
-    {DrawnType::kThreeply, {-55, -1, -42}, {-8000, 8000, -6000, 6000}},
-    {DrawnType::kHopalong, {0.4, 1, 0}, {-2, 3, -1.625, 2.625}},
-    {DrawnType::kGingerbread, {-0.1, 0}, {-4.5, 8.5, -4.5, 8.5}},
-    {DrawnType::kLatoocarfian,
-     {-0.966918, 2.879879, 0.765145, 0.744728},
-     {-2, 2, -1.5, 1.5}},
-    {DrawnType::kKamtorus, {1.3, 0.05, 1.5, 150}, {-1, 1, -0.75, 0.75}},
-    {DrawnType::kIfs, {0}, {-8, 8, -1, 11}},
-    // An IFS of maps of space is centred on its extent, as 3-D orbits are.
-    {DrawnType::kIfs3d, {0}, {-8, 8, -6, 6}},
-    {DrawnType::kInverseJulia, {-0.11, 0.6557, 4, 1024}, {-2, 2, -1.5, 1.5}},
-    {DrawnType::kOrbits, {}, {-2.5, 1.5, -1.5, 1.5}},
-    {DrawnType::kAnt, {1100, 1e9, 1, 1, 1, 0}, {-2, 2, -1.5, 1.5}},
-    {DrawnType::kPlasma, {2, 0, 0, 0}, {-2, 2, -1.5, 1.5}},
-    {DrawnType::kMandelcloud, {50}, {-2.5, 1.5, -1.5, 1.5}},
-    // Windows that hold the attractors of the default parameters.
-    {DrawnType::kHenon, {1.4, 0.3}, {-1.5, 1.5, -0.5, 0.5}},
-    {DrawnType::kLorenz, {0.02, 5, 15, 1}, {-20, 20, 0, 30}},
-    {DrawnType::kLorenz3d, {0.02, 5, 15, 1}, {-30, 30, -22.5, 22.5}},
-    {DrawnType::kRossler3d, {0.04, 0.2, 0.2, 5.7}, {-40, 40, -30, 30}},
-    {DrawnType::kPickover,
-     {2.24, 0.43, -0.65, -2.43},
-     {-8.0 / 3, 8.0 / 3, -2, 2}},
-    {DrawnType::kLorenz3d1, {0.02, 5, 15, 1}, {-130, 130, -97.5, 97.5}},
-    {DrawnType::kLorenz3d3, {0.02, 10, 28, 2.66}, {-40, 40, -30, 30}},
-    {DrawnType::kLorenz3d4, {0.02, 10, 28, 2.66}, {-40, 40, -30, 30}},
-    {DrawnType::kKamtorus3d, {1.3, 0.05, 1.5, 150}, {-3, 3, -1, 3.5}},
-    {DrawnType::kDynamic, {50, 0.1, 1, 3}, {-20, 20, -15, 15}},
-    {DrawnType::kPopcorn, {0.05, 0, 3, 0}, {-3, 3, -2.25, 2.25}},
-    {DrawnType::kMartin, {3.14, 0}, {-32, 32, -24, 24}},
-};
-
-const TypeDefaults& defaults_of(DrawnType type) {
-  for (const TypeDefaults& d : kDefaults) {
-    if (d.type == type) return d;
-  }
-  return kDefaults[0];
-}
-
 // Counts beyond which a drawing would take too long: the steps of a
 // bifurcation diagram's column, before and while counting, and the
 // sequences of a Lyapunov picture drawn pixel by pixel.
@@ -102,7 +40,7 @@ int whole(const fractint::Field& field) {
 // own.
 std::vector<double> read_params(const fractint::Entry& items, DrawnType type) {
   std::vector<double> params =
-      items.params ? *items.params : defaults_of(type).params;
+      items.params ? *items.params : drawn_type_row(type).params;
   params.resize(kParams, 0.0);
   return params;
 }
@@ -110,12 +48,15 @@ std::vector<double> read_params(const fractint::Entry& items, DrawnType type) {
 // Whether Fractint computes the entry in fixed point, which it does for
 // some types without float=y and for every IFS.
 bool fixed_point(const fractint::Entry& items, DrawnType type) {
-  if (is_ifs(type)) return true;
-  if (type == DrawnType::kKamtorus || type == DrawnType::kKamtorus3d ||
-      type == DrawnType::kInverseJulia || is_bifurcation(type)) {
-    return !items.float_mode;
+  switch (drawn_type_row(type).fixed_point) {
+    case FixedPoint::kNever:
+      return false;
+    case FixedPoint::kWithoutFloat:
+      return !items.float_mode;
+    case FixedPoint::kAlways:
+      break;
   }
-  return false;
+  return true;
 }
 
 // The seed rseed= gives.
@@ -144,10 +85,10 @@ ViewWindow read_window(const fractint::Entry& items) {
 Corners read_view(const fractint::Entry& items, DrawnType type,
                   const DrawnContext& context, const ViewWindow& window) {
   if (!context.corners) {
-    const double* w =
-        defaults_of(is_ifs(type) && !context.ifs_maps.space.empty()
-                        ? DrawnType::kIfs3d
-                        : type)
+    const std::array<double, 4>& w =
+        drawn_type_row(is_ifs(type) && !context.ifs_maps.space.empty()
+                           ? DrawnType::kIfs3d
+                           : type)
             .window;
     Corners c;
     c.xtl = c.xbl = w[0];

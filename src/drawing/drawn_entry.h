@@ -16,7 +16,6 @@
 #include "drawing/ant.h"
 #include "drawing/bifurcation.h"
 #include "drawing/cellular.h"
-#include "drawing/drawn_type.h"
 #include "drawing/icons.h"
 #include "drawing/ifs.h"
 #include "drawing/inverse_julia.h"
@@ -29,6 +28,7 @@
 #include "drawing/space_maps.h"
 #include "formula/orbit.h"
 #include "fractint/corners.h"
+#include "fractint/drawn_types.h"
 #include "fractint/entry.h"
 
 /// What reading a drawn entry takes besides its text.

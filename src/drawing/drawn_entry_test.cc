@@ -3,11 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "entry_of.h"
+#include "fractint/type_registry.h"
 
 namespace {
 
 DrawnEntry read(const std::string& text, DrawnContext context = {}) {
-  std::optional<DrawnType> type = drawn_type(entry_of(text));
+  std::optional<DrawnType> type = entry_drawn_type(entry_of(text));
   EXPECT_TRUE(type) << text;
   Result<DrawnEntry> entry = read_drawn_entry(entry_of(text), *type, context);
   EXPECT_TRUE(entry.ok()) << text;

@@ -11,6 +11,7 @@
 #include "fractint/color_index.h"
 #include "fractint/coloring_options.h"
 #include "fractint/entry_reader.h"
+#include "fractint/type_registry.h"
 #include "picture.h"
 #include "sandbox.h"
 
@@ -41,7 +42,7 @@ std::optional<DrawnEntry> corpus_entry(const std::string& file,
   if (!body) return std::nullopt;
   const fractint::Entry items = fractint::read_entry_items(name, *body);
   const fractint::Entry* entry = &items;
-  std::optional<DrawnType> type = drawn_type(*entry);
+  std::optional<DrawnType> type = entry_drawn_type(*entry);
   if (!type) return std::nullopt;
   DrawnContext context;
   context.corners = fractint::view_corners(*entry);

@@ -5,51 +5,23 @@
 #include <optional>
 #include <vector>
 
-namespace {
-
-// A type of the table that POV-Ray's patterns draw, or that the model of
-// Fractint's picture in the tests knows by a formula of its own.
-struct KnownType {
-  const char* name;
-  Pattern pattern;
-  int exponent;
-  Formula formula;
-};
-
-const KnownType kKnownTypes[] = {
-    {"mandel", Pattern::kMandel, 2, Formula::kMandel},
-    {"julia", Pattern::kJulia, 2, Formula::kJulia},
-    {"mandel4", Pattern::kMandel, 4, Formula::kMandel4},
-    {"julia4", Pattern::kJulia, 4, Formula::kJulia4},
-    // No POV-Ray pattern draws the Man-o-war sets.
-    {"manowar", Pattern::kOther, 2, Formula::kManowar},
-    {"manowarj", Pattern::kOther, 2, Formula::kManowarJ},
-};
-
-}  // namespace
+#include "fractint/type_registry.h"
 
 FractalType read_fractal_type(const fractint::Entry& entry) {
   FractalType type;
   type.name = entry.type;
+  const TypeInfo info = find_type(entry.type);
   type.pattern = Pattern::kOther;
-  // As the table's names: one trailing '*' dropped, and the "fp" of old
-  // releases.
-  std::string name = type.name;
-  if (!name.empty() && name.back() == '*') name.pop_back();
-  type.formula = name == "formula" || name == "formulafp" ? Formula::kFormula
-                                                          : Formula::kNone;
-  type.row = find_type_row(type.name);
+  type.formula =
+      info.kind == TypeKind::kFormula ? Formula::kFormula : Formula::kNone;
+  type.starred = info.starred;
+  type.row = info.row;
   if (type.row) {
-    type.formula = Formula::kTable;
+    type.pattern = type.row->pattern;
+    type.exponent = type.row->exponent;
+    type.formula = type.row->formula;
     std::copy(type.row->defaults.begin(), type.row->defaults.end(),
               type.params.begin());
-    for (const KnownType& known : kKnownTypes) {
-      if (type.row->name == std::string(known.name)) {
-        type.pattern = known.pattern;
-        type.exponent = known.exponent;
-        type.formula = known.formula;
-      }
-    }
   }
   if (entry.params) {
     const std::vector<double>& values = *entry.params;
@@ -66,7 +38,7 @@ FractalType get_fractal_type(const fractint::Entry& entry, bool formulas_drawn,
                              Messages& messages) {
   FractalType type = read_fractal_type(entry);
   bool drawn = formulas_drawn && type.formula != Formula::kNone;
-  if (type.pattern == Pattern::kOther && !drawn) {
+  if (classic_pattern(type) == Pattern::kOther && !drawn) {
     bool fc_draws = type.formula != Formula::kNone;
     messages.push_back("\nThe fractal type " + type.name +
                        " has no POV-Ray pattern: the texture shows the "
@@ -75,4 +47,8 @@ FractalType get_fractal_type(const fractint::Entry& entry, bool formulas_drawn,
                        (fc_draws ? " fc=y draws it.\n" : "\n"));
   }
   return type;
+}
+
+Pattern classic_pattern(const FractalType& type) {
+  return type.starred ? Pattern::kOther : type.pattern;
 }

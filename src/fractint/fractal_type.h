@@ -9,27 +9,6 @@
 #include "fractint/entry.h"
 #include "fractint/type_table.h"
 
-/// The pattern family of an entry's type=.
-enum class Pattern {
-  kMandel,  // mandel: z <- z^exponent + point, from z = point
-  kJulia,   // julia: z <- z^exponent + c, from z = point
-  kOther,   // anything else: drawn as the Mandelbrot set
-};
-
-/// The escape-time formula Fractint iterates for a type, where it is known
-/// well enough to be written out step by step.
-enum class Formula {
-  kNone,      // a type whose formula is not known here
-  kMandel,    // z <- z^2 + point, from z1 = point + params
-  kJulia,     // z <- z^2 + params, from z0 = point
-  kMandel4,   // z <- (z^2)^2 + point, from z1 = point + params
-  kJulia4,    // z <- (z^2)^2 + params, from z0 = point
-  kManowar,   // z <- z^2 + z_prev + point, from z0 = point + params
-  kManowarJ,  // z <- z^2 + z_prev + params, from z0 = point
-  kFormula,   // type=formula: the entry's formula of a formula file
-  kTable,     // another escape-time type of the table of types
-};
-
 /// What the entry's type= and params= items say.
 struct FractalType {
   std::string name = "mandel";  // as written; absent means mandel
@@ -47,10 +26,16 @@ struct FractalType {
   std::array<double, 10> params{};
   // invert= with a radius: Fractint inverts each pixel in a circle first.
   bool inverted = false;
+  // Written with a trailing '*', which Fractint drops.
+  bool starred = false;
 };
 
 /// Reads type=, params= (at most 10 values) and whether invert= inverts.
 FractalType read_fractal_type(const fractint::Entry& entry);
+
+/// The pattern of the usual texture: the type's, but none for a name
+/// written with a trailing '*', which that texture has never drawn.
+Pattern classic_pattern(const FractalType& type);
 
 /// Reads the entry's fractal type, warning in `messages` when the texture
 /// cannot draw it: a type without a pattern, or with `formulas_drawn`

@@ -26,13 +26,11 @@ constexpr double kAutomatic = -123456.789;
 constexpr int kScreenWidth = 640;
 constexpr int kScreenHeight = 480;
 
-// The slot functions of function=, as a formula's; popcorn's have
-// defaults of their own.
+// The slot functions of function=, as a formula's; without it, the
+// type's own.
 FunctionSlots read_slots(const fractint::Entry& entry, const TypeRow& row,
                          const Corners& corners) {
-  if (entry.functions.empty() && row.name == std::string("popcornjul")) {
-    return {Function::kSin, Function::kTan, Function::kSin, Function::kTan};
-  }
+  if (entry.functions.empty()) return row.slots;
   return formula_context(entry, corners, 0, kCurrentRelease).slots;
 }
 
@@ -98,12 +96,8 @@ std::string start_text(const TypeEntry& entry) {
   return "z = " + base + " + p1\n";
 }
 
-bool is_type(const TypeEntry& entry, const char* name) {
-  return entry.row->name == std::string(name);
-}
-
 bool old_fn_bailout(const TypeEntry& entry) {
-  return (is_type(entry, "mandelfn") || is_type(entry, "lambdafn")) &&
+  return entry.row->old_fn_rules &&
          entry.values.release < kFirstFnBailoutRelease;
 }
 
@@ -118,11 +112,10 @@ std::vector<std::string> integer_rules(const TypeEntry& entry,
     rules.push_back("limits the bailout to 127");
   }
   bool exp = entry.values.slots[0] == Function::kExp;
-  if (exp && (is_type(entry, "mandelfn") || is_type(entry, "lambdafn")) &&
-      entry.values.release <= 2002) {
+  if (exp && entry.row->old_fn_rules && entry.values.release <= 2002) {
     rules.push_back("stops exp at the limits of later releases");
   }
-  if (is_type(entry, "manfn+exp") || is_type(entry, "julfn+exp")) {
+  if (entry.row->integer_stops_at_8) {
     rules.push_back("stops where either part of z passes 8");
   }
   return rules;

@@ -12,6 +12,27 @@
 #include "formula/functions.h"
 #include "fractint/bailout.h"
 
+/// The POV-Ray pattern that draws a type.
+enum class Pattern {
+  kMandel,  // mandel: z <- z^exponent + point, from z = point
+  kJulia,   // julia: z <- z^exponent + c, from z = point
+  kOther,   // no pattern draws it
+};
+
+/// The escape-time formula Fractint iterates for a type, where it is known
+/// well enough to be written out step by step.
+enum class Formula {
+  kNone,      // a type whose formula is not known here
+  kMandel,    // z <- z^2 + point, from z1 = point + params
+  kJulia,     // z <- z^2 + params, from z0 = point
+  kMandel4,   // z <- (z^2)^2 + point, from z1 = point + params
+  kJulia4,    // z <- (z^2)^2 + params, from z0 = point
+  kManowar,   // z <- z^2 + z_prev + point, from z0 = point + params
+  kManowarJ,  // z <- z^2 + z_prev + params, from z0 = point
+  kFormula,   // type=formula: the entry's formula of a formula file
+  kTable,     // another escape-time type of the table of types
+};
+
 /// Where a type's orbit starts, before the rest of its initialisation.
 enum class TypeStart {
   kPixel,   // z = pixel
@@ -80,11 +101,26 @@ struct TypeRow {
   // Colours of its own: a stop's count is its colour index, and the inside
   // and an escape are colour 0, whatever the colouring items say.
   bool own_colours;
+  // The POV-Ray pattern that draws it, if one does, with its exponent.
+  Pattern pattern = Pattern::kOther;
+  int exponent = 2;
+  // Its formula where it is one of the first types, known apart from the
+  // table.
+  Formula formula = Formula::kTable;
+  // Old releases wrote its floating-point form with "fp" appended.
+  bool fp_form = false;
+  // The fn types of old releases: a bailout of their own before 18.00, and
+  // exp stopped at other limits.
+  bool old_fn_rules = false;
+  // Integer mode stops where either part of z passes 8.
+  bool integer_stops_at_8 = false;
+  // The functions it takes without function=.
+  FunctionSlots slots = kDefaultSlots;
 };
 
-/// The row of type= `name` (one trailing '*' dropped; the six types of
-/// old releases also with "fp" appended); nullptr for a type that is not
-/// escape-time or not known.
+/// The row of type= `name` (one trailing '*' dropped; a row's floating-point
+/// form of old releases also with "fp" appended); nullptr for a type that is
+/// not escape-time or not known.
 const TypeRow* find_type_row(const std::string& name);
 
 /// Every row, in the table's order.

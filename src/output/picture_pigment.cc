@@ -14,28 +14,12 @@ std::string picture_name(const std::string& include_name) {
   return name + ".png";
 }
 
-PictureOrigin picture_origin(DrawnType type) {
-  // A row of a diagram counts the populations from its grid value up.
-  if (is_bifurcation(type)) return {-0.5, -1};
-  switch (type) {
-    case DrawnType::kCellular:
-    case DrawnType::kLyapunov:
-    case DrawnType::kAnt:
-    case DrawnType::kPlasma:
-    case DrawnType::kOrbits:
-    case DrawnType::kPopcorn:  // its points are rounded to the nearest pixel
-      return {-0.5, -0.5};
-    default:
-      return {0, 0};
-  }
-}
-
 std::string picture_pigment(const PictureFile& picture, float xwindow,
                             float ywindow) {
   // The corner pixels' centres lie on the window's corners.
   const double w = picture.width, h = picture.height;
   const double pixel_x = xwindow / (w - 1), pixel_y = ywindow / (h - 1);
-  const PictureOrigin origin = picture_origin(picture.entry.type);
+  const PictureOrigin origin = drawn_type_row(picture.entry.type).origin;
   const double left = -xwindow / 2.0 + origin.x * pixel_x;
   const double top = ywindow / 2.0 - origin.y * pixel_y;
   const std::string indent(15, ' ');

@@ -31,15 +31,6 @@ struct PictureFile {
 /// extension replaced by .png (added where it has none).
 std::string picture_name(const std::string& include_name);
 
-/// Where the picture's left and top edges lie, in pixels from the centres
-/// of the view's corner pixels: the types that plot points by truncating
-/// put a pixel's points to the right and below its centre; those drawn
-/// pixel by pixel centre each pixel on its point.
-struct PictureOrigin {
-  double x = 0, y = 0;
-};
-PictureOrigin picture_origin(DrawnType type);
-
 /// The pigment's body: the image_map and the scale and translation that lay
 /// the picture over the window of `xwindow` by `ywindow` the view is
 /// mapped onto, up to the pigment's closing brace.

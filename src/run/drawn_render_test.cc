@@ -139,8 +139,9 @@ TEST_F(DrawnRender, POVRayShowsThePictureAsDrawn) {
     const std::optional<PictureFile>& picture = conversion.value().file.picture;
     if (!picture) return std::string("no picture");
     if (box.read(picture->name).empty()) return "no file " + picture->name;
-    box.write("scene.pov", picture_scene(picture_origin(picture->entry.type),
-                                         kWidth, kHeight));
+    box.write("scene.pov",
+              picture_scene(drawn_type_row(picture->entry.type).origin, kWidth,
+                            kHeight));
     RenderResult render =
         render_scene(povray_, box.dir(), "scene.pov", kWidth, kHeight);
     if (!render.picture) return "render failed: " + render.log;

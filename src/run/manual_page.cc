@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "base/version.h"
-#include "drawing/drawn_type.h"
+#include "fractint/drawn_types.h"
 #include "run/usage.h"
 #include "settings/key_table.h"
 
@@ -42,7 +42,7 @@ std::string settings_paragraphs() {
 
 std::string drawn_types_paragraphs() {
   std::string text;
-  for (const DrawnTypeName& type : drawn_type_names()) {
+  for (const DrawnTypeRow& type : drawn_type_rows()) {
     text += ".TP\n\\fB" + roff_literal(type.name) + "\\fR\n" +
             roff_text(type.drawn) + ".\n";
   }

@@ -4,7 +4,7 @@
 #include <variant>
 
 #include "base/version.h"
-#include "drawing/drawn_type.h"
+#include "fractint/drawn_types.h"
 #include "settings/key_table.h"
 
 namespace {
@@ -38,7 +38,7 @@ std::string wrapped(const std::string& text, size_t indent) {
 // Each type drawn point by point, and how.
 std::string drawn_types_text() {
   std::string text;
-  for (const DrawnTypeName& type : drawn_type_names()) {
+  for (const DrawnTypeRow& type : drawn_type_rows()) {
     // The name, and what it shows from column 18 on.
     std::string shown = wrapped(type.drawn, 18);
     std::string name = "  " + std::string(type.name);

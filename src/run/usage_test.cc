@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "drawing/drawn_type.h"
+#include "fractint/drawn_types.h"
 #include "sandbox.h"
 #include "settings/key_table.h"
 
@@ -25,7 +25,7 @@ TEST(Usage, ListsEverySettingWithItsDefault) {
 
 TEST(Usage, ListsEveryTypeDrawnPointByPoint) {
   std::string text = usage_text();
-  for (const DrawnTypeName& type : drawn_type_names()) {
+  for (const DrawnTypeRow& type : drawn_type_rows()) {
     EXPECT_NE(text.find("\n  " + std::string(type.name) + " "),
               std::string::npos)
         << type.name;
