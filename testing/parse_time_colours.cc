@@ -13,8 +13,10 @@ void expect_model_colours(const std::string& povray,
                           const std::vector<OrbitDrawing>& drawings) {
   std::vector<ParseGroup> groups;
   for (const OrbitDrawing& d : drawings) {
-    ASSERT_TRUE(written_iteration_plan(d.orbit, d.view.rule).ok()) << d.label;
-    ParseGroup group{written_iteration(d.orbit, d.view.rule).declarations, {}};
+    Result<IterationPlan> plan = written_iteration_plan(d.orbit, d.view.rule);
+    ASSERT_TRUE(plan.ok()) << d.label;
+    ParseGroup group{
+        written_iteration(d.orbit, d.view.rule, plan.value()).declarations, {}};
     for (Point p : d.points) {
       group.expressions.push_back(std::string(kPointFunction) + "(" +
                                   exact_to_string(p.x) + ", " +

@@ -12,6 +12,7 @@
 #include "base/messages.h"
 #include "base/text_file.h"
 #include "colormap/palette.h"
+#include "conversion/colour_map.h"
 #include "fractint/color_source.h"
 #include "fractint/entry.h"
 #include "output/include_file.h"
@@ -48,12 +49,5 @@ struct ConversionReport {
 ConversionReport convert(const Settings& settings, const OutputNames& names,
                          const View& view, const FileReader& read_palette,
                          const std::string& start_time);
-
-/// The palette that `source` names, or the error of a palette file that
-/// cannot be read or of encoded colours that cannot be decoded. Encoded
-/// colours or a palette file that define fewer than 256 are reported in
-/// `messages`.
-Result<Palette> load_palette(const ColorSource& source,
-                             const FileReader& read_file, Messages& messages);
 
 #endif  // VINTAREX_CONVERSION_CONVERSION_H_

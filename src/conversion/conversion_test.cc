@@ -43,7 +43,7 @@ TEST(Convert, AnEntryGivesTheTextTheCommandWrites) {
   const Conversion& c = report.result.value();
   EXPECT_EQ(c.text, read_source_file("src/run/testdata/plain.inc"));
   EXPECT_EQ(c.file.path, "plain.inc");
-  EXPECT_EQ(c.file.maxiter, 150);
+  EXPECT_EQ(std::get<ClassicPigment>(c.file.pigment).pattern.iterations, 150);
   EXPECT_EQ(joined(report.messages),
             "\nDecoding Fractint color map.."
             "\nMaximum error used in color map conversion = 2\n"
@@ -63,7 +63,7 @@ TEST(Convert, AManualViewIsPlacedAndColouredFromItsPaletteFile) {
   ASSERT_TRUE(report.result.ok()) << report.result.error().message;
   const IncludeFile& file = report.result.value().file;
   EXPECT_EQ(file.path, "pov/vtx01.inc");
-  EXPECT_EQ(file.maxiter, 32640);
+  EXPECT_EQ(std::get<ClassicPigment>(file.pigment).pattern.iterations, 32640);
   EXPECT_EQ(file.placement.xtranslate, 0.75);
   EXPECT_EQ(file.colormap_name, "grey");
   EXPECT_EQ(file.color_map.nodes.size(), 2u);
@@ -157,8 +157,8 @@ TEST(Convert, FractintColoursNameWhatTheyLeaveOut) {
       "corners=-2/1/-1.2/1.2 inside=bof60 outside=tdis colors=000<254>zzz", s);
   ASSERT_TRUE(report.result.ok()) << report.result.error().message;
   const IncludeFile& file = report.result.value().file;
-  ASSERT_TRUE(file.fractint_colors);
-  EXPECT_EQ(file.fractint_colors->inside_index, 1);
+  ASSERT_TRUE(std::holds_alternative<PatternColours>(file.pigment));
+  EXPECT_EQ(std::get<PatternColours>(file.pigment).rule.inside_index, 1);
   EXPECT_EQ(file.color_map.maxerr, 0.0f);  // exact: bound 0, up to 256 nodes
   const std::string warnings =
       "\nfc=y leaves out inside=bof60: no POV-Ray pattern shows it.\n"

@@ -50,8 +50,10 @@ ConversionReport convert_text(const std::string& text, Settings s) {
 IndexPicture converted_picture(const std::string& items, int width,
                                int height) {
   ConversionReport report = convert_text(items, picture_settings());
-  if (!report.result.ok() || !report.result.value().file.picture) return {};
-  return draw_entry(report.result.value().file.picture->entry, width, height);
+  if (!report.result.ok() || !shown_picture(report.result.value().file))
+    return {};
+  return draw_entry(shown_picture(report.result.value().file)->entry, width,
+                    height);
 }
 
 std::string joined(const Messages& messages) {
@@ -68,10 +70,10 @@ TEST(DrawnView, ADrawnTypeIsAPictureOnlyWithFractintsColours) {
   ConversionReport drawn = convert_text(icon, picture_settings());
   ASSERT_TRUE(drawn.result.ok()) << drawn.result.error().message;
   const IncludeFile& file = drawn.result.value().file;
-  ASSERT_TRUE(file.picture);
-  EXPECT_EQ(file.picture->name, "v.png");
-  EXPECT_EQ(file.picture->width, 64);
-  EXPECT_EQ(file.picture->height, 48);
+  ASSERT_TRUE(shown_picture(file));
+  EXPECT_EQ(shown_picture(file)->name, "v.png");
+  EXPECT_EQ(shown_picture(file)->width, 64);
+  EXPECT_EQ(shown_picture(file)->height, 48);
   const std::string& text = drawn.result.value().text;
   EXPECT_NE(text.find("//      Picture \"v.png\" of 64x48 pixels, drawn as "
                       "Fractint draws type icons:\n//      a picture, not "
@@ -90,7 +92,7 @@ TEST(DrawnView, ADrawnTypeIsAPictureOnlyWithFractintsColours) {
   classic.fc_flag = false;
   ConversionReport plain = convert_text(icon, classic);
   ASSERT_TRUE(plain.result.ok());
-  EXPECT_FALSE(plain.result.value().file.picture);
+  EXPECT_FALSE(shown_picture(plain.result.value().file));
   EXPECT_EQ(plain.warnings.at(0), "type icons drawn as the Mandelbrot set");
 }
 
@@ -190,7 +192,7 @@ TEST(DrawnView, OrbitPicturesOfTheTablesTypesTakeTheirOrbit) {
   ConversionReport floating =
       convert_text(entry + " float=y", picture_settings());
   ASSERT_TRUE(floating.result.ok()) << floating.result.error().message;
-  ASSERT_TRUE(floating.result.value().file.picture);
+  ASSERT_TRUE(shown_picture(floating.result.value().file));
   EXPECT_TRUE(floating.exact);
   EXPECT_TRUE(floating.warnings.empty());
   ConversionReport integer = convert_text(entry, picture_settings());
@@ -209,8 +211,8 @@ TEST(DrawnView, TypesDrawnFromTheirDescriptionWarnSo) {
                      picture_settings());
     ASSERT_TRUE(report.result.ok()) << type;
     const IncludeFile& file = report.result.value().file;
-    ASSERT_TRUE(file.picture) << type;
-    IndexPicture picture = draw_entry(file.picture->entry, 64, 48);
+    ASSERT_TRUE(shown_picture(file)) << type;
+    IndexPicture picture = draw_entry(shown_picture(file)->entry, 64, 48);
     size_t drawn = 64 * 48 - std::count(picture.indices.begin(),
                                         picture.indices.end(), uint8_t{0});
     EXPECT_GT(drawn, 20u) << type;

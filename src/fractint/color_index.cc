@@ -60,6 +60,13 @@ bool colours_by_count(const ColorRule& rule) {
          rule.bailout.test == BailoutTest::kMod && rule.bailout.value == 4;
 }
 
+bool colours_by_escaping_z(const ColorRule& rule) {
+  using Kind = OutsideRule::Kind;
+  return rule.potential || rule.decomp != 0 || rule.biomorph >= 0 ||
+         (rule.outside.kind != Kind::kIter &&
+          rule.outside.kind != Kind::kNumber);
+}
+
 int wrap_color_index(int64_t index) {
   if (index < 0) return 0;
   if (index < 256) return static_cast<int>(index);

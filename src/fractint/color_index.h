@@ -39,6 +39,10 @@ ColorRule color_rule(const ColoringOptions& options, int32_t maxiter);
 /// bailout the patterns use: the test mod against 4.
 bool colours_by_count(const ColorRule& rule);
 
+/// Whether Fractint's colour of an escaped point depends on the z that
+/// escaped, not on its count alone.
+bool colours_by_escaping_z(const ColorRule& rule);
+
 /// Fractint's palette holds 256 colours: an index of 256 or more wraps to
 /// ((index - 1) mod 255) + 1, so that colour 0 appears only where asked
 /// for. Indices below 0 give 0.

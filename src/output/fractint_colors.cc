@@ -27,15 +27,6 @@ std::string pattern_function(const std::string& name,
   return local_declaration(name, "function { pattern { " + pattern + " } }");
 }
 
-// Whether Fractint's colour of an escaped point depends on the z that
-// escaped.
-bool needs_escaping_z(const ColorRule& rule) {
-  using Kind = OutsideRule::Kind;
-  return rule.potential || rule.decomp != 0 || rule.biomorph >= 0 ||
-         (rule.outside.kind != Kind::kIter &&
-          rule.outside.kind != Kind::kNumber);
-}
-
 // A part of the escaping z from the pattern: `exterior` gives it (negative
 // values come back as their fraction above the next lower whole number),
 // `squared` its square. Where the fraction cannot be told from a value
@@ -63,15 +54,15 @@ std::string escaping_part(const std::string& name, const std::string& pattern,
                         name + "_from(" + name + "_of(x, y, z), x, y, z)");
 }
 
-ColorFunctions escape_from_pattern(const FractalType& type,
-                                   const std::string& pattern,
+ColorFunctions escape_from_pattern(const std::string& pattern,
                                    const PatternCount& count,
-                                   const ColorRule& rule) {
+                                   const ColorRule& rule, double c_re,
+                                   double c_im) {
   EscapeFunctions escape = escape_functions(rule);
   std::string text = "\n" + escape.declarations;
   text += pattern_function(kCountFunction, pattern);
   std::string real = "0", imag = "0";
-  if (needs_escaping_z(rule)) {
+  if (colours_by_escaping_z(rule)) {
     text += escaping_part("vintarex_real", pattern, 2, 4);
     text += escaping_part("vintarex_imag", pattern, 3, 5);
     real = "vintarex_real(x, y, z)";
@@ -89,9 +80,8 @@ ColorFunctions escape_from_pattern(const FractalType& type,
                             ? map_value("1")
                             : std::string(kEscapedFunction) + "(1, " + x +
                                   " * " + x + " - " + y + " * " + y + " + " +
-                                  exact_to_string(type.julia_re) + ", 2 * " +
-                                  x + " * " + y + " + " +
-                                  exact_to_string(type.julia_im) + ")";
+                                  exact_to_string(c_re) + ", 2 * " + x + " * " +
+                                  y + " + " + exact_to_string(c_im) + ")";
     if (first_step_by_sector(rule)) {
       first = std::string(kEscapedFunction) + "(1, " + x + ", " + y + ")";
     }
@@ -113,14 +103,6 @@ ColorFunctions escape_from_pattern(const FractalType& type,
 }
 
 }  // namespace
-
-PatternCount pattern_count(const FractalType& type, int32_t maxiter) {
-  bool same = type.pattern == Pattern::kJulia && type.exponent == 2;
-  int offset = same ? 0 : 1;
-  // In 64 bits: mi= may set any int32, the lowest included.
-  int64_t iterations = std::max<int64_t>(int64_t{maxiter} - offset, 1);
-  return PatternCount{static_cast<int32_t>(iterations), offset};
-}
 
 std::string color_functions(const std::string& pattern,
                             const PatternCount& count, const ColorRule& rule) {
@@ -148,42 +130,23 @@ std::string color_functions(const std::string& pattern,
                                    ",\n           " + inside + ")");
 }
 
-Drawing fractint_drawing(const FractalType& type, const ColorRule& rule) {
-  bool known = type.formula != Formula::kNone;
-  bool moved_start = type.pattern == Pattern::kMandel &&
-                     (type.julia_re != 0 || type.julia_im != 0);
-  if ((known && type.pattern == Pattern::kOther) || moved_start ||
-      (known && type.inverted) || rule.bailout.test != BailoutTest::kMod ||
-      rule.bailout.value != 4 ||
-      (type.exponent != 2 && needs_escaping_z(rule))) {
-    return Drawing::kWrittenOut;
-  }
-  return colours_by_count(rule) ? Drawing::kPatternCount
-                                : Drawing::kPatternEscape;
-}
-
-ColorFunctions fractint_color_functions(const FractalType& type,
-                                        const std::string& pattern,
+ColorFunctions pattern_colour_functions(const std::string& pattern,
                                         const PatternCount& count,
                                         const ColorRule& rule,
-                                        const Orbit* orbit) {
-  // An orbit given is written out, whatever the type.
-  switch (orbit ? Drawing::kWrittenOut : fractint_drawing(type, rule)) {
-    case Drawing::kPatternCount:
-      return ColorFunctions{
-          color_functions(pattern, count, rule),
-          std::string(kColorFunction) + "(" + kCountFunction + "(x, y, z))"};
-    case Drawing::kPatternEscape:
-      if (rule.maxiter >= 2) {
-        return escape_from_pattern(type, pattern, count, rule);
-      }
-      break;
-    case Drawing::kWrittenOut:
-      break;
-  }
-  WrittenIteration written = rule.maxiter < 2 || !orbit
-                                 ? inside_everywhere(rule)
-                                 : written_iteration(*orbit, rule);
+                                        bool reads_escape, double c_re,
+                                        double c_im) {
+  if (reads_escape)
+    return escape_from_pattern(pattern, count, rule, c_re, c_im);
+  return ColorFunctions{
+      color_functions(pattern, count, rule),
+      std::string(kColorFunction) + "(" + kCountFunction + "(x, y, z))"};
+}
+
+ColorFunctions orbit_colour_functions(const Orbit* orbit,
+                                      const IterationPlan& plan,
+                                      const ColorRule& rule) {
+  WrittenIteration written =
+      orbit ? written_iteration(*orbit, rule, plan) : inside_everywhere(rule);
   return ColorFunctions{"\n" + written.declarations,
                         std::string(kPointFunction) + "(x, y, z)"};
 }

@@ -32,13 +32,25 @@ struct Numbers {
 // entries, which is what a reduction that ran no pass (a starting bound
 // above the largest) would give.
 bool writes_colormap(const IncludeFile& file) {
-  return !file.picture && !file.colormap_name.empty() && file.color_map.fits &&
-         !file.color_map.nodes.empty();
+  return !shown_picture(file) && !file.colormap_name.empty() &&
+         file.color_map.fits && !file.color_map.nodes.empty();
 }
 
 // Fractint's colours look their colour map up by index.
 bool indexed(const IncludeFile& file) {
-  return file.fractint_colors.has_value();
+  return std::holds_alternative<PatternColours>(file.pigment) ||
+         std::holds_alternative<OrbitColours>(file.pigment);
+}
+
+// The rule of Fractint's colours, where the pigment has them.
+const ColorRule* fractint_rule(const IncludeFile& file) {
+  if (const auto* p = std::get_if<PatternColours>(&file.pigment)) {
+    return &p->rule;
+  }
+  if (const auto* o = std::get_if<OrbitColours>(&file.pigment)) {
+    return &o->rule;
+  }
+  return nullptr;
 }
 
 // The colour-map name the header shows: none when no map fitted.
@@ -72,37 +84,35 @@ std::string colormap_block(const ColorMap& map, bool indexed,
   return text + "  }\n";
 }
 
-// POV-Ray's pattern for the fractal: "mandel N", or "julia <re, im>, N",
-// with the exponent when it is not 2.
-std::string pattern(const FractalType& type, int32_t maxiter,
-                    Numbers& numbers) {
+// POV-Ray's pattern: "mandel N", or "julia <re, im>, N", with the exponent
+// when it is not 2.
+std::string pattern_text(const PovPattern& pattern, Numbers& numbers) {
   std::string text;
-  if (type.pattern == Pattern::kJulia) {
-    text = "julia <" + numbers.d("the Julia parameter", type.julia_re);
-    text += ", " + numbers.d("the Julia parameter", type.julia_im) + ">, " +
-            std::to_string(maxiter);
+  if (pattern.julia) {
+    text = "julia <" + numbers.d("the Julia parameter", pattern.c_re);
+    text += ", " + numbers.d("the Julia parameter", pattern.c_im) + ">, " +
+            std::to_string(pattern.iterations);
   } else {
-    text = "mandel " + std::to_string(maxiter);
+    text = "mandel " + std::to_string(pattern.iterations);
   }
-  if (type.exponent != 2) text += " exponent " + std::to_string(type.exponent);
+  if (pattern.exponent != 2) {
+    text += " exponent " + std::to_string(pattern.exponent);
+  }
   return text;
 }
 
-std::string origin(const IncludeFile& file, const Settings& s,
-                   Numbers& numbers) {
-  if (!file.manual_view) {
-    std::string text = "//      converted from parameter \"" +
-                       s.parameter_name + "\" in \"" + s.parameter_filename +
-                       "\"\n";
-    const FractalType& type = file.type;
-    if (type.pattern == Pattern::kJulia) {
-      text += "//      Fractal type " + type.name + ", c = <" +
-              numbers.d("the Julia parameter", type.julia_re);
-      text += ", " + numbers.d("the Julia parameter", type.julia_im) + ">\n";
+std::string origin(const IncludeFile& file, Numbers& numbers) {
+  if (const auto* entry = std::get_if<EntryOrigin>(&file.origin)) {
+    std::string text = "//      converted from parameter \"" + entry->entry +
+                       "\" in \"" + entry->file + "\"\n";
+    if (entry->julia_type) {
+      text += "//      Fractal type " + *entry->julia_type + ", c = <" +
+              numbers.d("the Julia parameter", entry->c_re);
+      text += ", " + numbers.d("the Julia parameter", entry->c_im) + ">\n";
     }
     return text;
   }
-  const ManualView& view = *file.manual_view;
+  const ManualView& view = std::get<ManualView>(file.origin);
   std::string text = "//      Converted from the manual input parameters:\n";
   text += "//      xc=" + numbers.d("xc", view.xcenter);
   text += " , yc=" + numbers.d("yc", view.ycenter) + " , ";
@@ -116,7 +126,8 @@ std::string origin(const IncludeFile& file, const Settings& s,
 
 std::string colour_origin(const IncludeFile& file, Numbers& numbers) {
   std::string text;
-  const char* what = file.picture ? "Colors of the picture" : "Color Map";
+  const char* what =
+      shown_picture(file) ? "Colors of the picture" : "Color Map";
   if (std::holds_alternative<EncodedColors>(file.colors)) {
     text = "//      " + std::string(what) + " converted from parameter data\n";
   } else if (std::holds_alternative<DefaultPalette>(file.colors)) {
@@ -125,7 +136,7 @@ std::string colour_origin(const IncludeFile& file, Numbers& numbers) {
     text = "//      " + std::string(what) + " converted from \"" +
            std::get<PaletteFile>(file.colors).filename + "\"\n";
   }
-  if (file.picture) return text;
+  if (shown_picture(file)) return text;
   std::string maxerr = numbers.f("the maximum error", file.color_map.maxerr);
   return text + "//      Maximum error in conversion = " + maxerr + "\n";
 }
@@ -139,7 +150,7 @@ std::string picture_origin_lines(const PictureFile& picture) {
          ":\n//      a picture, not resolution independent\n";
 }
 
-std::string header(const IncludeFile& file, const Settings& s,
+std::string header(const IncludeFile& file, const IncludeStyle& style,
                    Numbers& numbers) {
   std::string text =
       "//\n//      This Mandelbrot texture include file was created by\n"
@@ -150,37 +161,38 @@ std::string header(const IncludeFile& file, const Settings& s,
       "//      File name \"" +
       file.names.texture_include_filename + "\"\n//\n" +
       "//      Texture name \"" + file.names.pov_texture_name + "\"";
-  if (!s.ce_flag) {
+  if (!style.colormap_inside) {
     text += "  Color Map name \"" + shown_colormap_name(file) + "\"\n";
   } else {
     text += "\n";
   }
-  text += origin(file, s, numbers);
+  text += origin(file, numbers);
   text += colour_origin(file, numbers);
-  if (file.picture) {
-    text += picture_origin_lines(*file.picture);
-  } else if (file.fractint_colors) {
+  if (const PictureFile* picture = shown_picture(file)) {
+    text += picture_origin_lines(*picture);
+  } else if (const ColorRule* rule = fractint_rule(file)) {
     text += "//      Colours as Fractint shows them, inside colour " +
-            std::to_string(file.fractint_colors->inside_index) + "\n";
+            std::to_string(rule->inside_index) + "\n";
   }
   return text + "//\n//      updated: " + file.start_time + "//\n";
 }
 
 // The pattern the pigment shows, with its frequency and phase, up to the
 // end of its line.
-std::string pattern_line(const IncludeFile& file, const Settings& s,
-                         Numbers& numbers) {
+std::string pattern_line(const IncludeFile& file, const PovPattern& pattern,
+                         const IncludeStyle& style, Numbers& numbers) {
   const Placement& p = file.placement;
   const std::string frequency_string = numbers.d("the frequency", p.frequency);
   // A shift of the placement is added; none leaves the setting as written,
   // a negative zero included.
   const std::string phase_string = numbers.d(
-      "ph", p.phase == 0 ? s.phase : static_cast<double>(s.phase) + p.phase);
+      "ph",
+      p.phase == 0 ? style.phase : static_cast<double>(style.phase) + p.phase);
   const std::string frequency_factor_string =
-      numbers.d("ff", s.frequency_factor);
-  std::string text = pattern(file.type, file.maxiter, numbers) + " frequency " +
-                     frequency_string;
-  if (s.frequency_factor != 1.0f) text += "*" + frequency_factor_string;
+      numbers.d("ff", style.frequency_factor);
+  std::string text =
+      pattern_text(pattern, numbers) + " frequency " + frequency_string;
+  if (style.frequency_factor != 1.0f) text += "*" + frequency_factor_string;
   return text + " phase " + phase_string + "\n";
 }
 
@@ -220,41 +232,66 @@ std::string transform_lines(const Placement& p, const Transforms& t) {
 
 // A picture's pigment: the gamma it is read with, unless the scene set it,
 // and the image over the window.
-std::string picture_text(const IncludeFile& file, const Settings& s) {
+std::string picture_text(const IncludeFile& file, const PictureFile& picture,
+                         const IncludeStyle& style) {
   return "\n#ifndef (" + std::string(kPictureGamma) + ")\n  #declare " +
          kPictureGamma + " = 1;\n#end\n\n#declare " +
          file.names.pov_texture_name + " =\n     pigment { " +
-         picture_pigment(*file.picture, s.xwindow, s.ywindow) +
+         picture_pigment(picture, style.xwindow, style.ywindow) +
          "             }\n";
 }
 
-std::string pigment(const IncludeFile& file, const Settings& s,
-                    Numbers& numbers) {
-  if (file.picture) return picture_text(file, s);
-  // Every number is formatted, and so checked, before the text is put
-  // together, in the order of the original's buffers.
-  const Transforms transforms = transform_texts(file.placement, numbers);
+// The params= of the origin, formatted so that they are checked as the
+// file's numbers are.
+void check_params(const IncludeFile& file, Numbers& numbers) {
+  if (const auto* entry = std::get_if<EntryOrigin>(&file.origin)) {
+    if (entry->params) {
+      numbers.d("params=", (*entry->params)[0]);
+      numbers.d("params=", (*entry->params)[1]);
+    }
+  }
+}
+
+// The declarations and the pigment's opening of each kind of pigment.
+struct Opening {
   std::string functions;
   std::string opening;
-  if (file.fractint_colors) {
-    PatternCount count = pattern_count(file.type, file.maxiter);
-    // A written-out orbit starts from params= or adds it.
-    if (file.type.formula != Formula::kNone) {
-      numbers.d("params=", file.type.julia_re);
-      numbers.d("params=", file.type.julia_im);
-    }
-    ColorFunctions colors = fractint_color_functions(
-        file.type, pattern(file.type, count.iterations, numbers), count,
-        *file.fractint_colors, file.orbit ? &*file.orbit : nullptr);
-    functions = colors.declarations;
-    opening = "function { " + colors.pigment_function + " }\n";
-  } else {
-    opening = pattern_line(file, s, numbers);
+};
+
+Opening pigment_opening(const IncludeFile& file, const IncludeStyle& style,
+                        Numbers& numbers) {
+  if (const auto* classic = std::get_if<ClassicPigment>(&file.pigment)) {
+    return {"", pattern_line(file, classic->pattern, style, numbers)};
   }
-  std::string text = functions + "\n#declare " + file.names.pov_texture_name +
-                     " =\n     pigment { " + opening;
+  check_params(file, numbers);
+  ColorFunctions colors;
+  if (const auto* p = std::get_if<PatternColours>(&file.pigment)) {
+    colors = pattern_colour_functions(pattern_text(p->pattern, numbers),
+                                      p->count, p->rule, p->reads_escape,
+                                      p->pattern.c_re, p->pattern.c_im);
+  } else {
+    const OrbitColours& o = std::get<OrbitColours>(file.pigment);
+    colors =
+        orbit_colour_functions(o.orbit ? &*o.orbit : nullptr, o.plan, o.rule);
+  }
+  return {colors.declarations,
+          "function { " + colors.pigment_function + " }\n"};
+}
+
+std::string pigment(const IncludeFile& file, const IncludeStyle& style,
+                    Numbers& numbers) {
+  if (const PictureFile* picture = shown_picture(file)) {
+    return picture_text(file, *picture, style);
+  }
+  // Every number is formatted, and so checked, before the text is put
+  // together: the placement's first, so that its numbers are named first.
+  const Transforms transforms = transform_texts(file.placement, numbers);
+  const Opening opening = pigment_opening(file, style, numbers);
+  std::string text = opening.functions + "\n#declare " +
+                     file.names.pov_texture_name + " =\n     pigment { " +
+                     opening.opening;
   if (writes_colormap(file)) {
-    if (s.ce_flag) {
+    if (style.colormap_inside) {
       text += colormap_block(file.color_map, indexed(file), numbers);
     } else {
       text +=
@@ -272,16 +309,20 @@ std::string write_colormap(const ColorMap& map) {
   return colormap_block(map, false, numbers);
 }
 
+const PictureFile* shown_picture(const IncludeFile& file) {
+  return std::get_if<PictureFile>(&file.pigment);
+}
+
 Result<std::string> include_text(const IncludeFile& file,
-                                 const Settings& settings) {
+                                 const IncludeStyle& style) {
   Numbers numbers;
   std::string text;
-  if (settings.ih_flag) text += header(file, settings, numbers);
-  if (!settings.ce_flag && writes_colormap(file)) {
+  if (style.header) text += header(file, style, numbers);
+  if (!style.colormap_inside && writes_colormap(file)) {
     text += "\n#declare " + file.colormap_name + " =\n" +
             colormap_block(file.color_map, indexed(file), numbers);
   }
-  text += pigment(file, settings, numbers);
+  text += pigment(file, style, numbers);
   if (!numbers.non_finite.empty()) {
     return Error{Failure::kUnusableValue,
                  "\nThe include file " + file.path + " was not written: " +

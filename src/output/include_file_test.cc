@@ -24,7 +24,8 @@ IncludeFile worked_example() {
   file.path = "vtx01.inc";
   file.names = {"vtx01.inc", "vtx01"};
   file.colormap_name = "c_vtx01";
-  file.maxiter = 150;
+  file.origin = EntryOrigin{"vtx01", "vtx.par"};
+  file.pigment = ClassicPigment{PovPattern{false, 0, 0, 2, 150}};
   file.colors = EncodedColors{"000"};
   file.start_time = "Thu Nov 21 15:09:26 1991\n";
   file.color_map.maxerr = 4;
@@ -43,14 +44,14 @@ IncludeFile worked_example() {
   return file;
 }
 
-std::string text_of(const IncludeFile& file, const Settings& s = {}) {
+std::string text_of(const IncludeFile& file, const IncludeStyle& s = {}) {
   Result<std::string> text = include_text(file, s);
   EXPECT_TRUE(text.ok()) << text.error().message;
   return text.ok() ? text.value() : "";
 }
 
 // The error of a text with a number that is not finite.
-Error error_of(const IncludeFile& file, const Settings& s = {}) {
+Error error_of(const IncludeFile& file, const IncludeStyle& s = {}) {
   Result<std::string> text = include_text(file, s);
   EXPECT_FALSE(text.ok());
   return text.ok() ? Error{} : text.error();
@@ -60,9 +61,9 @@ std::string golden(const char* name) {
   return read_source_file(std::string("src/output/testdata/") + name);
 }
 
-Settings separate_map() {
-  Settings s;
-  s.ce_flag = false;
+IncludeStyle separate_map() {
+  IncludeStyle s;
+  s.colormap_inside = false;
   return s;
 }
 
@@ -79,7 +80,7 @@ TEST(IncludeText, WorkedExampleWithSeparateColourMap) {
 
 TEST(IncludeText, ManualViewHeader) {
   IncludeFile file = worked_example();
-  file.manual_view = ManualView{-0.75, 0.1, 2.5, 0};
+  file.origin = ManualView{-0.75, 0.1, 2.5, 0};
   file.colors = PaletteFile{"blues.map", {"fr/blues.map"}};
   file.color_map.maxerr = 3;
   std::string expected = golden("worked_example.inc");
@@ -92,15 +93,15 @@ TEST(IncludeText, ManualViewHeader) {
                    "//      Maximum error in conversion = 3\n");
   EXPECT_EQ(text_of(file), expected);
 
-  file.manual_view->magnification = 4;
+  std::get<ManualView>(file.origin).magnification = 4;
   EXPECT_NE(text_of(file).find("//      xc=-0.75 , yc=0.1 , magnification=4\n"),
             std::string::npos);
 }
 
 TEST(IncludeText, OptionalRows) {
   IncludeFile file = worked_example();
-  Settings s;
-  s.ih_flag = false;
+  IncludeStyle s;
+  s.header = false;
   s.frequency_factor = 2;
   s.phase = 0.1f;
   file.placement.ztheta_unskew = 0;

@@ -753,10 +753,10 @@ WrittenIteration inside_everywhere(const ColorRule& rule) {
       IterationPlan{}};
 }
 
-WrittenIteration written_iteration(const Orbit& orbit, const ColorRule& rule) {
-  EscapeFunctions escape = escape_functions(rule);
+WrittenIteration written_iteration(const Orbit& orbit, const ColorRule& rule,
+                                   const IterationPlan& plan) {
   if (rule.maxiter < 2) return inside_everywhere(rule);
   Writer writer(orbit, rule);
-  IterationPlan plan = plan_iteration(writer.shape(escape.depth));
-  return WrittenIteration{escape.declarations + writer.text(plan), plan};
+  return WrittenIteration{
+      escape_functions(rule).declarations + writer.text(plan), plan};
 }

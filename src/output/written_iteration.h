@@ -29,9 +29,10 @@ Result<IterationPlan> written_iteration_plan(const Orbit& orbit,
 WrittenIteration inside_everywhere(const ColorRule& rule);
 
 /// Writes out `orbit` under `rule` (its colours of escaped points and of
-/// the inside) for maxiter 2 and up: arrays of functions filled at parse
-/// time, one per count, each testing the orbit and calling the next. The
-/// orbit has passed written_iteration_plan().
-WrittenIteration written_iteration(const Orbit& orbit, const ColorRule& rule);
+/// the inside) for maxiter 2 and up by `plan`, which
+/// written_iteration_plan() gave: arrays of functions filled at parse
+/// time, one per count, each testing the orbit and calling the next.
+WrittenIteration written_iteration(const Orbit& orbit, const ColorRule& rule,
+                                   const IterationPlan& plan);
 
 #endif  // VINTAREX_OUTPUT_WRITTEN_ITERATION_H_

@@ -18,6 +18,14 @@
 
 namespace {
 
+// The declarations of `orbit` written out under `rule` by its own plan.
+std::string written_text(const Orbit& orbit, const ColorRule& rule) {
+  Result<IterationPlan> plan = written_iteration_plan(orbit, rule);
+  EXPECT_TRUE(plan.ok());
+  if (!plan.ok()) return "";
+  return written_iteration(orbit, rule, plan.value()).declarations;
+}
+
 class WrittenIterationInPovray : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -209,7 +217,7 @@ TEST_F(WrittenIterationInPovray, ACoarseToleranceStopsASlowEscape) {
   std::vector<ParseGroup> groups;
   for (double tolerance : {0.0, 0.01}) {
     orbit.period_tolerance = tolerance;
-    groups.push_back({written_iteration(orbit, rule).declarations,
+    groups.push_back({written_text(orbit, rule),
                       {std::string(kPointFunction) + "(0.2501, 0, 0)"}});
   }
   Sandbox box;
@@ -240,7 +248,7 @@ TEST_F(WrittenIterationInPovray, AnOrbitComesBackWithItsWholeState) {
   Orbit orbit = lower_formula(parse_formula(formula).value(), context).value();
   orbit.period_tolerance = 1e-6;
   const std::vector<Point> points = {{0.2, 0}, {-0.1, 0.05}, {-1, 0}, {0, 0}};
-  ParseGroup group{written_iteration(orbit, view.rule).declarations, {}};
+  ParseGroup group{written_text(orbit, view.rule), {}};
   for (Point p : points) {
     group.expressions.push_back(std::string(kPointFunction) + "(" +
                                 exact_to_string(p.x) + ", " +

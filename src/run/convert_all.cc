@@ -143,10 +143,10 @@ void tell_file(const Context& ctx, const std::string& path,
 
 // What a picture the pigment shows is, in a few words.
 std::string picture_note(const IncludeFile& file) {
-  if (!file.picture) return "";
-  return "a picture of " + std::to_string(file.picture->width) + "x" +
-         std::to_string(file.picture->height) + " pixels, " +
-         file.picture->name;
+  if (!shown_picture(file)) return "";
+  return "a picture of " + std::to_string(shown_picture(file)->width) + "x" +
+         std::to_string(shown_picture(file)->height) + " pixels, " +
+         shown_picture(file)->name;
 }
 
 void tell_converted(const Context& ctx, const Planned& p,
@@ -215,9 +215,10 @@ std::optional<Error> convert_view(const Planned& p, Context& ctx) {
   if (!outcome.text.empty()) ++tally.warned;
   if (ctx.run.to_output) {
     std::fwrite(conversion.text.data(), 1, conversion.text.size(), ctx.out);
-    if (conversion.file.picture) {
-      std::fputs(unwritten_picture_warning(*conversion.file.picture).c_str(),
-                 ctx.err);
+    if (shown_picture(conversion.file)) {
+      std::fputs(
+          unwritten_picture_warning(*shown_picture(conversion.file)).c_str(),
+          ctx.err);
     }
     return std::nullopt;
   }
@@ -229,8 +230,8 @@ std::optional<Error> convert_view(const Planned& p, Context& ctx) {
       conversion.file.path, conversion.text,
       p.settings.ta_flag ? WriteMode::kAppend : WriteMode::kReplace);
   std::optional<StagedFile> picture;
-  if (conversion.file.picture) {
-    if (auto error = stage_picture(*conversion.file.picture, picture)) {
+  if (shown_picture(conversion.file)) {
+    if (auto error = stage_picture(*shown_picture(conversion.file), picture)) {
       return error;
     }
   }
@@ -239,8 +240,8 @@ std::optional<Error> convert_view(const Planned& p, Context& ctx) {
     return error;
   }
   if (auto error = commit_picture(picture)) return error;
-  tally.tiles.push_back(
-      SheetTile{p.entry.name, p.names, conversion.file.picture.has_value()});
+  tally.tiles.push_back(SheetTile{p.entry.name, p.names,
+                                  (shown_picture(conversion.file) != nullptr)});
   tell_converted(ctx, p, conversion.file, outcome);
   return std::nullopt;
 }

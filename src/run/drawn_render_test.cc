@@ -136,7 +136,7 @@ TEST_F(DrawnRender, POVRayShowsThePictureAsDrawn) {
     if (run.status != 0) return "conversion failed: " + run.out;
     Result<Conversion> conversion = converted(box, c.name);
     if (!conversion.ok()) return "in memory: " + conversion.error().message;
-    const std::optional<PictureFile>& picture = conversion.value().file.picture;
+    const PictureFile* picture = shown_picture(conversion.value().file);
     if (!picture) return std::string("no picture");
     if (box.read(picture->name).empty()) return "no file " + picture->name;
     box.write("scene.pov",
@@ -184,8 +184,10 @@ TEST_F(DrawnRender, LyapunovFunctionsShowTheDrawingsColours) {
   ASSERT_TRUE(render.picture) << render.log;
   Result<Conversion> conversion = converted(box, "lyap");
   ASSERT_TRUE(conversion.ok());
-  ASSERT_FALSE(conversion.value().file.picture);
-  ASSERT_TRUE(conversion.value().file.orbit);
+  ASSERT_FALSE(shown_picture(conversion.value().file));
+  const auto* orbit =
+      std::get_if<OrbitColours>(&conversion.value().file.pigment);
+  ASSERT_TRUE(orbit && orbit->orbit);
   // The drawing of the same entry.
   LyapunovRun lyapunov;
   lyapunov.params = {65, 0.05, 0};

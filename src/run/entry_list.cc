@@ -5,6 +5,7 @@
 
 #include "conversion/drawn_view.h"
 #include "fractint/entry_reader.h"
+#include "fractint/fractal_type.h"
 #include "run/exit_status.h"
 #include "run/whole_file.h"
 #include "settings/paths.h"

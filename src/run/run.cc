@@ -61,8 +61,8 @@ std::optional<Error> write_files(const Settings& settings,
     return error;
   }
   std::optional<StagedFile> picture;
-  if (conversion.file.picture) {
-    if (auto error = stage_picture(*conversion.file.picture, picture)) {
+  if (shown_picture(conversion.file)) {
+    if (auto error = stage_picture(*shown_picture(conversion.file), picture)) {
       return error;
     }
   }
@@ -145,9 +145,10 @@ int run_settings_form(const CommandLine& line, const std::string& start_time,
   if (to_output) {
     std::fwrite(conversion.text.data(), 1, conversion.text.size(), out);
     std::fflush(out);
-    if (conversion.file.picture) {
-      std::fputs(unwritten_picture_warning(*conversion.file.picture).c_str(),
-                 err);
+    if (shown_picture(conversion.file)) {
+      std::fputs(
+          unwritten_picture_warning(*shown_picture(conversion.file)).c_str(),
+          err);
     }
     return kExitOk;
   }

@@ -1,0 +1,50 @@
+#include "conversion/colour_map.h"
+
+#include "colormap/default_palette.h"
+#include "colormap/palette_loader.h"
+
+Result<Palette> load_palette(const ColorSource& source,
+                             const FileReader& read_file, Messages& messages) {
+  if (std::holds_alternative<DefaultPalette>(source)) return default_palette();
+  const auto* file = std::get_if<PaletteFile>(&source);
+  Result<DecodedColors> decoded =
+      file ? load_palette_file(file->paths, read_file)
+           : decode_colors(std::get<EncodedColors>(source).text);
+  if (!decoded.ok()) {
+    Error error = decoded.error();
+    if (file) error.detail = file->looked_in;
+    return error;
+  }
+  int count = decoded.value().count;
+  if (count < 256) {
+    messages.push_back(
+        std::string(file ? "\nThe color map file defines "
+                         : "\nThe encoded colors define ") +
+        std::to_string(count) +
+        " colors: the others are Fractint's grey, 40/40/40 of 63.\n");
+  }
+  return decoded.value().palette;
+}
+
+Palette shown_palette(const ColorSource& source, const Palette& palette) {
+  return std::holds_alternative<PaletteFile>(source)
+             ? as_fractint_loads(palette)
+             : palette;
+}
+
+Result<ColorMap> colour_map_of(const ColorSource& source,
+                               const ReductionLimits& limits, bool indexed,
+                               const FileReader& read_palette, Notes notes) {
+  Result<Palette> palette = load_palette(source, read_palette, notes.messages);
+  if (!palette.ok()) return palette.error();
+  ColorMap map =
+      indexed ? make_colormap(shown_palette(source, palette.value()),
+                              MapLayout::kIndexed, limits, notes.messages)
+              : make_colormap(palette.value(), MapLayout::kRing, limits,
+                              notes.messages);
+  if (!map.fits) {
+    differs(notes, "no colour map within " + std::to_string(limits.node_limit) +
+                       " nodes");
+  }
+  return map;
+}

@@ -1,0 +1,52 @@
+#include "conversion/pigment_choice.h"
+
+#include <algorithm>
+
+PovPattern pov_pattern(const FractalType& type, int32_t iterations) {
+  PovPattern pattern;
+  pattern.julia = type.pattern == Pattern::kJulia;
+  if (pattern.julia) {
+    pattern.c_re = type.julia_re;
+    pattern.c_im = type.julia_im;
+  }
+  pattern.exponent = type.exponent;
+  pattern.iterations = iterations;
+  return pattern;
+}
+
+PatternCount pattern_count(const FractalType& type, int32_t maxiter) {
+  bool same = type.pattern == Pattern::kJulia && type.exponent == 2;
+  int offset = same ? 0 : 1;
+  // In 64 bits: mi= may set any int32, the lowest included.
+  int64_t iterations = std::max<int64_t>(int64_t{maxiter} - offset, 1);
+  return PatternCount{static_cast<int32_t>(iterations), offset};
+}
+
+Drawing fractint_drawing(const FractalType& type, const ColorRule& rule) {
+  bool known = type.formula != Formula::kNone;
+  bool moved_start = type.pattern == Pattern::kMandel &&
+                     (type.julia_re != 0 || type.julia_im != 0);
+  if ((known && type.pattern == Pattern::kOther) || moved_start ||
+      (known && type.inverted) || rule.bailout.test != BailoutTest::kMod ||
+      rule.bailout.value != 4 ||
+      (type.exponent != 2 && colours_by_escaping_z(rule))) {
+    return Drawing::kWrittenOut;
+  }
+  return colours_by_count(rule) ? Drawing::kPatternCount
+                                : Drawing::kPatternEscape;
+}
+
+Pigment fractint_pigment(const FractalType& type, const ColorRule& rule,
+                         std::optional<WrittenOrbit> written) {
+  if (written) {
+    return OrbitColours{std::move(written->orbit), written->plan, rule};
+  }
+  const Drawing drawing = fractint_drawing(type, rule);
+  if (drawing == Drawing::kPatternCount ||
+      (drawing == Drawing::kPatternEscape && rule.maxiter >= 2)) {
+    PatternCount count = pattern_count(type, rule.maxiter);
+    return PatternColours{pov_pattern(type, count.iterations), count, rule,
+                          drawing == Drawing::kPatternEscape};
+  }
+  return OrbitColours{std::nullopt, IterationPlan{}, rule};
+}

@@ -1,0 +1,49 @@
+// What draws an escape-time view: POV-Ray's own pattern, read as a count
+// (and as the z that escaped), or Fractint's orbit written out.
+#ifndef VINTAREX_CONVERSION_PIGMENT_CHOICE_H_
+#define VINTAREX_CONVERSION_PIGMENT_CHOICE_H_
+
+#include <cstdint>
+#include <optional>
+
+#include "formula/orbit.h"
+#include "fractint/color_index.h"
+#include "fractint/fractal_type.h"
+#include "output/include_file.h"
+#include "output/iteration_plan.h"
+
+/// POV-Ray's pattern for `type` at `iterations`: julia for a Julia set,
+/// with its c, else mandel, and the type's exponent.
+PovPattern pov_pattern(const FractalType& type, int32_t iterations);
+
+/// The count of the pattern for a fractal type: Fractint's count is one
+/// higher than POV-Ray's for mandel, mandel4 and julia4, and the same for
+/// julia, where an escape at the very first step counts as 1; the limits
+/// follow, so that both call the same points inside.
+PatternCount pattern_count(const FractalType& type, int32_t maxiter);
+
+/// How Fractint's picture of an escape-time view is drawn.
+enum class Drawing {
+  kPatternCount,   // the pattern's count alone gives each colour
+  kPatternEscape,  // the pattern gives the count and the z that escaped
+  kWrittenOut,     // no pattern draws it: the orbit is written out
+};
+
+/// The drawing for `type` and `rule`: the pattern where it escapes where
+/// Fractint's orbit does (the test mod against 4, a quartic type only where
+/// the escaping z does not matter), else the orbit written out.
+Drawing fractint_drawing(const FractalType& type, const ColorRule& rule);
+
+/// An orbit written out, and how.
+struct WrittenOrbit {
+  Orbit orbit;
+  IterationPlan plan;
+};
+
+/// The pigment of Fractint's colours of `type` under `rule`: the orbit
+/// where it is written out, else the pattern's count, or where no count
+/// can escape the inside everywhere.
+Pigment fractint_pigment(const FractalType& type, const ColorRule& rule,
+                         std::optional<WrittenOrbit> written);
+
+#endif  // VINTAREX_CONVERSION_PIGMENT_CHOICE_H_

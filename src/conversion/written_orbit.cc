@@ -1,0 +1,101 @@
+#include "conversion/written_orbit.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "conversion/formula_orbit.h"
+#include "conversion/render_cost.h"
+#include "fractint/type_orbit.h"
+#include "output/written_iteration.h"
+
+namespace {
+
+// The distance within which an orbit written out stops as inside when it
+// comes back to a z it held, as a share of the shorter side of the view: a
+// ten-thousandth, where Fractint takes half a pixel. An orbit that escapes
+// comes back that close only for points that close to the boundary of the
+// set, which are on the boundary of a band at any resolution up to several
+// thousand pixels across.
+constexpr double kPeriodTolerance = 1e-4;
+
+double period_tolerance(const Corners& corners) {
+  double width =
+      std::hypot(corners.xbr - corners.xbl, corners.ybr - corners.ybl);
+  double height =
+      std::hypot(corners.xtl - corners.xbl, corners.ytl - corners.ybl);
+  return kPeriodTolerance * std::min(width, height);
+}
+
+// The orbit of a built-in type, telling what it cannot show as Fractint
+// does.
+Result<Orbit> builtin_orbit(const TypeEntry& type, const ColorRule& rule,
+                            Notes notes) {
+  TypeFormula formula = type_formula(type, rule);
+  Result<Orbit> orbit = type_orbit(formula, rule);
+  if (!orbit.ok()) return orbit.error();
+  for (const std::string& message : formula.messages) {
+    notes.messages.push_back(message);
+  }
+  for (const std::string& difference : formula.differences) {
+    differs(notes, difference);
+  }
+  return orbit;
+}
+
+// The orbit of the entry's formula or of its built-in type.
+Result<Orbit> entry_orbit(const fractint::Entry& entry, const FractalType& type,
+                          const ColorRule& rule, const TypeEntry* builtin,
+                          const Corners& corners, const Settings& settings,
+                          const FileReader& read_file, Notes notes) {
+  if (type.formula != Formula::kFormula) {
+    return builtin_orbit(*builtin, rule, notes);
+  }
+  size_t warned = notes.warnings.size();
+  Result<Orbit> formula =
+      formula_orbit(settings, entry, corners, rule.maxiter, read_file,
+                    notes.messages, notes.warnings);
+  if (notes.warnings.size() != warned) notes.exact = false;
+  return formula;
+}
+
+}  // namespace
+
+Result<IterationPlan> checked_plan(const Orbit& orbit, const ColorRule& rule,
+                                   const std::string& name) {
+  Result<IterationPlan> plan = written_iteration_plan(orbit, rule);
+  if (plan.ok()) return plan;
+  return Error{Failure::kBadFormula, "\nfc=y cannot write out the orbit of " +
+                                         name + ": " + plan.error().message +
+                                         ".\n"};
+}
+
+Result<std::optional<WrittenOrbit>> written_orbit(
+    const fractint::Entry& entry, const FractalType& type,
+    const ColorRule& rule, const TypeEntry* builtin, const Corners& corners,
+    const Settings& settings, const FileReader& read_file, Notes notes) {
+  if (rule.maxiter < 2 ||
+      fractint_drawing(type, rule) != Drawing::kWrittenOut) {
+    return std::optional<WrittenOrbit>{};
+  }
+  Result<Orbit> found = entry_orbit(entry, type, rule, builtin, corners,
+                                    settings, read_file, notes);
+  if (!found.ok()) return found.error();
+  Orbit& orbit = found.value();
+  // A formula whose orbit starts again at set counts turns the check off.
+  if (orbit.stop_count < 0 && !fractint::periodicity_off(entry)) {
+    orbit.period_tolerance = period_tolerance(corners);
+  }
+  Result<IterationPlan> plan = written_iteration_plan(orbit, rule);
+  if (!plan.ok() && orbit.period_tolerance > 0) {
+    // The values the check saves take parameters as well: without it the
+    // orbit may fit.
+    orbit.period_tolerance = 0;
+  }
+  Result<IterationPlan> checked =
+      checked_plan(orbit, rule, settings.parameter_name);
+  if (!checked.ok()) return checked.error();
+  report_slow_iteration(checked.value(), rule, orbit.period_tolerance > 0,
+                        notes);
+  return std::optional<WrittenOrbit>{
+      WrittenOrbit{std::move(orbit), checked.value()}};
+}

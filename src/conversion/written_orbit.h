@@ -1,0 +1,38 @@
+// The orbit Fractint's colours write out for an escape-time entry that no
+// pattern draws: its formula's or its type's, checked to fit POV-Ray's
+// functions, with the period check Fractint makes.
+#ifndef VINTAREX_CONVERSION_WRITTEN_ORBIT_H_
+#define VINTAREX_CONVERSION_WRITTEN_ORBIT_H_
+
+#include <optional>
+#include <string>
+
+#include "base/error.h"
+#include "base/text_file.h"
+#include "conversion/notes.h"
+#include "conversion/pigment_choice.h"
+#include "fractint/corners.h"
+#include "fractint/entry.h"
+#include "fractint/fractal_type.h"
+#include "fractint/type_formula.h"
+#include "settings/settings.h"
+
+/// The orbit of `entry` of `type` under `rule` in the view with `corners`,
+/// written out where no pattern draws it (nothing where one does): the
+/// formula found through `read_file` as `settings` say, or the built-in
+/// type `builtin`. It stops where it comes back to a value it held, unless
+/// the entry turns that check off, or the orbit colours a stop by a value
+/// of its own, as Newton's basins stop where they settle. The error of a
+/// formula that cannot be found or read, or of an orbit that cannot be
+/// written out.
+Result<std::optional<WrittenOrbit>> written_orbit(
+    const fractint::Entry& entry, const FractalType& type,
+    const ColorRule& rule, const TypeEntry* builtin, const Corners& corners,
+    const Settings& settings, const FileReader& read_file, Notes notes);
+
+/// The plan of `orbit` written out under `rule`, or the error that names
+/// the entry `name` whose orbit cannot be written out.
+Result<IterationPlan> checked_plan(const Orbit& orbit, const ColorRule& rule,
+                                   const std::string& name);
+
+#endif  // VINTAREX_CONVERSION_WRITTEN_ORBIT_H_
