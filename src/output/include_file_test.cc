@@ -24,7 +24,10 @@ IncludeFile worked_example() {
   file.path = "vtx01.inc";
   file.names = {"vtx01.inc", "vtx01"};
   file.colormap_name = "c_vtx01";
-  file.origin = EntryOrigin{"vtx01", "vtx.par"};
+  EntryOrigin origin;
+  origin.entry = "vtx01";
+  origin.file = "vtx.par";
+  file.origin = origin;
   file.pigment = ClassicPigment{PovPattern{false, 0, 0, 2, 150}};
   file.colors = EncodedColors{"000"};
   file.start_time = "Thu Nov 21 15:09:26 1991\n";
