@@ -14,7 +14,6 @@
 #include "fractint/color_source.h"
 #include "fractint/fractal_type.h"
 #include "output/picture_pigment.h"
-#include "output/safe_file.h"
 #include "placement/manual_view.h"
 #include "placement/placement.h"
 #include "settings/output_names.h"
@@ -49,15 +48,5 @@ std::string write_colormap(const ColorMap& map);
 /// number in it that is not finite.
 Result<std::string> include_text(const IncludeFile& file,
                                  const Settings& settings);
-
-/// Replaces the file at `path` with `text`, or appends `text` to it; a
-/// failure leaves the file as it was and is reported in the error.
-std::optional<Error> write_include_file(const std::string& path,
-                                        const std::string& text, bool append);
-
-/// The error that reports `result` of writing the include file at `path`;
-/// nothing when it was written.
-std::optional<Error> include_file_error(const std::string& path,
-                                        WriteResult result);
 
 #endif  // VINTAREX_OUTPUT_INCLUDE_FILE_H_

@@ -6,11 +6,11 @@
 
 #include "fractint/entry_reader.h"
 #include "output/contact_sheet.h"
-#include "output/include_file.h"
+#include "output/file_batch.h"
 #include "output/output_folder.h"
 #include "output/redeclaration_file.h"
-#include "output/safe_file.h"
 #include "run/exit_status.h"
+#include "run/run_files.h"
 #include "run/whole_file.h"
 #include "settings/paths.h"
 #include "settings/unique_names.h"
@@ -221,24 +221,13 @@ std::optional<Error> convert_view(const Planned& p, Context& ctx) {
     }
     return std::nullopt;
   }
+  Result<FileBatch> files = view_files(p.settings, conversion);
+  if (!files.ok()) return files.error();
   if (ctx.run.make_folder && !ctx.folder_made) {
     if (auto error = make_folder(p.settings.povray_path)) return error;
     ctx.folder_made = true;
   }
-  StagedFile file(
-      conversion.file.path, conversion.text,
-      p.settings.ta_flag ? WriteMode::kAppend : WriteMode::kReplace);
-  std::optional<StagedFile> picture;
-  if (conversion.file.picture) {
-    if (auto error = stage_picture(*conversion.file.picture, picture)) {
-      return error;
-    }
-  }
-  if (auto error = with_reason(
-          include_file_error(conversion.file.path, file.commit()), file)) {
-    return error;
-  }
-  if (auto error = commit_picture(picture)) return error;
+  if (auto error = write_batch(files.value())) return error;
   tally.tiles.push_back(
       SheetTile{p.entry.name, p.names, conversion.file.picture.has_value()});
   tell_converted(ctx, p, conversion.file, outcome);
@@ -259,42 +248,17 @@ std::string summary(const Tally& t) {
 }
 
 // Writes the contact sheet of a whole file and, with `wt`, vintarex.inc for
-// the last texture: both, or neither changed, as a single run writes its
-// two files.
+// the last texture: both, or neither changed.
 std::optional<Error> write_last(const Context& ctx,
                                 const std::string& sheet_path) {
-  const Settings& settings = ctx.settings;
-  const Tally& tally = ctx.tally;
-  std::optional<StagedFile> sheet;
+  FileBatch files;
   if (ctx.run.whole_file) {
-    sheet.emplace(sheet_path,
-                  contact_sheet_text(settings.parameter_filename, tally.tiles,
-                                     settings.xwindow, settings.ywindow),
-                  WriteMode::kReplace);
-    if (auto error = with_reason(sheet_file_error(sheet_path, sheet->staged()),
-                                 *sheet)) {
-      return error;
-    }
+    add_contact_sheet(files, ctx.settings, sheet_path, ctx.tally.tiles);
   }
-  std::optional<StagedFile> redeclaration;
-  if (settings.wt_flag) {
-    redeclaration.emplace(output_file(settings, kVintarexIncFilename),
-                          redeclaration_text(tally.tiles.back().names),
-                          WriteMode::kReplace);
-    if (auto error = with_reason(vintarex_inc_error(redeclaration->staged()),
-                                 *redeclaration)) {
-      return error;
-    }
+  if (ctx.settings.wt_flag) {
+    add_vintarex_inc(files, ctx.settings, ctx.tally.tiles.back().names);
   }
-  if (sheet) {
-    if (auto error = with_reason(sheet_file_error(sheet_path, sheet->commit()),
-                                 *sheet)) {
-      return error;
-    }
-  }
-  if (!redeclaration) return std::nullopt;
-  return with_reason(vintarex_inc_error(redeclaration->commit()),
-                     *redeclaration);
+  return write_batch(files);
 }
 
 int fail(const Error& error, std::FILE* out, bool classic) {

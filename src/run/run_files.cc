@@ -1,0 +1,33 @@
+#include "run/run_files.h"
+
+#include "output/redeclaration_file.h"
+#include "settings/paths.h"
+
+Result<FileBatch> view_files(const Settings& settings,
+                             const Conversion& conversion) {
+  const IncludeFile& file = conversion.file;
+  FileBatch batch;
+  add_file(batch, OutputKind::kIncludeFile, file.path, conversion.text,
+           settings.ta_flag ? WriteMode::kAppend : WriteMode::kReplace);
+  if (!file.picture) return batch;
+  Result<std::string> bytes = picture_bytes(*file.picture);
+  if (!bytes.ok()) return bytes.error();
+  add_file(batch, OutputKind::kPicture, file.picture->path,
+           std::move(bytes.value()));
+  return batch;
+}
+
+void add_vintarex_inc(FileBatch& batch, const Settings& settings,
+                      const OutputNames& names) {
+  add_file(batch, OutputKind::kVintarexInc,
+           output_file(settings, kVintarexIncFilename),
+           redeclaration_text(names));
+}
+
+void add_contact_sheet(FileBatch& batch, const Settings& settings,
+                       const std::string& path,
+                       const std::vector<SheetTile>& tiles) {
+  add_file(batch, OutputKind::kContactSheet, path,
+           contact_sheet_text(settings.parameter_filename, tiles,
+                              settings.xwindow, settings.ywindow));
+}
