@@ -3,6 +3,20 @@
 #include "output/redeclaration_file.h"
 #include "settings/paths.h"
 
+namespace {
+
+// The picture takes the include file's name with the extension .png, so an
+// include file named so would be replaced by it.
+Error picture_over_include_file(const IncludeFile& file) {
+  return Error{Failure::kUnusableValue,
+               "\nThe include file " + file.path +
+                   " and its picture would be one file: the picture takes "
+                   "the include file's name with the extension .png, so ti "
+                   "needs another extension\n"};
+}
+
+}  // namespace
+
 Result<FileBatch> view_files(const Settings& settings,
                              const Conversion& conversion) {
   const IncludeFile& file = conversion.file;
@@ -10,6 +24,9 @@ Result<FileBatch> view_files(const Settings& settings,
   add_file(batch, OutputKind::kIncludeFile, file.path, conversion.text,
            settings.ta_flag ? WriteMode::kAppend : WriteMode::kReplace);
   if (!file.picture) return batch;
+  if (same_file(file.picture->path, file.path)) {
+    return picture_over_include_file(file);
+  }
   Result<std::string> bytes = picture_bytes(*file.picture);
   if (!bytes.ok()) return bytes.error();
   add_file(batch, OutputKind::kPicture, file.picture->path,

@@ -16,7 +16,8 @@
 
 /// The include file of `conversion`, appended to with `ta`, and the picture
 /// it shows, drawn, as one batch; the error of a picture that cannot be
-/// encoded.
+/// encoded, or that would be the include file itself (ti=NAME.png), which
+/// is refused, as the include file would be lost.
 Result<FileBatch> view_files(const Settings& settings,
                              const Conversion& conversion);
 
