@@ -2,6 +2,7 @@
 
 #include "fractint/color_source.h"
 #include "output/contact_sheet.h"
+#include "output/picture_pigment.h"
 #include "output/redeclaration_file.h"
 #include "run/whole_file.h"
 
@@ -34,8 +35,11 @@ void name_view(PlannedEntry& p, TakenNames& taken) {
   const std::string& name = p.entry.name;
   p.settings.parameter_name = name;
   OutputNames wanted = derive_output_names(p.settings);
+  // Any view may turn out to be drawn into a picture named after its
+  // include file, which no other file of the run may be.
   p.names.texture_include_filename =
-      take_file_name(taken, wanted.texture_include_filename, name, p.renamings);
+      take_file_name(taken, wanted.texture_include_filename, picture_name,
+                     name, p.renamings);
   p.names.pov_texture_name =
       take_pigment_name(taken, wanted.pov_texture_name, name, p.renamings);
   name_colormap(p, taken);
