@@ -147,21 +147,6 @@ std::string contact_sheet_text(const std::string& parameter_filename,
   return t;
 }
 
-std::optional<Error> sheet_file_error(const std::string& path,
-                                      WriteResult result) {
-  if (result == WriteResult::kOpenFailed) {
-    return Error{Failure::kOutputFailed,
-                 "\nThere was an error opening the contact sheet " + path +
-                     " for output\n"};
-  }
-  if (result == WriteResult::kWriteFailed) {
-    return Error{
-        Failure::kOutputFailed,
-        "\nThere was an error writing the contact sheet " + path + "\n"};
-  }
-  return std::nullopt;
-}
-
 std::string pov_path(const std::string& name) {
   std::string text = "\"";
   for (char c : name) {

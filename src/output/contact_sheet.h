@@ -4,12 +4,9 @@
 #define VINTAREX_OUTPUT_CONTACT_SHEET_H_
 
 #include <cstddef>
-#include <optional>
 #include <string>
 #include <vector>
 
-#include "base/error.h"
-#include "output/safe_file.h"
 #include "settings/output_names.h"
 
 /// The identifier of the macro the sheet declares for its tiles; no include
@@ -36,11 +33,6 @@ std::string sheet_filename(const std::string& filename);
 std::string contact_sheet_text(const std::string& parameter_filename,
                                const std::vector<SheetTile>& tiles,
                                float xwindow, float ywindow);
-
-/// The error that reports `result` of writing the sheet at `path`; nothing
-/// when it was written.
-std::optional<Error> sheet_file_error(const std::string& path,
-                                      WriteResult result);
 
 /// A file name as a POV-Ray string literal, quotes included, '"' and '\'
 /// escaped.

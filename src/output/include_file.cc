@@ -330,24 +330,3 @@ Result<std::string> include_text(const IncludeFile& file,
   }
   return text;
 }
-
-std::optional<Error> write_include_file(const std::string& path,
-                                        const std::string& text, bool append) {
-  return include_file_error(
-      path, append ? append_file(path, text) : replace_file(path, text));
-}
-
-std::optional<Error> include_file_error(const std::string& path,
-                                        WriteResult result) {
-  if (result == WriteResult::kOpenFailed) {
-    return Error{Failure::kOutputFailed,
-                 "\nThere was an error opening the include file " + path +
-                     " for output\n"};
-  }
-  if (result == WriteResult::kWriteFailed) {
-    return Error{
-        Failure::kOutputFailed,
-        "\nThere was an error writing the include file " + path + "\n"};
-  }
-  return std::nullopt;
-}

@@ -17,7 +17,6 @@
 #include "output/iteration_plan.h"
 #include "output/pattern_count.h"
 #include "output/picture_pigment.h"
-#include "output/safe_file.h"
 #include "placement/manual_view.h"
 #include "placement/placement.h"
 #include "settings/output_names.h"
@@ -101,15 +100,5 @@ std::string write_colormap(const ColorMap& map);
 /// number in it that is not finite.
 Result<std::string> include_text(const IncludeFile& file,
                                  const IncludeStyle& style);
-
-/// Replaces the file at `path` with `text`, or appends `text` to it; a
-/// failure leaves the file as it was and is reported in the error.
-std::optional<Error> write_include_file(const std::string& path,
-                                        const std::string& text, bool append);
-
-/// The error that reports `result` of writing the include file at `path`;
-/// nothing when it was written.
-std::optional<Error> include_file_error(const std::string& path,
-                                        WriteResult result);
 
 #endif  // VINTAREX_OUTPUT_INCLUDE_FILE_H_

@@ -166,30 +166,6 @@ TEST(IncludeText, NamesTheFirstValueThatIsNotFinite) {
             std::string::npos);
 }
 
-TEST(WriteIncludeFile, ReplacesOrAppends) {
-  Sandbox box;
-  std::string path = box.dir() + "/vtx01.inc";
-  std::string text = golden("worked_example.inc");
-  box.write("vtx01.inc", "old\n");
-  EXPECT_FALSE(write_include_file(path, text, false));
-  EXPECT_EQ(box.read("vtx01.inc"), text);
-  EXPECT_FALSE(write_include_file(path, text, true));
-  EXPECT_EQ(box.read("vtx01.inc"), text + text);
-  EXPECT_EQ(box.files(), std::vector<std::string>{"vtx01.inc"});
-}
-
-TEST(WriteIncludeFile, ReportsWhatCannotBeWritten) {
-  Sandbox box;
-  box.write("plain", "x");
-  std::optional<Error> error =
-      write_include_file(box.dir() + "/plain/vtx01.inc", "text", false);
-  ASSERT_TRUE(error);
-  EXPECT_EQ(error->failure, Failure::kOutputFailed);
-  EXPECT_EQ(error->message, "\nThere was an error opening the include file " +
-                                box.dir() + "/plain/vtx01.inc for output\n");
-  EXPECT_EQ(box.files(), std::vector<std::string>{"plain"});
-}
-
 TEST(WriteColormap, AllNodesFromABoundOfZeroReproduceThePalette) {
   Palette palette = noisy_palette(11, 40.0f);
   Settings s;

@@ -46,36 +46,3 @@ std::string unwritten_picture_warning(const PictureFile& picture) {
          "picture " +
          picture.name + " it shows is not written\n";
 }
-
-namespace {
-
-std::optional<Error> picture_file_error(const std::string& path,
-                                        WriteResult result) {
-  if (result == WriteResult::kOpenFailed) {
-    return Error{
-        Failure::kOutputFailed,
-        "\nThere was an error opening the picture " + path + " for output\n"};
-  }
-  if (result == WriteResult::kWriteFailed) {
-    return Error{Failure::kOutputFailed,
-                 "\nThere was an error writing the picture " + path + "\n"};
-  }
-  return std::nullopt;
-}
-
-}  // namespace
-
-std::optional<Error> stage_picture(const PictureFile& picture,
-                                   std::optional<StagedFile>& staged) {
-  Result<std::string> bytes = picture_bytes(picture);
-  if (!bytes.ok()) return bytes.error();
-  staged.emplace(picture.path, bytes.value(), WriteMode::kReplace);
-  return with_reason(picture_file_error(picture.path, staged->staged()),
-                     *staged);
-}
-
-std::optional<Error> commit_picture(std::optional<StagedFile>& staged) {
-  if (!staged) return std::nullopt;
-  return with_reason(picture_file_error(staged->path(), staged->commit()),
-                     *staged);
-}

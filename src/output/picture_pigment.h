@@ -4,13 +4,11 @@
 #ifndef VINTAREX_OUTPUT_PICTURE_PIGMENT_H_
 #define VINTAREX_OUTPUT_PICTURE_PIGMENT_H_
 
-#include <optional>
 #include <string>
 
 #include "base/error.h"
 #include "colormap/palette.h"
 #include "drawing/drawn_entry.h"
-#include "output/safe_file.h"
 
 /// The identifier a scene may declare before including the file: the
 /// gamma POV-Ray reads the picture with (1 unless declared; a scene with
@@ -44,14 +42,5 @@ Result<std::string> picture_bytes(const PictureFile& picture);
 /// The warning of a run that writes the include text alone: the picture it
 /// shows is not written.
 std::string unwritten_picture_warning(const PictureFile& picture);
-
-/// Draws the picture and prepares its file in `staged`, with nothing
-/// changed yet; the error of a picture that cannot be encoded or whose
-/// file cannot be written.
-std::optional<Error> stage_picture(const PictureFile& picture,
-                                   std::optional<StagedFile>& staged);
-
-/// Writes the file `staged` prepared, if any.
-std::optional<Error> commit_picture(std::optional<StagedFile>& staged);
 
 #endif  // VINTAREX_OUTPUT_PICTURE_PIGMENT_H_

@@ -9,15 +9,8 @@
 #include <vector>
 
 #include "fractint/entry_reader.h"
+#include "run/entry_report.h"
 #include "settings/settings.h"
-
-/// How a run over many entries tells what it does.
-enum class Telling {
-  kClassic,  // --all: a line per entry as it goes, then a summary, all on
-             // `out`
-  kFiles,    // a line per file written on `out`; failures on `err`
-  kQuiet,    // failures on `err`, nothing on `out`
-};
 
 /// What a run over entries of a parameter file converts, and where to.
 struct EntryRun {

@@ -2,6 +2,8 @@
 // run, names kept apart, failures passed over, and the contact sheet.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "fractint/entry_reader.h"
 #include "golden.h"
 #include "parallel.h"
@@ -189,5 +191,40 @@ TEST(All, TheContactSheetRendersInPovRay) {
     EXPECT_EQ(r.log.find("Parse Error"), std::string::npos) << r.log;
     EXPECT_EQ(r.log.find("Parse Warning"), std::string::npos) << r.log;
     EXPECT_TRUE(r.picture.has_value()) << r.log;
+  }
+}
+
+// A name read from a binary file ends at a NUL, where the system ends it,
+// and may lose its extension: no view's include file is another's picture,
+// in either order.
+TEST(All, NoIncludeFileIsAnotherViewsPicture) {
+  using namespace std::string_literals;
+  const std::string icon =
+      " {\n  type=icons params=-2.7/5/1.5/1/0/6 corners=-1/1/-0.75/0.75\n"
+      "  maxiter=5\n  }\n";
+  const std::string plain = " {\n  corners=-2/1/-1/1\n  }\n";
+  struct Case {
+    std::string par;
+    std::vector<std::string> includes;
+    const char* picture;
+  } cases[] = {
+      {"ab\0x"s + icon + "ab.png\0y"s + plain, {"ab", "ab_2.png"}, "ab.png"},
+      {"ab.png\0y"s + plain + "ab\0x"s + icon, {"ab.png", "ab_2"}, "ab_2.png"},
+  };
+  for (const Case& c : cases) {
+    Sandbox box;
+    box.write("nul.par", c.par);
+    RunResult r = box.run({"--all", "ab=n", "fc=y", "is=40x30", "pf=nul.par"});
+    EXPECT_EQ(r.status, 0) << r.out;
+    std::vector<std::string> files = {"nul.par", "nul_sheet.pov",
+                                      "vintarex.inc", c.picture};
+    files.insert(files.end(), c.includes.begin(), c.includes.end());
+    std::sort(files.begin(), files.end());
+    EXPECT_EQ(box.files(), files);
+    EXPECT_EQ(box.read(c.picture).compare(1, 3, "PNG"), 0) << c.picture;
+    for (const std::string& include : c.includes) {
+      EXPECT_NE(box.read(include).find("#declare"), std::string::npos)
+          << include;
+    }
   }
 }

@@ -423,3 +423,61 @@ TEST(FileForm, ADrawnTypeWritesItsPictureBesideTheIncludeFile) {
             std::string::npos);
   EXPECT_FALSE(all.read("cells.png").empty());
 }
+
+// The picture is named after its include file with the extension .png: an
+// include file named so would be replaced by it, so the run refuses it
+// before anything is written, appended to or made, in either form.
+TEST(FileForm, AnIncludeFileNamedAsItsPictureIsRefusedInBothForms) {
+  const char kIcon[] =
+      "icon { ; an icon\n"
+      "  type=icons params=-2.7/5/1.5/1/0/6 corners=-1/1/-0.75/0.75\n"
+      "  maxiter=5\n  }\n";
+  auto refused = [](const std::string& path) {
+    return "The include file " + path +
+           " and its picture would be one file: the picture takes the "
+           "include file's name with the extension .png, so ti needs another "
+           "extension\n";
+  };
+  struct Case {
+    std::vector<std::string> args;
+    const char* path;  // of the include file refused
+  } cases[] = {
+      {{"pn=icon", "fc=y", "ti=pic.png"}, "pic.png"},
+      {{"pn=icon", "fc=y", "ti=pic.png", "ta=y"}, "pic.png"},
+      {{"pn=icon", "fc=y", "ti=pic.PNG", "wt=n"}, "pic.PNG"},
+      {{"pn=icon", "fc=y", "ti=pic.png", "-o", "made"}, "made/pic.png"},
+      {{"drawn.par", "icon", "ti=pic.png"}, "pic.png"},
+      {{"drawn.par", "icon", "--set", "ti=sub/../pic.png", "-o", "made"},
+       "made/sub/../pic.png"},
+  };
+  for (const Case& c : cases) {
+    Sandbox box;
+    box.write("drawn.par", kIcon);
+    box.write("vtx.par", kIcon);
+    box.write("pic.png", "an earlier include file\n");
+    std::vector<std::string> args = {"ab=n", "is=40x30"};
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    RunResult r = box.run(args);
+    EXPECT_EQ(r.status, 5) << c.args[2];
+    const std::string& told = c.args[0] == "drawn.par" ? r.err : r.out;
+    const std::string want = c.args[0] == "drawn.par"
+                                 ? "vintarex: " + refused(c.path)
+                                 : "\n" + refused(c.path);
+    ASSERT_GE(told.size(), want.size()) << c.args[2];
+    EXPECT_EQ(told.substr(told.size() - want.size()), want) << c.args[2];
+    EXPECT_EQ(box.files(),
+              (std::vector<std::string>{"drawn.par", "pic.png", "vtx.par"}))
+        << c.args[2];
+    EXPECT_EQ(box.read("pic.png"), "an earlier include file\n") << c.args[2];
+    EXPECT_FALSE(box.exists("made")) << c.args[2];
+  }
+  // Named apart, both are written.
+  Sandbox box;
+  box.write("vtx.par", kIcon);
+  ASSERT_EQ(
+      box.run({"ab=n", "do=n", "is=40x30", "pn=icon", "fc=y", "ti=pic"}).status,
+      0);
+  EXPECT_EQ(box.files(), (std::vector<std::string>{"pic", "pic.png",
+                                                   "vintarex.inc", "vtx.par"}));
+  EXPECT_EQ(box.read("pic.png").compare(1, 3, "PNG"), 0);
+}

@@ -2,15 +2,15 @@
 
 #include "conversion/conversion.h"
 #include "fractint/entry_reader.h"
-#include "output/include_file.h"
+#include "output/file_batch.h"
 #include "output/output_folder.h"
-#include "output/redeclaration_file.h"
 #include "run/banner.h"
 #include "run/convert_all.h"
 #include "run/display.h"
 #include "run/entry_list.h"
 #include "run/exit_status.h"
 #include "run/file_form.h"
+#include "run/run_files.h"
 #include "run/single_run_names.h"
 #include "run/usage.h"
 #include "run/whole_file.h"
@@ -46,44 +46,15 @@ Result<View> read_view(Settings& settings) {
   return View{std::move(entry.value().entry)};
 }
 
-// Writes the include file, its picture if it shows one and, when `wt` is
-// on, vintarex.inc, so that either all are written or none is changed:
-// every step that can fail for want of a directory, a permission or disk
-// space is taken for each before any file is changed.
-std::optional<Error> write_files(const Settings& settings,
-                                 const Conversion& conversion) {
-  const std::string& path = conversion.file.path;
-  StagedFile include(
-      path, conversion.text,
-      settings.ta_flag ? WriteMode::kAppend : WriteMode::kReplace);
-  if (auto error =
-          with_reason(include_file_error(path, include.staged()), include)) {
-    return error;
+// The files of a single run: the include file, its picture if it shows one
+// and, when `wt` is on, vintarex.inc, written together.
+Result<FileBatch> single_run_files(const Settings& settings,
+                                   const Conversion& conversion) {
+  Result<FileBatch> files = view_files(settings, conversion);
+  if (files.ok() && settings.wt_flag) {
+    add_vintarex_inc(files.value(), settings, conversion.file.names);
   }
-  std::optional<StagedFile> picture;
-  if (shown_picture(conversion.file)) {
-    if (auto error = stage_picture(*shown_picture(conversion.file), picture)) {
-      return error;
-    }
-  }
-  std::optional<StagedFile> redeclaration;
-  if (settings.wt_flag) {
-    redeclaration.emplace(output_file(settings, kVintarexIncFilename),
-                          redeclaration_text(conversion.file.names),
-                          WriteMode::kReplace);
-    if (auto error = with_reason(vintarex_inc_error(redeclaration->staged()),
-                                 *redeclaration)) {
-      return error;
-    }
-  }
-  if (auto error =
-          with_reason(include_file_error(path, include.commit()), include)) {
-    return error;
-  }
-  if (auto error = commit_picture(picture)) return error;
-  if (!redeclaration) return std::nullopt;
-  return with_reason(vintarex_inc_error(redeclaration->commit()),
-                     *redeclaration);
+  return files;
 }
 
 // The command as it was specified: settings only, with the options of the
@@ -152,12 +123,14 @@ int run_settings_form(const CommandLine& line, const std::string& start_time,
     }
     return kExitOk;
   }
+  Result<FileBatch> files = single_run_files(settings, conversion);
+  if (!files.ok()) return fail(files.error(), errors);
   if (make_folder_first) {
     if (auto error = make_folder(settings.povray_path)) {
       return fail(*error, errors);
     }
   }
-  if (std::optional<Error> error = write_files(settings, conversion)) {
+  if (std::optional<Error> error = write_batch(files.value())) {
     return fail(*error, errors);
   }
   if (settings.do_flag && !line.quiet) {

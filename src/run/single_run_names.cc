@@ -1,30 +1,14 @@
 #include "run/single_run_names.h"
 
-#include <filesystem>
-
 #include "output/redeclaration_file.h"
 #include "settings/paths.h"
-
-namespace {
-
-// The path as a file system that ignores letter case compares it, with
-// "." and ".." steps taken.
-std::string compared_path(const std::string& path) {
-  std::string text = std::filesystem::path(path).lexically_normal().string();
-  for (char& c : text) {
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  }
-  return text;
-}
-
-}  // namespace
 
 OutputNames single_run_names(const Settings& settings, Messages& messages) {
   OutputNames names = derive_output_names(settings);
   std::string& file = names.texture_include_filename;
   if (!settings.wt_flag ||
-      compared_path(output_file(settings, file)) !=
-          compared_path(output_file(settings, kVintarexIncFilename))) {
+      !same_file(output_file(settings, file),
+                 output_file(settings, kVintarexIncFilename))) {
     return names;
   }
   // Written first, the include file would be replaced by the file that

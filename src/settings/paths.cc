@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <climits>
+#include <filesystem>
 
 std::string join_path(const std::string& directory, const std::string& name) {
   if (directory.empty()) return name;
@@ -39,4 +40,20 @@ std::string from_working_folder(const Settings& settings,
   char here[PATH_MAX];
   if (::getcwd(here, sizeof here) == nullptr) return path;
   return join_path(here, path);
+}
+
+namespace {
+
+std::string compared_path(const std::string& path) {
+  std::string text = std::filesystem::path(path).lexically_normal().string();
+  for (char& c : text) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  }
+  return text;
+}
+
+}  // namespace
+
+bool same_file(const std::string& a, const std::string& b) {
+  return compared_path(a) == compared_path(b);
 }

@@ -34,4 +34,8 @@ std::string from_working_folder(const Settings& settings,
 /// Where the output file `filename` is written: in the directory `pp`.
 std::string output_file(const Settings& settings, const std::string& filename);
 
+/// Whether the paths `a` and `b` name one file on a file system that ignores
+/// letter case, as --all takes file names, their "." and ".." steps taken.
+bool same_file(const std::string& a, const std::string& b);
+
 #endif  // VINTAREX_SETTINGS_PATHS_H_

@@ -43,3 +43,21 @@ TEST(DirectoryPart, RunsUpToTheLastSlash) {
   EXPECT_EQ(directory_part("/a//b/vtx.par"), "/a//b/");
   EXPECT_EQ(directory_part("dir/"), "dir/");
 }
+
+TEST(SameFile, IgnoresLetterCaseAndDotSteps) {
+  struct Case {
+    const char* a;
+    const char* b;
+    bool same;
+  } cases[] = {
+      {"out/vintarex.inc", "out/vintarex.inc", true},
+      {"out/VINTAREX.INC", "out/vintarex.inc", true},
+      {"out/./a/../vintarex.inc", "out/vintarex.inc", true},
+      {"pic.png", "pic.PNG", true},
+      {"pic.png", "pic.inc", false},
+      {"out/pic.png", "pic.png", false},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(same_file(c.a, c.b), c.same) << c.a << " " << c.b;
+  }
+}

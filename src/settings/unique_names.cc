@@ -52,17 +52,36 @@ std::string holder_of(const std::string& key, const Holders& a,
 std::string take_file_name(TakenNames& taken, const std::string& name,
                            const std::string& holder,
                            std::vector<Renaming>& renamings) {
+  return take_file_name(taken, name, nullptr, holder, renamings);
+}
+
+std::string take_file_name(TakenNames& taken, const std::string& name,
+                           CompanionName companion, const std::string& holder,
+                           std::vector<Renaming>& renamings) {
   // The system ends a file name at a NUL, which a name read from a binary
   // file may hold.
   const std::string wanted = name.substr(0, name.find('\0'));
+  // The name and its companion's, in lower case.
+  auto keys = [&](const std::string& name) {
+    std::vector<std::string> result = {lower_case(name)};
+    if (companion != nullptr) result.push_back(lower_case(companion(name)));
+    return result;
+  };
   auto is_free = [&](const std::string& name) {
-    return taken.files.count(lower_case(name)) == 0;
+    for (const std::string& key : keys(name)) {
+      if (taken.files.count(key) != 0) return false;
+    }
+    return true;
   };
   std::string given = first_free(wanted, is_free, numbered_file);
   if (given != wanted) {
-    renamings.push_back({wanted, taken.files[lower_case(wanted)], given});
+    // Who holds the name, or else its companion's.
+    std::vector<std::string> wanted_keys = keys(wanted);
+    auto held = taken.files.find(wanted_keys[0]);
+    if (held == taken.files.end()) held = taken.files.find(wanted_keys[1]);
+    renamings.push_back({wanted, held->second, given});
   }
-  taken.files[lower_case(given)] = holder;
+  for (const std::string& key : keys(given)) taken.files[key] = holder;
   return given;
 }
 

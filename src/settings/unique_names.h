@@ -10,9 +10,9 @@
 
 /// The names given so far in a run, each with who holds it.
 struct TakenNames {
-  // Include files, by their names in lower case: on many systems (DOS,
-  // where the entries come from, among them) a name in other letter case
-  // is the same file.
+  // Include files and the pictures beside them, by their names in lower
+  // case: on many systems (DOS, where the entries come from, among them) a
+  // name in other letter case is the same file.
   std::map<std::string, std::string> files;
   // Pigments, and the converter's own identifiers. POV-Ray tells identifiers
   // apart by letter case.
@@ -36,6 +36,16 @@ struct Renaming {
 /// `renamings`.
 std::string take_file_name(TakenNames& taken, const std::string& name,
                            const std::string& holder,
+                           std::vector<Renaming>& renamings);
+
+/// The name of a file written beside another and named after it.
+using CompanionName = std::string (*)(const std::string& name);
+
+/// take_file_name() for a file that may have a companion written beside it
+/// under the name `companion` makes of its own (an include file's picture):
+/// a name is free when the companion's is free too, and both are taken.
+std::string take_file_name(TakenNames& taken, const std::string& name,
+                           CompanionName companion, const std::string& holder,
                            std::vector<Renaming>& renamings);
 
 /// Gives `holder` the pigment identifier `wanted`, unless it is an identifier

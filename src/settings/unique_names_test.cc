@@ -95,6 +95,38 @@ TEST(UniqueNames, AFileNameEndsWhereTheSystemEndsIt) {
   EXPECT_EQ(take_file_name(taken, "a\0y.inc"s, "second", renamings), "a_2");
 }
 
+std::string with_png(const std::string& name) {
+  return name.substr(0, name.rfind('.')) + ".png";
+}
+
+// A name cut at a NUL may lose its extension: a file is not given the name
+// of another's companion, nor a name whose companion's is taken, in either
+// order.
+TEST(UniqueNames, AFileAndItsCompanionAreTakenTogether) {
+  using namespace std::string_literals;
+  struct Case {
+    std::vector<std::string> wanted;
+    std::vector<std::string> given;
+  } cases[] = {
+      {{"ab\0x.inc"s, "ab.png\0y.inc"s}, {"ab", "ab_2.png"}},
+      {{"ab.png\0y.inc"s, "ab\0x.inc"s}, {"ab.png", "ab_2"}},
+      {{"ab.inc", "AB.png"}, {"ab.inc", "AB_2.png"}},
+      {{"ab.inc", "ab.txt"}, {"ab.inc", "ab_2.txt"}},
+  };
+  for (const Case& c : cases) {
+    TakenNames taken;
+    std::vector<Renaming> renamings;
+    std::vector<std::string> given;
+    for (const std::string& name : c.wanted) {
+      given.push_back(
+          take_file_name(taken, name, with_png, "first", renamings));
+    }
+    EXPECT_EQ(given, c.given) << c.given[0];
+    ASSERT_EQ(renamings.size(), 1u);
+    EXPECT_EQ(renamings[0].holder, "first");
+  }
+}
+
 TEST(UniqueNames, NumberedIdentifiersStayWithinPovRaysLength) {
   TakenNames taken;
   std::vector<Renaming> renamings;

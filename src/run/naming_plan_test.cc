@@ -1,0 +1,72 @@
+#include "run/naming_plan.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+ListedEntry entry(const std::string& name, const std::string& body) {
+  return ListedEntry{name, fractint::read_entry_items(name, body)};
+}
+
+const std::vector<ListedEntry> kEntries = {
+    entry("Seahorse_Valley", "  corners=-2/1/-1/1\n"),
+    entry("Seahorse_Tail", "  corners=-2/1/-1/1\n"),
+    entry("vintarex", "  corners=-2/1/-1/1\n"),
+    entry("frm:Cubic", "  z=pixel: z=z*z*z+pixel, |z|<4\n"),
+    entry("fire", "  corners=-2/1/-1/1\n"),
+    entry("burning", "  corners=-2/1/-1/1 colors=@fire\n"),
+};
+
+}  // namespace
+
+// Names are given in file order, each taken one moving the later ones to
+// _2; vintarex.inc and the identifier vintarex are the run's own.
+TEST(PlanNames, GivesEveryViewNamesOfItsOwnInFileOrder) {
+  struct Want {
+    const char* file;
+    const char* pigment;
+    const char* colormap;              // the colour map's name, when renamed
+    std::vector<std::string> renamed;  // "wanted by holder: given"
+  } const want[] = {
+      {"Seahorse.inc", "Seahorse_Valley", "", {}},
+      {"Seahorse_2.inc",
+       "Seahorse_Tail",
+       "",
+       {"Seahorse.inc by Seahorse_Valley: Seahorse_2.inc"}},
+      {"vintarex_2.inc",
+       "t_vintarex",
+       "",
+       {"vintarex.inc by vintarex itself: vintarex_2.inc"}},
+      {"", "", "", {}},  // a formula, passed over
+      {"fire.inc", "fire", "", {}},
+      {"burning.inc", "burning", "fire_2", {"fire by fire: fire_2"}},
+  };
+  Settings settings;
+  settings.ce_flag = false;
+  std::vector<PlannedEntry> plans = plan_names(settings, kEntries, true);
+  ASSERT_EQ(plans.size(), std::size(want));
+  for (size_t k = 0; k < plans.size(); ++k) {
+    const PlannedEntry& p = plans[k];
+    EXPECT_EQ(p.entry.name, kEntries[k].name);
+    EXPECT_EQ(p.names.texture_include_filename, want[k].file) << k;
+    EXPECT_EQ(p.names.pov_texture_name, want[k].pigment) << k;
+    EXPECT_EQ(p.settings.pov_colormap_name, want[k].colormap) << k;
+    std::vector<std::string> renamed;
+    for (const Renaming& r : p.renamings) {
+      renamed.push_back(r.wanted + " by " + r.holder + ": " + r.given);
+    }
+    EXPECT_EQ(renamed, want[k].renamed) << k;
+  }
+  EXPECT_EQ(plans[3].defines, "a formula");
+}
+
+// Named entries are each tried as a view, a definition too.
+TEST(PlanNames, NamedDefinitionsAreNamedAsViews) {
+  std::vector<PlannedEntry> plans =
+      plan_names(Settings{}, {kEntries[3], kEntries[0]}, false);
+  ASSERT_EQ(plans.size(), 2u);
+  EXPECT_EQ(plans[0].defines, "a formula");
+  EXPECT_EQ(plans[0].settings.parameter_name, "frm:Cubic");
+  EXPECT_EQ(plans[0].names.texture_include_filename, "frm:Cubi.inc");
+  EXPECT_EQ(plans[1].names.texture_include_filename, "Seahorse.inc");
+}
