@@ -31,7 +31,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fractint::view_corners(items);
   get_fractal_type(items, input.size() % 2 == 0, messages);
   read_coloring_options(items);
-  ColorSource source = entry_color_source(settings, items, messages);
-  colormap_name(settings, "t", source);
+  ColorSource source = entry_color_source(items, PaletteChoice{}, messages);
+  colormap_name("", "t", source);
   return 0;
 }

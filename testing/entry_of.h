@@ -6,9 +6,11 @@
 
 #include "fractint/entry.h"
 
-/// The entry whose body is `items`, read as a parameter file's entry is.
-inline fractint::Entry entry_of(const std::string& items) {
-  return fractint::read_entry_items("test", items);
+/// The entry `name` whose body is `items`, read as a parameter file's entry
+/// is; named as the settings name an entry unless they say otherwise.
+inline fractint::Entry entry_of(const std::string& items,
+                                const std::string& name = "vtx01") {
+  return fractint::read_entry_items(name, items);
 }
 
 #endif  // VINTAREX_TESTING_ENTRY_OF_H_

@@ -3,6 +3,10 @@
 #include "colormap/default_palette.h"
 #include "colormap/palette_loader.h"
 
+PaletteChoice palette_choice(const Settings& settings) {
+  return PaletteChoice{settings.colormap_filename, fractint_folders(settings)};
+}
+
 Result<Palette> load_palette(const ColorSource& source,
                              const FileReader& read_file, Messages& messages) {
   if (std::holds_alternative<DefaultPalette>(source)) return default_palette();

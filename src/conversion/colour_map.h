@@ -12,6 +12,10 @@
 #include "colormap/palette.h"
 #include "conversion/notes.h"
 #include "fractint/color_source.h"
+#include "settings/settings.h"
+
+/// Where the settings look for a view's palette, and the one `cf` names.
+PaletteChoice palette_choice(const Settings& settings);
 
 /// The palette that `source` names, or the error of a palette file that
 /// cannot be read or of encoded colours that cannot be decoded. Encoded

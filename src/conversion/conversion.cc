@@ -127,7 +127,8 @@ Result<IncludeFile> describe_drawn_entry(const fractint::Entry& entry,
   IncludeFile file;
   file.origin = entry_origin(settings, read_fractal_type(entry), false);
   report_unused_settings(settings, notes.messages);
-  file.colors = entry_color_source(settings, entry, notes.messages);
+  file.colors =
+      entry_color_source(entry, palette_choice(settings), notes.messages);
   const DrawnEntry& drawn = view.value().entry;
   Result<Pigment> pigment =
       view.value().orbit
@@ -221,7 +222,8 @@ Result<IncludeFile> describe_entry(const fractint::Entry& entry,
   if (!pigment.ok()) return pigment.error();
   file.pigment = std::move(pigment.value());
   report_unused_settings(settings, notes.messages);
-  file.colors = entry_color_source(settings, entry, notes.messages);
+  file.colors =
+      entry_color_source(entry, palette_choice(settings), notes.messages);
   Result<ColorMap> map =
       settings_colour_map(file.colors, settings, read_palette, notes);
   if (!map.ok()) return map.error();
@@ -253,7 +255,7 @@ Result<IncludeFile> describe_manual_view(const ManualView& view,
   }
   report_unused_settings(settings, notes.messages);
   file.placement = do_width_mag_transformation(view, settings.xwindow, maxiter);
-  file.colors = manual_color_source(settings, notes.messages);
+  file.colors = manual_color_source(palette_choice(settings), notes.messages);
   Result<ColorMap> map =
       settings_colour_map(file.colors, settings, read_palette, notes);
   if (!map.ok()) return map.error();
@@ -299,8 +301,8 @@ Result<Conversion> convert_view(const Settings& settings,
   IncludeFile& file = described.value();
   file.path = output_file(settings, names.texture_include_filename);
   file.names = names;
-  file.colormap_name =
-      colormap_name(settings, names.pov_texture_name, file.colors);
+  file.colormap_name = colormap_name(settings.pov_colormap_name,
+                                     names.pov_texture_name, file.colors);
   file.start_time = start_time;
   if (auto* picture = std::get_if<PictureFile>(&file.pigment)) {
     name_picture(*picture, settings, names, notes.messages);

@@ -39,7 +39,8 @@ Result<IfsMaps> entry_ifs(const Settings& settings,
                           const FileReader& read_file, Messages& messages) {
   std::string file = own_name(entry.ifsfile.value_or(kFractintIfs));
   std::string name = entry.ifs.value_or("fern");
-  std::vector<SearchPlace> places = fractint_file_places(settings, file, true);
+  std::vector<SearchPlace> places =
+      fractint_file_places(fractint_folders(settings), file, true);
   // The IFS in one file: nothing when the file or the IFS is not there.
   auto in_file =
       [&](const std::string& path,

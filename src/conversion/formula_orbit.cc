@@ -25,7 +25,8 @@ Result<FoundFormula> find_formula_of(const Settings& settings,
                        " of type formula has no formulaname=.");
   }
   std::vector<std::string> looked;
-  for (const std::string& path : formula_paths(settings, entry)) {
+  for (const std::string& path :
+       formula_paths(fractint_folders(settings), entry)) {
     std::optional<std::string> text = read_file(path);
     if (!text) {
       looked.push_back(path + " (not there)");

@@ -17,18 +17,20 @@ PaletteFile palette_file(const std::string& filename,
 }
 
 // The palette file that cf names, read in fp.
-PaletteFile setting_palette_file(const Settings& settings,
-                                 const std::string& filename) {
-  return palette_file(filename, fractint_file_places(settings, filename, false),
+PaletteFile setting_palette_file(const PaletteChoice& choice) {
+  const std::string& filename = choice.palette_file;
+  return palette_file(filename,
+                      fractint_file_places(choice.folders, filename, false),
                       "cf= is read in fp=FOLDER; --palette FILE names a "
                       "palette file from the working folder.");
 }
 
 // A palette an entry names is kept with its parameter file more often than
 // not, wherever that is; `fp` is where the palettes of every entry are.
-PaletteFile entry_palette_file(const Settings& settings,
+PaletteFile entry_palette_file(const PaletteChoice& choice,
                                const std::string& filename) {
-  return palette_file(filename, fractint_file_places(settings, filename, true),
+  return palette_file(filename,
+                      fractint_file_places(choice.folders, filename, true),
                       "fp=FOLDER sets the folder looked in after the "
                       "parameter file's; --palette FILE (cf=FILE) names "
                       "another palette file.");
@@ -48,14 +50,12 @@ std::string with_colormap_prefix(const std::string& name,
 
 }  // namespace
 
-ColorSource entry_color_source(const Settings& settings,
-                               const fractint::Entry& entry,
+ColorSource entry_color_source(const fractint::Entry& entry,
+                               const PaletteChoice& choice,
                                Messages& messages) {
-  if (!settings.colormap_filename.empty()) {
-    return setting_palette_file(settings, settings.colormap_filename);
-  }
+  if (!choice.palette_file.empty()) return setting_palette_file(choice);
   if (!entry.colors) {
-    messages.push_back("\nThere is no color map in " + settings.parameter_name +
+    messages.push_back("\nThere is no color map in " + entry.name +
                        ": using Fractint's default palette.\n");
     return DefaultPalette{};
   }
@@ -67,23 +67,22 @@ ColorSource entry_color_source(const Settings& settings,
   if (file_name_part(filename).find('.') == std::string::npos) {
     filename += ".map";
   }
-  return entry_palette_file(settings, filename);
+  return entry_palette_file(choice, filename);
 }
 
-ColorSource manual_color_source(const Settings& settings, Messages& messages) {
-  if (!settings.colormap_filename.empty()) {
-    return setting_palette_file(settings, settings.colormap_filename);
-  }
+ColorSource manual_color_source(const PaletteChoice& choice,
+                                Messages& messages) {
+  if (!choice.palette_file.empty()) return setting_palette_file(choice);
   messages.push_back(
       "\nThere is no color map file given: using Fractint's default "
       "palette.\n");
   return DefaultPalette{};
 }
 
-std::string colormap_name(const Settings& settings,
+std::string colormap_name(const std::string& set,
                           const std::string& texture_name,
                           const ColorSource& source) {
-  if (!settings.pov_colormap_name.empty()) return settings.pov_colormap_name;
+  if (!set.empty()) return set;
   if (const auto* file = std::get_if<PaletteFile>(&source)) {
     // Named after the file itself, not the directories on its way.
     std::string name = file_name_part(file->filename);

@@ -9,7 +9,7 @@
 
 #include "base/messages.h"
 #include "fractint/entry.h"
-#include "settings/settings.h"
+#include "settings/search_places.h"
 
 /// A Fractint palette file.
 struct PaletteFile {
@@ -33,24 +33,31 @@ struct DefaultPalette {};
 /// The source of a view's palette.
 using ColorSource = std::variant<PaletteFile, EncodedColors, DefaultPalette>;
 
+/// Where a view's palette file is looked for, and the one a user names
+/// instead of the view's own colours.
+struct PaletteChoice {
+  std::string palette_file;  // cf: empty for the view's own colours
+  FractintFolders folders;
+};
+
 /// The palette of a parameter entry: the palette file `cf` in `fp` when it
 /// is set; else what colors= says: encoded colours, or @NAME for a palette
 /// file (NAME.map when the file's own name has no extension) beside the
 /// parameter file or else in `fp`; else Fractint's default palette, which
 /// `messages` reports.
-ColorSource entry_color_source(const Settings& settings,
-                               const fractint::Entry& entry,
-                               Messages& messages);
+ColorSource entry_color_source(const fractint::Entry& entry,
+                               const PaletteChoice& choice, Messages& messages);
 
 /// The palette of a manual view: the palette file `cf`, else Fractint's
 /// default palette, which `messages` reports.
-ColorSource manual_color_source(const Settings& settings, Messages& messages);
+ColorSource manual_color_source(const PaletteChoice& choice,
+                                Messages& messages);
 
-/// The identifier of the colour map: `cn` when set; else derived from the
-/// palette file's own name (without directories and extension), or from the
-/// texture's identifier, and made a POV-Ray identifier that differs from
-/// `texture_name`.
-std::string colormap_name(const Settings& settings,
+/// The identifier of the colour map: `cn` (`set`) when not empty; else
+/// derived from the palette file's own name (without directories and
+/// extension), or from the texture's identifier, and made a POV-Ray
+/// identifier that differs from `texture_name`.
+std::string colormap_name(const std::string& set,
                           const std::string& texture_name,
                           const ColorSource& source);
 

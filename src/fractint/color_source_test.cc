@@ -6,6 +6,11 @@
 
 namespace {
 
+// Where the settings look for a palette, as a conversion asks.
+PaletteChoice choice(const Settings& s) {
+  return PaletteChoice{s.colormap_filename, fractint_folders(s)};
+}
+
 Settings with(const char* cf, const char* cn, const char* fp,
               const char* pf = "vtx.par") {
   Settings s;
@@ -131,7 +136,7 @@ TEST(EntryColorSource, DecidesSourceNameAndPath) {
   for (const Case& c : cases) {
     Messages messages;
     ColorSource source =
-        entry_color_source(c.settings, entry_of(c.text), messages);
+        entry_color_source(entry_of(c.text), choice(c.settings), messages);
     EXPECT_EQ(messages, Messages{}) << c.text;
     const auto* file = std::get_if<PaletteFile>(&source);
     ASSERT_EQ(file != nullptr, c.palette_filename != nullptr) << c.text;
@@ -139,7 +144,8 @@ TEST(EntryColorSource, DecidesSourceNameAndPath) {
       EXPECT_EQ(file->filename, c.palette_filename) << c.text;
       EXPECT_EQ(file->paths, c.palette_paths) << c.text;
     }
-    EXPECT_EQ(colormap_name(c.settings, "vtx01", source), c.colormap_name)
+    EXPECT_EQ(colormap_name(c.settings.pov_colormap_name, "vtx01", source),
+              c.colormap_name)
         << c.text;
   }
 }
@@ -147,37 +153,38 @@ TEST(EntryColorSource, DecidesSourceNameAndPath) {
 TEST(ColormapName, LongNamesAreCutAndStillDifferFromTheTexture) {
   const std::string longest(255, 'v');
   ColorSource encoded = EncodedColors{"000"};
-  EXPECT_EQ(colormap_name(Settings{}, longest, encoded),
-            "c_" + longest.substr(2));
+  EXPECT_EQ(colormap_name("", longest, encoded), "c_" + longest.substr(2));
   std::string c_c(255, '_');
   for (size_t k = 0; k < c_c.size(); k += 2) c_c[k] = 'c';
-  std::string name = colormap_name(Settings{}, c_c, encoded);
+  std::string name = colormap_name("", c_c, encoded);
   EXPECT_NE(name, c_c);
   EXPECT_LE(name.size(), 255u);
   Settings s;
   s.colormap_filename = std::string(300, 'b') + ".map";
   Messages messages;
-  ColorSource file = entry_color_source(s, entry_of("colors=000"), messages);
-  EXPECT_EQ(colormap_name(s, "vtx01", file), std::string(255, 'b'));
+  ColorSource file =
+      entry_color_source(entry_of("colors=000"), choice(s), messages);
+  EXPECT_EQ(colormap_name(s.pov_colormap_name, "vtx01", file),
+            std::string(255, 'b'));
 }
 
 TEST(EntryColorSource, EncodedColoursAreTheValueOfTheItem) {
   Messages messages;
-  ColorSource source = entry_color_source(
-      Settings{}, entry_of("a=1 textcolors=@x colors=000<3>zzz b=2\n}"),
-      messages);
+  ColorSource source =
+      entry_color_source(entry_of("a=1 textcolors=@x colors=000<3>zzz b=2\n}"),
+                         choice(Settings{}), messages);
   ASSERT_TRUE(std::holds_alternative<EncodedColors>(source));
   EXPECT_EQ(std::get<EncodedColors>(source).text, "000<3>zzz");
 }
 
 TEST(ColorSource, WithoutColoursFractintsDefaultPalette) {
   Settings s;
-  s.parameter_name = "view";
   Messages messages;
-  ColorSource source = entry_color_source(s, entry_of("maxiter=9"), messages);
+  ColorSource source =
+      entry_color_source(entry_of("maxiter=9", "view"), choice(s), messages);
   EXPECT_TRUE(std::holds_alternative<DefaultPalette>(source));
-  EXPECT_EQ(colormap_name(s, "t_3d", source), "c_t_3d");
-  source = manual_color_source(s, messages);
+  EXPECT_EQ(colormap_name(s.pov_colormap_name, "t_3d", source), "c_t_3d");
+  source = manual_color_source(choice(s), messages);
   EXPECT_TRUE(std::holds_alternative<DefaultPalette>(source));
   EXPECT_EQ(messages,
             (Messages{"\nThere is no color map in view: using Fractint's "
@@ -188,7 +195,7 @@ TEST(ColorSource, WithoutColoursFractintsDefaultPalette) {
   s.colormap_filename = "blues.map";
   s.fractint_path = "fr";
   messages.clear();
-  source = manual_color_source(s, messages);
+  source = manual_color_source(choice(s), messages);
   ASSERT_TRUE(std::holds_alternative<PaletteFile>(source));
   EXPECT_EQ(std::get<PaletteFile>(source).paths,
             std::vector<std::string>{"fr/blues.map"});

@@ -17,15 +17,15 @@ FormulaEntry read_formula_entry(const fractint::Entry& item) {
   return entry;
 }
 
-std::vector<std::string> formula_paths(const Settings& settings,
+std::vector<std::string> formula_paths(const FractintFolders& folders,
                                        const FormulaEntry& entry) {
   std::vector<std::string> paths;
   if (!entry.file.empty() && entry.file[0] == '/') return {entry.file};
   paths.push_back(
-      join_path(directory_part(parameter_file(settings)), entry.file));
+      join_path(directory_part(folders.parameter_file), entry.file));
   // Fractint also looks in the working folder.
   for (const std::string& path :
-       {fractint_file(settings, entry.file), entry.file}) {
+       {join_path(folders.fractint_path, entry.file), entry.file}) {
     if (std::find(paths.begin(), paths.end(), path) == paths.end()) {
       paths.push_back(path);
     }

@@ -10,7 +10,7 @@
 #include "formula/lowering.h"
 #include "fractint/corners.h"
 #include "fractint/entry.h"
-#include "settings/settings.h"
+#include "settings/search_places.h"
 
 /// Fractint's formula file when an entry names none.
 constexpr const char* kDefaultFormulaFile = "fractint.frm";
@@ -29,7 +29,7 @@ FormulaEntry read_formula_entry(const fractint::Entry& entry);
 /// beside the parameter file, in `fp`, then in the working folder (an
 /// absolute name as it stands). Fractint also saves the formula a view uses in
 /// the parameter file itself, as an entry frm:NAME, which is looked for last.
-std::vector<std::string> formula_paths(const Settings& settings,
+std::vector<std::string> formula_paths(const FractintFolders& folders,
                                        const FormulaEntry& entry);
 
 /// The values of a formula's predefined names in the view with `corners`:

@@ -23,9 +23,10 @@ TakenNames converters_names() {
 void name_colormap(PlannedEntry& p, TakenNames& taken) {
   if (p.settings.ce_flag || !p.entry.entry) return;
   Messages unused;
-  ColorSource source = entry_color_source(p.settings, *p.entry.entry, unused);
-  std::string wanted =
-      colormap_name(p.settings, p.names.pov_texture_name, source);
+  ColorSource source =
+      entry_color_source(*p.entry.entry, palette_choice(p.settings), unused);
+  std::string wanted = colormap_name(p.settings.pov_colormap_name,
+                                     p.names.pov_texture_name, source);
   std::string given =
       take_colormap_name(taken, wanted, p.entry.name, p.renamings);
   if (given != wanted) p.settings.pov_colormap_name = given;

@@ -4,22 +4,26 @@
 
 #include "settings/paths.h"
 
-std::vector<SearchPlace> fractint_file_places(const Settings& settings,
+FractintFolders fractint_folders(const Settings& settings) {
+  return FractintFolders{settings.fractint_path, parameter_file(settings)};
+}
+
+std::vector<SearchPlace> fractint_file_places(const FractintFolders& folders,
                                               const std::string& name,
                                               bool beside_parameter_file) {
   if (!name.empty() && name[0] == '/') return {{name, "as named"}};
   std::vector<SearchPlace> places;
-  std::string in_fp = fractint_file(settings, name);
+  std::string in_fp = join_path(folders.fractint_path, name);
   if (beside_parameter_file) {
     // Kept with its parameter file more often than not, wherever that is.
     std::string beside =
-        join_path(directory_part(parameter_file(settings)), name);
+        join_path(directory_part(folders.parameter_file), name);
     if (beside != in_fp)
       places.push_back({beside, "beside the parameter file"});
   }
-  places.push_back({in_fp, settings.fractint_path.empty()
+  places.push_back({in_fp, folders.fractint_path.empty()
                                ? "in fp, which is empty: the working folder"
-                               : "in fp=" + settings.fractint_path});
+                               : "in fp=" + folders.fractint_path});
   return places;
 }
 

@@ -14,10 +14,19 @@ struct SearchPlace {
   std::string where;  // why there, e.g. "beside the parameter file"
 };
 
+/// The folders Fractint's files are looked for in.
+struct FractintFolders {
+  std::string fractint_path;   // fp: the folder of Fractint's files
+  std::string parameter_file;  // the parameter file, found in fp
+};
+
+/// The folders the settings name.
+FractintFolders fractint_folders(const Settings& settings);
+
 /// The places of the Fractint file `name`, in the order they are tried:
 /// beside the parameter file (with `beside_parameter_file`), then in the
 /// folder `fp`; an absolute name only as it stands.
-std::vector<SearchPlace> fractint_file_places(const Settings& settings,
+std::vector<SearchPlace> fractint_file_places(const FractintFolders& folders,
                                               const std::string& name,
                                               bool beside_parameter_file);
 
