@@ -34,15 +34,16 @@ void check_include_text(const std::string& text, int node_limit) {
 
 // Draws a picture at a few pixels: the ants and the kamtorus radii run as
 // long as their parameters say, whatever the iteration limit.
-void draw_small(const IncludeFile& file) {
-  if (!file.picture || file.maxiter > 200) return;
-  const DrawnEntry& entry = file.picture->entry;
+void draw_small(const IncludeFile& file, int32_t maxiter) {
+  const PictureFile* picture = shown_picture(file);
+  if (!picture || maxiter > 200) return;
+  const DrawnEntry& entry = picture->entry;
   if (entry.type == DrawnType::kAnt || entry.type == DrawnType::kKamtorus) {
     return;
   }
   auto [width, height] = drawn_size(entry, 8, 6);
-  IndexPicture picture = draw_entry(entry, width, height);
-  if (picture.indices.size() != static_cast<size_t>(width) * height) {
+  IndexPicture drawn = draw_entry(entry, width, height);
+  if (drawn.indices.size() != static_cast<size_t>(width) * height) {
     __builtin_trap();
   }
 }
@@ -77,14 +78,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (path == "vtx.par") return text;
     return std::nullopt;
   };
-  ConversionReport report =
-      convert(s, derive_output_names(s),
-              fractint::read_entry_items(s.parameter_name, *entry), no_files,
-              "Thu Nov 21 15:09:26 1991\n");
+  const fractint::Entry items =
+      fractint::read_entry_items(s.parameter_name, *entry);
+  ConversionReport report = convert(s, derive_output_names(s), items, no_files,
+                                    "Thu Nov 21 15:09:26 1991\n");
   if (report.result.ok()) {
     check_include_text(report.result.value().text,
                        s.node_limit.value_or(s.fc_flag ? 256 : 20));
-    draw_small(report.result.value().file);
+    draw_small(report.result.value().file,
+               fractint::maxiter_in_force(items, s.maxiter));
   }
   return 0;
 }

@@ -31,8 +31,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   for (double x : {-1.5, 0.0, 0.7}) run_orbit(orbit.value(), x, 0.3, 20);
   ColorRule rule;
   rule.maxiter = 20;
-  if (written_iteration_plan(orbit.value(), rule).ok()) {
-    written_iteration(orbit.value(), rule);
-  }
+  Result<IterationPlan> plan = written_iteration_plan(orbit.value(), rule);
+  if (plan.ok()) written_iteration(orbit.value(), rule, plan.value());
   return 0;
 }
