@@ -78,15 +78,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (path == "vtx.par") return text;
     return std::nullopt;
   };
-  const fractint::Entry items =
+  const fractint::Entry view =
       fractint::read_entry_items(s.parameter_name, *entry);
-  ConversionReport report = convert(s, derive_output_names(s), items, no_files,
+  ConversionReport report = convert(s, derive_output_names(s), view, no_files,
                                     "Thu Nov 21 15:09:26 1991\n");
   if (report.result.ok()) {
     check_include_text(report.result.value().text,
                        s.node_limit.value_or(s.fc_flag ? 256 : 20));
     draw_small(report.result.value().file,
-               fractint::maxiter_in_force(items, s.maxiter));
+               fractint::maxiter_in_force(view, s.maxiter));
   }
   return 0;
 }
