@@ -38,14 +38,18 @@ Palette shown_palette(const ColorSource& source, const Palette& palette) {
 
 Result<ColorMap> colour_map_of(const ColorSource& source,
                                const ReductionLimits& limits, bool indexed,
-                               const FileReader& read_palette, Notes notes) {
-  Result<Palette> palette = load_palette(source, read_palette, notes.messages);
+                               const FileReader& read_palette,
+                               Diagnostics& notes) {
+  Messages progress;
+  Result<Palette> palette = load_palette(source, read_palette, progress);
+  tell_all(notes, progress);
   if (!palette.ok()) return palette.error();
-  ColorMap map =
-      indexed ? make_colormap(shown_palette(source, palette.value()),
-                              MapLayout::kIndexed, limits, notes.messages)
-              : make_colormap(palette.value(), MapLayout::kRing, limits,
-                              notes.messages);
+  progress.clear();
+  ColorMap map = indexed ? make_colormap(shown_palette(source, palette.value()),
+                                         MapLayout::kIndexed, limits, progress)
+                         : make_colormap(palette.value(), MapLayout::kRing,
+                                         limits, progress);
+  tell_all(notes, progress);
   if (!map.fits) {
     differs(notes, "no colour map within " + std::to_string(limits.node_limit) +
                        " nodes");

@@ -4,13 +4,13 @@
 #ifndef VINTAREX_CONVERSION_COLOUR_MAP_H_
 #define VINTAREX_CONVERSION_COLOUR_MAP_H_
 
+#include "base/diagnostics.h"
 #include "base/error.h"
 #include "base/messages.h"
 #include "base/text_file.h"
 #include "colormap/color_map.h"
 #include "colormap/node_reduction.h"
 #include "colormap/palette.h"
-#include "conversion/notes.h"
 #include "fractint/color_source.h"
 #include "settings/settings.h"
 
@@ -34,6 +34,7 @@ Palette shown_palette(const ColorSource& source, const Palette& palette);
 /// puts on the screen. A map that does not fit is a warning.
 Result<ColorMap> colour_map_of(const ColorSource& source,
                                const ReductionLimits& limits, bool indexed,
-                               const FileReader& read_palette, Notes notes);
+                               const FileReader& read_palette,
+                               Diagnostics& notes);
 
 #endif  // VINTAREX_CONVERSION_COLOUR_MAP_H_

@@ -9,11 +9,10 @@
 namespace {
 
 // Names each item whose colouring Fractint's colours leave out.
-void report_unshown(const std::vector<std::string>& items, Notes notes) {
+void report_unshown(const std::vector<std::string>& items, Diagnostics& notes) {
   for (const std::string& item : items) {
-    notes.messages.push_back("\nfc=y leaves out " + item +
-                             ": no POV-Ray pattern shows it.\n");
-    differs(notes, "fc=y leaves out " + item);
+    differs(notes, "fc=y leaves out " + item,
+            "\nfc=y leaves out " + item + ": no POV-Ray pattern shows it.\n");
   }
 }
 
@@ -21,7 +20,7 @@ void report_unshown(const std::vector<std::string>& items, Notes notes) {
 
 Result<ColorRule> fractint_rule(const fractint::Entry& entry,
                                 const FractalType& written, int32_t maxiter,
-                                const TypeEntry* type, Notes notes) {
+                                const TypeEntry* type, Diagnostics& notes) {
   Result<ColoringOptions> options = read_coloring_options(entry);
   if (!options.ok()) return options.error();
   report_unshown(options.value().unshown, notes);
@@ -34,7 +33,7 @@ Result<ColorRule> fractint_rule(const fractint::Entry& entry,
 }
 
 void hint_fractint_colours(const fractint::Entry& entry, const ColorMap& map,
-                           Notes notes) {
+                           Diagnostics& notes) {
   bool inside = entry.inside.has_value();
   bool logmap = entry.logmap && *entry.logmap != "0" && *entry.logmap != "no";
   // The warning tells entries apart: it names the items the entry sets.
@@ -49,8 +48,6 @@ void hint_fractint_colours(const fractint::Entry& entry, const ColorMap& map,
   std::vector<std::string> reasons = {"inside colour"};
   if (logmap) reasons.push_back("logmap");
   if (!map.fits) reasons.push_back("palette");
-  notes.messages.push_back("\nThe texture does not show this entry's " +
-                           listed(reasons) +
-                           " as Fractint does: fc=y shows Fractint's "
-                           "colours.\n");
+  tell(notes, "\nThe texture does not show this entry's " + listed(reasons) +
+                  " as Fractint does: fc=y shows Fractint's colours.\n");
 }

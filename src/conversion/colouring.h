@@ -5,9 +5,9 @@
 
 #include <cstdint>
 
+#include "base/diagnostics.h"
 #include "base/error.h"
 #include "colormap/color_map.h"
-#include "conversion/notes.h"
 #include "fractint/color_index.h"
 #include "fractint/entry.h"
 #include "fractint/fractal_type.h"
@@ -19,11 +19,11 @@
 /// read.
 Result<ColorRule> fractint_rule(const fractint::Entry& entry,
                                 const FractalType& written, int32_t maxiter,
-                                const TypeEntry* type, Notes notes);
+                                const TypeEntry* type, Diagnostics& notes);
 
 /// What Fractint shows of an entry that the usual texture does not: a line
 /// that points to fc=y, and a warning that names the items the entry sets.
 void hint_fractint_colours(const fractint::Entry& entry, const ColorMap& map,
-                           Notes notes);
+                           Diagnostics& notes);
 
 #endif  // VINTAREX_CONVERSION_COLOURING_H_

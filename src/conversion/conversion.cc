@@ -5,7 +5,6 @@
 #include "conversion/colour_map.h"
 #include "conversion/colouring.h"
 #include "conversion/drawn_view.h"
-#include "conversion/notes.h"
 #include "conversion/pigment_choice.h"
 #include "conversion/render_cost.h"
 #include "conversion/written_orbit.h"
@@ -36,18 +35,18 @@ ReductionLimits colour_map_limits(const Settings& settings) {
 Result<ColorMap> settings_colour_map(const ColorSource& source,
                                      const Settings& settings,
                                      const FileReader& read_palette,
-                                     Notes notes) {
+                                     Diagnostics& notes) {
   return colour_map_of(source, colour_map_limits(settings), settings.fc_flag,
                        read_palette, notes);
 }
 
 // Warns that ff and ph have no part in Fractint's colours.
-void report_unused_settings(const Settings& settings, Messages& messages) {
+void report_unused_settings(const Settings& settings, Diagnostics& notes) {
   if (settings.fc_flag &&
       (settings.frequency_factor != 1.0f || settings.phase != 0.0f)) {
-    messages.push_back(
-        "\nff and ph do not apply with fc=y: every count keeps Fractint's "
-        "colour.\n");
+    tell(notes,
+         "\nff and ph do not apply with fc=y: every count keeps Fractint's "
+         "colour.\n");
   }
 }
 
@@ -73,8 +72,11 @@ EntryOrigin entry_origin(const Settings& settings, const FractalType& type,
 // colours its type sets.
 Result<Palette> picture_palette(const ColorSource& colors,
                                 const DrawnEntry& entry,
-                                const FileReader& read_palette, Notes notes) {
-  Result<Palette> palette = load_palette(colors, read_palette, notes.messages);
+                                const FileReader& read_palette,
+                                Diagnostics& notes) {
+  Messages progress;
+  Result<Palette> palette = load_palette(colors, read_palette, progress);
+  tell_all(notes, progress);
   if (!palette.ok()) return palette.error();
   Palette shown = shown_palette(colors, palette.value());
   for (const auto& [index, color] : entry.palette_colors) shown[index] = color;
@@ -87,7 +89,7 @@ Result<Pigment> written_drawing(const DrawnView& view,
                                 const ColorSource& colors,
                                 const Settings& settings,
                                 const FileReader& read_file, ColorMap& map,
-                                Notes notes) {
+                                Diagnostics& notes) {
   Result<IterationPlan> plan =
       checked_plan(*view.orbit, *view.rule, settings.parameter_name);
   if (!plan.ok()) return plan.error();
@@ -104,7 +106,7 @@ Result<Pigment> written_drawing(const DrawnView& view,
 Result<Pigment> drawn_picture(const DrawnEntry& drawn,
                               const ColorSource& colors,
                               const Settings& settings,
-                              const FileReader& read_file, Notes notes) {
+                              const FileReader& read_file, Diagnostics& notes) {
   Result<Palette> palette = picture_palette(colors, drawn, read_file, notes);
   if (!palette.ok()) return palette.error();
   auto [width, height] =
@@ -118,17 +120,13 @@ Result<IncludeFile> describe_drawn_entry(const fractint::Entry& entry,
                                          DrawnType type,
                                          const Settings& settings,
                                          const FileReader& read_file,
-                                         Notes notes) {
-  size_t warned = notes.warnings.size();
-  Result<DrawnView> view = drawn_view(settings, entry, type, read_file,
-                                      notes.messages, notes.warnings);
+                                         Diagnostics& notes) {
+  Result<DrawnView> view = drawn_view(settings, entry, type, read_file, notes);
   if (!view.ok()) return view.error();
-  if (notes.warnings.size() != warned) notes.exact = false;
   IncludeFile file;
   file.origin = entry_origin(settings, read_fractal_type(entry), false);
-  report_unused_settings(settings, notes.messages);
-  file.colors =
-      entry_color_source(entry, palette_choice(settings), notes.messages);
+  report_unused_settings(settings, notes);
+  file.colors = entry_color_source(entry, palette_choice(settings), notes);
   const DrawnEntry& drawn = view.value().entry;
   Result<Pigment> pigment =
       view.value().orbit
@@ -146,12 +144,10 @@ Result<IncludeFile> describe_drawn_entry(const fractint::Entry& entry,
 
 // The pigment of an escape-time entry: the usual texture's pattern, or
 // Fractint's colours of its type drawn by the pattern or written out.
-Result<Pigment> escape_time_pigment(const fractint::Entry& entry,
-                                    const FractalType& type, int32_t maxiter,
-                                    const std::optional<Corners>& view,
-                                    const Corners& corners,
-                                    const Settings& settings,
-                                    const FileReader& read_file, Notes notes) {
+Result<Pigment> escape_time_pigment(
+    const fractint::Entry& entry, const FractalType& type, int32_t maxiter,
+    const std::optional<Corners>& view, const Corners& corners,
+    const Settings& settings, const FileReader& read_file, Diagnostics& notes) {
   if (!settings.fc_flag)
     return Pigment{ClassicPigment{pov_pattern(type, maxiter)}};
   std::optional<TypeEntry> builtin;
@@ -177,8 +173,8 @@ Result<Pigment> escape_time_pigment(const fractint::Entry& entry,
 // The entry's fractal type as the pigment draws it, with what it says of a
 // type the pigment cannot draw.
 FractalType drawn_fractal_type(const fractint::Entry& entry,
-                               const Settings& settings, Notes notes) {
-  FractalType type = get_fractal_type(entry, settings.fc_flag, notes.messages);
+                               const Settings& settings, Diagnostics& notes) {
+  FractalType type = get_fractal_type(entry, settings.fc_flag, notes);
   if (!settings.fc_flag) type.pattern = classic_pattern(type);
   if (type.pattern == Pattern::kOther &&
       !(settings.fc_flag && type.formula != Formula::kNone)) {
@@ -195,7 +191,7 @@ FractalType drawn_fractal_type(const fractint::Entry& entry,
 Result<IncludeFile> describe_entry(const fractint::Entry& entry,
                                    const Settings& settings,
                                    const FileReader& read_palette,
-                                   Notes notes) {
+                                   Diagnostics& notes) {
   if (settings.fc_flag) {
     if (std::optional<DrawnType> type = converted_drawn_type(entry)) {
       return describe_drawn_entry(entry, *type, settings, read_palette, notes);
@@ -204,9 +200,8 @@ Result<IncludeFile> describe_entry(const fractint::Entry& entry,
   IncludeFile file;
   const std::optional<Corners> view = fractint::view_corners(entry);
   if (!view) {
-    notes.messages.push_back(
-        "\n\nThere was an error in finding the corners of " +
-        settings.parameter_name);
+    tell(notes, "\n\nThere was an error in finding the corners of " +
+                    settings.parameter_name);
   }
   const FractalType type = drawn_fractal_type(entry, settings, notes);
   file.origin = entry_origin(settings, type, settings.fc_flag);
@@ -221,9 +216,8 @@ Result<IncludeFile> describe_entry(const fractint::Entry& entry,
       entry, type, maxiter, view, corners, settings, read_palette, notes);
   if (!pigment.ok()) return pigment.error();
   file.pigment = std::move(pigment.value());
-  report_unused_settings(settings, notes.messages);
-  file.colors =
-      entry_color_source(entry, palette_choice(settings), notes.messages);
+  report_unused_settings(settings, notes);
+  file.colors = entry_color_source(entry, palette_choice(settings), notes);
   Result<ColorMap> map =
       settings_colour_map(file.colors, settings, read_palette, notes);
   if (!map.ok()) return map.error();
@@ -243,7 +237,7 @@ Result<IncludeFile> describe_entry(const fractint::Entry& entry,
 Result<IncludeFile> describe_manual_view(const ManualView& view,
                                          const Settings& settings,
                                          const FileReader& read_palette,
-                                         Notes notes) {
+                                         Diagnostics& notes) {
   IncludeFile file;
   file.origin = view;
   const int32_t maxiter = manual_view_maxiter(settings);
@@ -253,9 +247,9 @@ Result<IncludeFile> describe_manual_view(const ManualView& view,
   } else {
     file.pigment = ClassicPigment{pov_pattern(FractalType{}, maxiter)};
   }
-  report_unused_settings(settings, notes.messages);
+  report_unused_settings(settings, notes);
   file.placement = do_width_mag_transformation(view, settings.xwindow, maxiter);
-  file.colors = manual_color_source(palette_choice(settings), notes.messages);
+  file.colors = manual_color_source(palette_choice(settings), notes);
   Result<ColorMap> map =
       settings_colour_map(file.colors, settings, read_palette, notes);
   if (!map.ok()) return map.error();
@@ -277,20 +271,21 @@ IncludeStyle include_style(const Settings& settings) {
 
 // Names the picture after the include file, beside it, and says what it is.
 void name_picture(PictureFile& picture, const Settings& settings,
-                  const OutputNames& names, Messages& messages) {
+                  const OutputNames& names, Diagnostics& notes) {
   picture.name = picture_name(names.texture_include_filename);
   picture.path = output_file(settings, picture.name);
-  messages.push_back(
-      "\nThe texture is a picture of " + std::to_string(picture.width) + "x" +
-      std::to_string(picture.height) + " pixels, " + picture.name +
-      ", drawn as Fractint draws type " + drawn_type_name(picture.entry.type) +
-      ": it is not resolution independent.\n");
+  tell(notes, "\nThe texture is a picture of " + std::to_string(picture.width) +
+                  "x" + std::to_string(picture.height) + " pixels, " +
+                  picture.name + ", drawn as Fractint draws type " +
+                  drawn_type_name(picture.entry.type) +
+                  ": it is not resolution independent.\n");
 }
 
 Result<Conversion> convert_view(const Settings& settings,
                                 const OutputNames& names, const View& view,
                                 const FileReader& read_palette,
-                                const std::string& start_time, Notes notes) {
+                                const std::string& start_time,
+                                Diagnostics& notes) {
   Result<IncludeFile> described =
       std::holds_alternative<fractint::Entry>(view)
           ? describe_entry(std::get<fractint::Entry>(view), settings,
@@ -305,7 +300,7 @@ Result<Conversion> convert_view(const Settings& settings,
                                      names.pov_texture_name, file.colors);
   file.start_time = start_time;
   if (auto* picture = std::get_if<PictureFile>(&file.pigment)) {
-    name_picture(*picture, settings, names, notes.messages);
+    name_picture(*picture, settings, names, notes);
   }
   Result<std::string> text = include_text(file, include_style(settings));
   if (!text.ok()) return text.error();
@@ -317,13 +312,9 @@ Result<Conversion> convert_view(const Settings& settings,
 ConversionReport convert(const Settings& settings, const OutputNames& names,
                          const View& view, const FileReader& read_palette,
                          const std::string& start_time) {
-  Messages messages;
-  Messages warnings;
-  bool exact = settings.fc_flag;
+  Diagnostics notes;
   Result<Conversion> result =
-      convert_view(settings, names, view, read_palette, start_time,
-                   {messages, warnings, exact});
-  exact = exact && result.ok();
-  return ConversionReport{std::move(messages), std::move(warnings),
-                          std::move(result), exact};
+      convert_view(settings, names, view, read_palette, start_time, notes);
+  const bool exact = settings.fc_flag && result.ok() && !any_differs(notes);
+  return ConversionReport{std::move(notes), std::move(result), exact};
 }

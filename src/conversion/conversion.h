@@ -8,8 +8,8 @@
 #include <string>
 #include <variant>
 
+#include "base/diagnostics.h"
 #include "base/error.h"
-#include "base/messages.h"
 #include "base/text_file.h"
 #include "colormap/palette.h"
 #include "conversion/colour_map.h"
@@ -29,17 +29,14 @@ struct Conversion {
   std::string text;
 };
 
-/// What a conversion gives: its messages in the order they arose, those
+/// What a conversion gives: what it told in the order it arose, that
 /// before a failure included, and the converted view or the error that
 /// stopped the conversion.
 struct ConversionReport {
-  Messages messages;
-  // What the texture shows otherwise than Fractint does, a few words each
-  // and without line ends, for reports of one line per view.
-  Messages warnings;
+  Diagnostics diagnostics;
   Result<Conversion> result;
   // Whether the texture shows Fractint's picture: fc=y drew the type from
-  // its own iteration, and no warning names anything it shows otherwise.
+  // its own iteration, and nothing told names anything it shows otherwise.
   bool exact = false;
 };
 

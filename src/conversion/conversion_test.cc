@@ -44,7 +44,7 @@ TEST(Convert, AnEntryGivesTheTextTheCommandWrites) {
   EXPECT_EQ(c.text, read_source_file("src/run/testdata/plain.inc"));
   EXPECT_EQ(c.file.path, "plain.inc");
   EXPECT_EQ(std::get<ClassicPigment>(c.file.pigment).pattern.iterations, 150);
-  EXPECT_EQ(joined(report.messages),
+  EXPECT_EQ(joined(texts_of(report.diagnostics)),
             "\nDecoding Fractint color map.."
             "\nMaximum error used in color map conversion = 2\n"
             "\nThe texture does not show this entry's inside colour as "
@@ -107,7 +107,7 @@ TEST(Convert, AFailingStageStopsTheConversionWithItsError) {
     EXPECT_EQ(report.result.error().failure, c.failure) << c.entry;
     EXPECT_EQ(report.result.error().message, c.error) << c.entry;
     if (c.messages) {
-      EXPECT_EQ(joined(report.messages), c.messages) << c.entry;
+      EXPECT_EQ(joined(texts_of(report.diagnostics)), c.messages) << c.entry;
     }
   }
 }
@@ -165,7 +165,8 @@ TEST(Convert, FractintColoursNameWhatTheyLeaveOut) {
       "\nfc=y leaves out outside=tdis: no POV-Ray pattern shows it.\n"
       "\nff and ph do not apply with fc=y: every count keeps Fractint's "
       "colour.\n";
-  EXPECT_EQ(joined(report.messages).substr(0, warnings.size()), warnings);
+  EXPECT_EQ(joined(texts_of(report.diagnostics)).substr(0, warnings.size()),
+            warnings);
 }
 
 TEST(Convert, FractintColoursDrawTheManOWarTypesAndNameASlowOrbit) {
@@ -174,7 +175,8 @@ TEST(Convert, FractintColoursDrawTheManOWarTypesAndNameASlowOrbit) {
   ConversionReport report = convert_entry(
       "type=manowarj corners=-2/1/-1.2/1.2 colors=000<254>zzz", s);
   ASSERT_TRUE(report.result.ok()) << report.result.error().message;
-  EXPECT_EQ(joined(report.messages).find("fractal type"), std::string::npos);
+  EXPECT_EQ(joined(texts_of(report.diagnostics)).find("fractal type"),
+            std::string::npos);
   EXPECT_NE(report.result.value().text.find("vintarex_step"),
             std::string::npos);
 
@@ -182,7 +184,7 @@ TEST(Convert, FractintColoursDrawTheManOWarTypesAndNameASlowOrbit) {
       "corners=-2/1/-1.2/1.2 bailout=16 maxiter=5000 colors=000<254>zzz", s);
   ASSERT_TRUE(report.result.ok()) << report.result.error().message;
   EXPECT_EQ(
-      report.messages.front(),
+      texts_of(report.diagnostics).front(),
       "\nfc=y writes out Fractint's orbit for maxiter=5000, which is slow "
       "to render: a point that neither escapes nor comes back to where it "
       "was takes 13025 steps, about 1.3 ms, and a 320x240 view of such "
@@ -193,7 +195,9 @@ TEST(Convert, FractintColoursDrawTheManOWarTypesAndNameASlowOrbit) {
     report = convert_entry(
         std::string("corners=-2/1/-1.2/1.2 colors=000<254>zzz ") + items, s);
     ASSERT_TRUE(report.result.ok()) << items;
-    EXPECT_EQ(joined(report.messages).find("slow"), std::string::npos) << items;
+    EXPECT_EQ(joined(texts_of(report.diagnostics)).find("slow"),
+              std::string::npos)
+        << items;
   }
 }
 
@@ -218,7 +222,7 @@ TEST(Convert, FractintColoursDrawEachTypeAndNameWhatDiffers) {
     ConversionReport report = convert_entry(
         std::string(c.items) + " corners=-2/1/-1.2/1.2 colors=000<254>zzz", s);
     ASSERT_TRUE(report.result.ok()) << c.items;
-    EXPECT_EQ(report.warnings, c.warnings) << c.items;
+    EXPECT_EQ(briefs_of(report.diagnostics), c.warnings) << c.items;
     EXPECT_EQ(report.exact, c.exact) << c.items;
     EXPECT_NE(report.result.value().text.find("vintarex_step"),
               std::string::npos)
@@ -308,7 +312,8 @@ TEST(Convert, FractintColoursRefuseValuesTheyCannotRead) {
   EXPECT_EQ(report.result.error().failure, Failure::kUnusableValue);
   EXPECT_NE(report.result.error().message.find("logmap=maybe"),
             std::string::npos);
-  EXPECT_EQ(report.messages, Messages{});  // nothing reduced or placed
+  EXPECT_EQ(texts_of(report.diagnostics),
+            Messages{});  // nothing reduced or placed
 }
 
 TEST(Convert, FractintColoursSnapANearly4To3View) {
@@ -343,7 +348,7 @@ TEST(Convert, WithoutFcAnEntryFractintColoursOtherwiseSaysSo) {
     ConversionReport report = convert_entry(
         std::string("corners=-2/1/-1/1 colors=000<254>zzz") + c.items, s);
     ASSERT_TRUE(report.result.ok()) << c.items;
-    std::string last = report.messages.back();
+    std::string last = texts_of(report.diagnostics).back();
     if (c.hint == nullptr) {
       EXPECT_EQ(last.find("fc=y"), std::string::npos) << c.items;
     } else {
@@ -394,7 +399,7 @@ TEST(Convert, WarningsSayInBriefWhatTheTextureShowsOtherwise) {
     ConversionReport report =
         convert_entry(std::string("corners=-2/1/-1/1 ") + c.items, s);
     ASSERT_TRUE(report.result.ok()) << c.items;
-    EXPECT_EQ(report.warnings, c.warnings) << c.items;
+    EXPECT_EQ(briefs_of(report.diagnostics), c.warnings) << c.items;
   }
 }
 

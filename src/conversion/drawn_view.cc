@@ -36,7 +36,7 @@ std::string own_name(const std::string& name) {
 // its own file is not found.
 Result<IfsMaps> entry_ifs(const Settings& settings,
                           const fractint::Entry& entry,
-                          const FileReader& read_file, Messages& messages) {
+                          const FileReader& read_file, Diagnostics& notes) {
   std::string file = own_name(entry.ifsfile.value_or(kFractintIfs));
   std::string name = entry.ifs.value_or("fern");
   std::vector<SearchPlace> places =
@@ -63,8 +63,8 @@ Result<IfsMaps> entry_ifs(const Settings& settings,
   if (!saved.ok()) return saved.error();
   if (saved.value()) return std::move(*saved.value());
   if (lower(file) == kFractintIfs && lower(name) == "fern") {
-    messages.push_back("\nThe IFS file " + file +
-                       " was not found: Fractint's own fern is drawn.\n");
+    tell(notes, "\nThe IFS file " + file +
+                    " was not found: Fractint's own fern is drawn.\n");
     return IfsMaps{fractint_fern(), {}};
   }
   return Error{Failure::kInputMissing,
@@ -96,31 +96,27 @@ Result<Orbit> escape_orbit(const Settings& settings,
                            const fractint::Entry& entry, DrawnType drawn,
                            const Corners& corners, int32_t maxiter,
                            const ColorRule& rule, const FileReader& read_file,
-                           Messages& messages, Messages& warnings) {
+                           Diagnostics& notes) {
   FractalType type = plotted_type(entry, drawn);
   if (type.formula == Formula::kFormula) {
-    return formula_orbit(settings, entry, corners, maxiter, read_file, messages,
-                         warnings);
+    return formula_orbit(settings, entry, corners, maxiter, read_file, notes);
   }
   TypeFormula formula = type_formula(
       read_type_entry(entry,
                       type.row ? type : read_fractal_type(fractint::Entry{}),
                       corners),
       rule);
-  messages.insert(messages.end(), formula.messages.begin(),
-                  formula.messages.end());
-  warnings.insert(warnings.end(), formula.differences.begin(),
-                  formula.differences.end());
+  notes.insert(notes.end(), formula.diagnostics.begin(),
+               formula.diagnostics.end());
   return type_orbit(formula, rule);
 }
 
 // Tells why the picture may differ from Fractint's.
-void report(const std::vector<std::string>& why, Messages& messages,
-            Messages& warnings) {
+void report(const std::vector<std::string>& why, Diagnostics& notes) {
   for (const std::string& reason : why) {
-    messages.push_back(
+    differs(
+        notes, reason,
         "\nThe texture may differ from Fractint's picture: " + reason + ".\n");
-    warnings.push_back(reason);
   }
 }
 
@@ -137,8 +133,7 @@ std::optional<DrawnType> converted_drawn_type(const fractint::Entry& entry) {
 
 Result<DrawnView> drawn_view(const Settings& settings,
                              const fractint::Entry& entry, DrawnType type,
-                             const FileReader& read_file, Messages& messages,
-                             Messages& warnings) {
+                             const FileReader& read_file, Diagnostics& notes) {
   DrawnView view;
   view.maxiter = fractint::maxiter_in_force(entry, settings.maxiter);
   Result<ColoringOptions> options = read_coloring_options(entry);
@@ -150,21 +145,21 @@ Result<DrawnView> drawn_view(const Settings& settings,
   context.inside_index = rule.inside_index;
   context.palette_given = !settings.colormap_filename.empty();
   if (is_ifs(type)) {
-    Result<IfsMaps> maps = entry_ifs(settings, entry, read_file, messages);
+    Result<IfsMaps> maps = entry_ifs(settings, entry, read_file, notes);
     if (!maps.ok()) return maps.error();
     context.ifs_maps = std::move(maps.value());
   }
   if (type == DrawnType::kOrbits || type == DrawnType::kPopcorn) {
     Result<Orbit> orbit =
         escape_orbit(settings, entry, type, context.corners.value_or(Corners{}),
-                     view.maxiter, rule, read_file, messages, warnings);
+                     view.maxiter, rule, read_file, notes);
     if (!orbit.ok()) return orbit.error();
     context.orbit = std::move(orbit.value());
   }
   Result<DrawnEntry> drawn = read_drawn_entry(entry, type, context);
   if (!drawn.ok()) return drawn.error();
   view.entry = std::move(drawn.value());
-  report(view.entry.warnings, messages, warnings);
+  report(view.entry.warnings, notes);
   if (const auto* run = std::get_if<LyapunovRun>(&view.entry.run)) {
     if (lyapunov_per_pixel(run->params)) {
       view.orbit = lyapunov_orbit(*run);

@@ -7,8 +7,8 @@
 #include <optional>
 #include <string>
 
+#include "base/diagnostics.h"
 #include "base/error.h"
-#include "base/messages.h"
 #include "base/text_file.h"
 #include "drawing/drawn_entry.h"
 #include "formula/orbit.h"
@@ -36,11 +36,9 @@ struct DrawnView {
 /// then as ifs:NAME in the parameter file) through `read_file`; or the
 /// error of an IFS that cannot be found or read, a parameter Fractint
 /// refuses, or a formula that cannot be used. Why the picture may differ
-/// from Fractint's is told in `messages`, as printed, and in `warnings`,
-/// in brief.
+/// from Fractint's is told in `notes`.
 Result<DrawnView> drawn_view(const Settings& settings,
                              const fractint::Entry& entry, DrawnType type,
-                             const FileReader& read_file, Messages& messages,
-                             Messages& warnings);
+                             const FileReader& read_file, Diagnostics& notes);
 
 #endif  // VINTAREX_CONVERSION_DRAWN_VIEW_H_

@@ -84,7 +84,7 @@ TEST(DrawnView, ADrawnTypeIsAPictureOnlyWithFractintsColours) {
                       "vintarex_picture_gamma once }\n"),
             std::string::npos)
       << text;
-  EXPECT_NE(joined(drawn.messages)
+  EXPECT_NE(joined(texts_of(drawn.diagnostics))
                 .find("The texture is a picture of 64x48 pixels, v.png"),
             std::string::npos);
   // The usual texture draws the Mandelbrot set instead, as before.
@@ -93,7 +93,8 @@ TEST(DrawnView, ADrawnTypeIsAPictureOnlyWithFractintsColours) {
   ConversionReport plain = convert_text(icon, classic);
   ASSERT_TRUE(plain.result.ok());
   EXPECT_FALSE(shown_picture(plain.result.value().file));
-  EXPECT_EQ(plain.warnings.at(0), "type icons drawn as the Mandelbrot set");
+  EXPECT_EQ(briefs_of(plain.diagnostics).at(0),
+            "type icons drawn as the Mandelbrot set");
 }
 
 TEST(DrawnView, ReadsTheIfsAnEntryNamesOrSays) {
@@ -118,10 +119,10 @@ TEST(DrawnView, ReadsTheIfsAnEntryNamesOrSays) {
        "\npar/my.ifs: the IFS bad holds a word that is no number.\n", 0, ""},
   };
   for (const Case& c : cases) {
-    Messages messages, warnings;
+    Diagnostics notes;
     Result<DrawnView> view = drawn_view(
         picture_settings(), entry_of(std::string("type=ifs ") + c.items),
-        DrawnType::kIfs, read_files, messages, warnings);
+        DrawnType::kIfs, read_files, notes);
     if (c.error) {
       ASSERT_FALSE(view.ok()) << c.items;
       EXPECT_EQ(view.error().message, c.error);
@@ -132,8 +133,9 @@ TEST(DrawnView, ReadsTheIfsAnEntryNamesOrSays) {
     ASSERT_TRUE(view.ok()) << c.items << view.error().message;
     const IfsRun& run = std::get<IfsRun>(view.value().entry.run);
     EXPECT_EQ(run.maps.size() + run.maps_3d.size(), c.maps);
-    EXPECT_NE(joined(messages).find(c.message), std::string::npos) << c.items;
-    EXPECT_EQ(warnings.at(0),
+    EXPECT_NE(joined(texts_of(notes)).find(c.message), std::string::npos)
+        << c.items;
+    EXPECT_EQ(briefs_of(notes).at(0),
               "Fractint draws IFS in fixed point, which is not reproduced");
   }
 }
@@ -149,19 +151,19 @@ TEST(DrawnView, AParameterFractintRefusesStopsTheConversion) {
 }
 
 TEST(DrawnView, ALyapunovPictureIsWrittenOutUnlessItsPixelsDependOnOrder) {
-  Messages messages, warnings;
+  Diagnostics notes;
   Result<DrawnView> function = drawn_view(
       picture_settings(), entry_of("reset=1730 type=lyapunov params=5/0.5"),
-      DrawnType::kLyapunov, read_files, messages, warnings);
+      DrawnType::kLyapunov, read_files, notes);
   ASSERT_TRUE(function.ok());
   EXPECT_TRUE(function.value().orbit);
-  EXPECT_TRUE(warnings.empty());
+  EXPECT_TRUE(briefs_of(notes).empty());
   Result<DrawnView> picture =
       drawn_view(picture_settings(), entry_of("type=lyapunov params=5/0"),
-                 DrawnType::kLyapunov, read_files, messages, warnings);
+                 DrawnType::kLyapunov, read_files, notes);
   ASSERT_TRUE(picture.ok());
   EXPECT_FALSE(picture.value().orbit);
-  EXPECT_EQ(warnings,
+  EXPECT_EQ(briefs_of(notes),
             (Messages{"each pixel starts from the population the one before "
                       "left",
                       "Fractint guesses pixels (passes=g), which is not "
@@ -194,11 +196,11 @@ TEST(DrawnView, OrbitPicturesOfTheTablesTypesTakeTheirOrbit) {
   ASSERT_TRUE(floating.result.ok()) << floating.result.error().message;
   ASSERT_TRUE(shown_picture(floating.result.value().file));
   EXPECT_TRUE(floating.exact);
-  EXPECT_TRUE(floating.warnings.empty());
+  EXPECT_TRUE(briefs_of(floating.diagnostics).empty());
   ConversionReport integer = convert_text(entry, picture_settings());
   ASSERT_TRUE(integer.result.ok());
   EXPECT_FALSE(integer.exact);
-  EXPECT_EQ(integer.warnings,
+  EXPECT_EQ(briefs_of(integer.diagnostics),
             Messages{"integer mandelfn drawn in floating point"});
 }
 
@@ -217,7 +219,7 @@ TEST(DrawnView, TypesDrawnFromTheirDescriptionWarnSo) {
                                         picture.indices.end(), uint8_t{0});
     EXPECT_GT(drawn, 20u) << type;
     EXPECT_FALSE(report.exact) << type;
-    EXPECT_EQ(report.warnings,
+    EXPECT_EQ(briefs_of(report.diagnostics),
               Messages{"drawn from the type's description, not compared with "
                        "a picture of Fractint's"})
         << type;

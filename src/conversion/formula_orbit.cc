@@ -58,40 +58,38 @@ std::string where(const FoundFormula& found, Position position) {
 
 // Tells what the texture shows otherwise than Fractint.
 void report_uses(const fractint::Entry& entry, const ParsedFormula& formula,
-                 const FormulaUses& uses, Messages& messages,
-                 Messages& warnings) {
+                 const FormulaUses& uses, Diagnostics& notes) {
   const std::string name = "The formula " + formula.name;
   if (!uses.screen_or_random.empty()) {
-    messages.push_back("\n" + name + " uses " + listed(uses.screen_or_random) +
-                       ", which follow Fractint's screen or its random "
-                       "numbers: the texture reads them as 0 (rand as "
-                       "0.5+0.5i), so it differs from Fractint's picture.\n");
-    warnings.push_back("formula uses " + listed(uses.screen_or_random));
+    differs(notes, "formula uses " + listed(uses.screen_or_random),
+            "\n" + name + " uses " + listed(uses.screen_or_random) +
+                ", which follow Fractint's screen or its random numbers: the "
+                "texture reads them as 0 (rand as 0.5+0.5i), so it differs "
+                "from Fractint's picture.\n");
   }
   if (!formula.has_init) {
-    messages.push_back("\n" + name +
-                       " has no ':', so nothing is set for each pixel: "
-                       "Fractint carries every value over from the pixel "
-                       "drawn before, the texture starts them at 0.\n");
-    warnings.push_back("formula without ':'");
+    differs(notes, "formula without ':'",
+            "\n" + name +
+                " has no ':', so nothing is set for each pixel: Fractint "
+                "carries every value over from the pixel drawn before, the "
+                "texture starts them at 0.\n");
   } else if (!uses.carried_over.empty()) {
     // The check follows no condition: a variable set on some ways through
     // an if block only may be read on those alone.
     std::string them = uses.carried_over.size() == 1 ? "it" : "them";
-    messages.push_back(
-        "\n" + name + " may read " + listed(uses.carried_over) +
-        " before setting " + them +
-        ": Fractint carries such a value over from the pixel "
-        "drawn before, the texture starts at its first value.\n");
-    warnings.push_back("formula may read " + listed(uses.carried_over) +
-                       " before setting " + them);
+    differs(notes,
+            "formula may read " + listed(uses.carried_over) +
+                " before setting " + them,
+            "\n" + name + " may read " + listed(uses.carried_over) +
+                " before setting " + them +
+                ": Fractint carries such a value over from the pixel drawn "
+                "before, the texture starts at its first value.\n");
   }
   if (!entry.float_mode) {
-    messages.push_back(
-        "\nThe entry has no float=y: Fractint draws it in "
-        "integer arithmetic, the texture in floating point, "
-        "and pixels near the boundaries may differ.\n");
-    warnings.push_back("integer formula drawn in floating point");
+    differs(notes, "integer formula drawn in floating point",
+            "\nThe entry has no float=y: Fractint draws it in integer "
+            "arithmetic, the texture in floating point, and pixels near the "
+            "boundaries may differ.\n");
   }
 }
 
@@ -106,8 +104,7 @@ Result<FoundFormula> find_entry_formula(const Settings& settings,
 Result<Orbit> formula_orbit(const Settings& settings,
                             const fractint::Entry& entry,
                             const Corners& corners, int32_t maxiter,
-                            const FileReader& read_file, Messages& messages,
-                            Messages& warnings) {
+                            const FileReader& read_file, Diagnostics& notes) {
   Result<FoundFormula> found = find_entry_formula(settings, entry, read_file);
   if (!found.ok()) return found.error();
   const FoundFormula& f = found.value();
@@ -134,6 +131,6 @@ Result<Orbit> formula_orbit(const Settings& settings,
     return bad_formula(where(f, orbit.error().position) +
                        orbit.error().message + ".");
   }
-  report_uses(entry, formula.value(), uses.value(), messages, warnings);
+  report_uses(entry, formula.value(), uses.value(), notes);
   return std::move(orbit.value());
 }

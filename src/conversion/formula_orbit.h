@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <string>
 
+#include "base/diagnostics.h"
 #include "base/error.h"
-#include "base/messages.h"
 #include "base/text_file.h"
 #include "formula/formula_file.h"
 #include "formula/orbit.h"
@@ -31,12 +31,10 @@ Result<FoundFormula> find_entry_formula(const Settings& settings,
 /// The orbit of the formula the entry `entry` names, in the view with
 /// `corners`, reading formula files through `read_file`; or the error that
 /// names the file, the formula, and where and why it cannot be used. What
-/// the texture cannot show as Fractint does is told in `messages`, as
-/// printed, and in `warnings`, in brief.
+/// the texture cannot show as Fractint does is told in `notes`.
 Result<Orbit> formula_orbit(const Settings& settings,
                             const fractint::Entry& entry,
                             const Corners& corners, int32_t maxiter,
-                            const FileReader& read_file, Messages& messages,
-                            Messages& warnings);
+                            const FileReader& read_file, Diagnostics& notes);
 
 #endif  // VINTAREX_CONVERSION_FORMULA_ORBIT_H_

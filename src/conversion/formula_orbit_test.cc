@@ -89,10 +89,10 @@ TEST(FormulaOrbit, ErrorsNameTheFileTheFormulaAndThePlace) {
        "before the formula's '}'.\n"},
   };
   for (const Case& c : cases) {
-    Messages messages, warnings;
+    Diagnostics notes;
     Result<Orbit> orbit =
         formula_orbit(in("frm", "/p/views.par"), entry_of(c.entry), Corners{},
-                      150, files(c.files), messages, warnings);
+                      150, files(c.files), notes);
     ASSERT_FALSE(orbit.ok()) << c.message;
     EXPECT_EQ(orbit.error().failure, Failure::kBadFormula);
     EXPECT_EQ(orbit.error().message, c.message);
@@ -100,17 +100,17 @@ TEST(FormulaOrbit, ErrorsNameTheFileTheFormulaAndThePlace) {
 }
 
 TEST(FormulaOrbit, WarnsOfWhatTheTextureShowsOtherwise) {
-  Messages messages, warnings;
+  Diagnostics notes;
   Result<Orbit> orbit = formula_orbit(
       in("", "views.par"),
       entry_of("type=formula formulafile=a.frm formulaname=w"), Corners{}, 150,
-      files({{"a.frm", "w { z = z*z + pixel + whitesq, |z| < 4 }"}}), messages,
-      warnings);
+      files({{"a.frm", "w { z = z*z + pixel + whitesq, |z| < 4 }"}}), notes);
   ASSERT_TRUE(orbit.ok());
-  EXPECT_EQ(warnings, (Messages{"formula uses whitesq", "formula without ':'",
-                                "integer formula drawn in floating point"}));
-  ASSERT_EQ(messages.size(), 3u);
-  EXPECT_EQ(messages[1],
+  EXPECT_EQ(briefs_of(notes),
+            (Messages{"formula uses whitesq", "formula without ':'",
+                      "integer formula drawn in floating point"}));
+  ASSERT_EQ(texts_of(notes).size(), 3u);
+  EXPECT_EQ(texts_of(notes)[1],
             "\nThe formula w has no ':', so nothing is set for each pixel: "
             "Fractint carries every value over from the pixel drawn before, "
             "the texture starts them at 0.\n");
@@ -118,7 +118,7 @@ TEST(FormulaOrbit, WarnsOfWhatTheTextureShowsOtherwise) {
 
 TEST(FormulaOrbit, TheEntryGivesTheFormulasNames) {
   // p1 from params=, fn1 from function=, ismand=n.
-  Messages messages, warnings;
+  Diagnostics notes;
   Result<Orbit> orbit = formula_orbit(
       in("", "views.par"),
       entry_of("type=formula formulafile=a.frm formulaname=f params=0/2 "
@@ -127,9 +127,9 @@ TEST(FormulaOrbit, TheEntryGivesTheFormulasNames) {
       files({{"a.frm",
               "f { z = fn1(pixel) + p1 * (1 - ismand) : z = z + 1, "
               "|z| < 9 }"}}),
-      messages, warnings);
+      notes);
   ASSERT_TRUE(orbit.ok());
-  EXPECT_TRUE(warnings.empty());
+  EXPECT_TRUE(notes.empty());
   // From 0.5 + 2i, |z| reaches 9 at the third step.
   OrbitStop stop = run_orbit(orbit.value(), 0.5, 0, 150);
   EXPECT_TRUE(stop.stopped);

@@ -38,7 +38,7 @@ std::string duration_text(double seconds) {
 }
 
 void report_slow_iteration(const IterationPlan& plan, const ColorRule& rule,
-                           bool checks_period, Notes notes) {
+                           bool checks_period, Diagnostics& notes) {
   double steps = plan.steps;
   if (steps <= kSlowSteps) return;
   char text[400];
@@ -51,7 +51,8 @@ void report_slow_iteration(const IterationPlan& plan, const ColorRule& rule,
                               : "never escapes",
                 steps, duration_text(steps * kStepSeconds).c_str(),
                 duration_text(steps * kStepSeconds * 320 * 240).c_str());
-  notes.messages.push_back(text);
-  notes.warnings.push_back("slow to render: maxiter=" +
-                           std::to_string(rule.maxiter) + " written out");
+  warn(notes,
+       "slow to render: maxiter=" + std::to_string(rule.maxiter) +
+           " written out",
+       text);
 }

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "conversion/notes.h"
+#include "base/diagnostics.h"
 #include "fractint/color_index.h"
 #include "output/iteration_plan.h"
 
@@ -18,6 +18,6 @@ std::string duration_text(double seconds);
 /// value it held when `checks_period`), and what a 320x240 view of such
 /// points costs.
 void report_slow_iteration(const IterationPlan& plan, const ColorRule& rule,
-                           bool checks_period, Notes notes);
+                           bool checks_period, Diagnostics& notes);
 
 #endif  // VINTAREX_CONVERSION_RENDER_COST_H_

@@ -29,16 +29,12 @@ double period_tolerance(const Corners& corners) {
 // The orbit of a built-in type, telling what it cannot show as Fractint
 // does.
 Result<Orbit> builtin_orbit(const TypeEntry& type, const ColorRule& rule,
-                            Notes notes) {
+                            Diagnostics& notes) {
   TypeFormula formula = type_formula(type, rule);
   Result<Orbit> orbit = type_orbit(formula, rule);
   if (!orbit.ok()) return orbit.error();
-  for (const std::string& message : formula.messages) {
-    notes.messages.push_back(message);
-  }
-  for (const std::string& difference : formula.differences) {
-    differs(notes, difference);
-  }
+  notes.insert(notes.end(), formula.diagnostics.begin(),
+               formula.diagnostics.end());
   return orbit;
 }
 
@@ -46,16 +42,12 @@ Result<Orbit> builtin_orbit(const TypeEntry& type, const ColorRule& rule,
 Result<Orbit> entry_orbit(const fractint::Entry& entry, const FractalType& type,
                           const ColorRule& rule, const TypeEntry* builtin,
                           const Corners& corners, const Settings& settings,
-                          const FileReader& read_file, Notes notes) {
+                          const FileReader& read_file, Diagnostics& notes) {
   if (type.formula != Formula::kFormula) {
     return builtin_orbit(*builtin, rule, notes);
   }
-  size_t warned = notes.warnings.size();
-  Result<Orbit> formula =
-      formula_orbit(settings, entry, corners, rule.maxiter, read_file,
-                    notes.messages, notes.warnings);
-  if (notes.warnings.size() != warned) notes.exact = false;
-  return formula;
+  return formula_orbit(settings, entry, corners, rule.maxiter, read_file,
+                       notes);
 }
 
 }  // namespace
@@ -72,7 +64,7 @@ Result<IterationPlan> checked_plan(const Orbit& orbit, const ColorRule& rule,
 Result<std::optional<WrittenOrbit>> written_orbit(
     const fractint::Entry& entry, const FractalType& type,
     const ColorRule& rule, const TypeEntry* builtin, const Corners& corners,
-    const Settings& settings, const FileReader& read_file, Notes notes) {
+    const Settings& settings, const FileReader& read_file, Diagnostics& notes) {
   if (rule.maxiter < 2 ||
       fractint_drawing(type, rule) != Drawing::kWrittenOut) {
     return std::optional<WrittenOrbit>{};

@@ -7,9 +7,9 @@
 #include <optional>
 #include <string>
 
+#include "base/diagnostics.h"
 #include "base/error.h"
 #include "base/text_file.h"
-#include "conversion/notes.h"
 #include "conversion/pigment_choice.h"
 #include "fractint/corners.h"
 #include "fractint/entry.h"
@@ -28,7 +28,7 @@
 Result<std::optional<WrittenOrbit>> written_orbit(
     const fractint::Entry& entry, const FractalType& type,
     const ColorRule& rule, const TypeEntry* builtin, const Corners& corners,
-    const Settings& settings, const FileReader& read_file, Notes notes);
+    const Settings& settings, const FileReader& read_file, Diagnostics& notes);
 
 /// The plan of `orbit` written out under `rule`, or the error that names
 /// the entry `name` whose orbit cannot be written out.

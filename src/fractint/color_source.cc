@@ -52,10 +52,10 @@ std::string with_colormap_prefix(const std::string& name,
 
 ColorSource entry_color_source(const fractint::Entry& entry,
                                const PaletteChoice& choice,
-                               Messages& messages) {
+                               Diagnostics& messages) {
   if (!choice.palette_file.empty()) return setting_palette_file(choice);
   if (!entry.colors) {
-    messages.push_back("\nThere is no color map in " + entry.name +
+    tell(messages, "\nThere is no color map in " + entry.name +
                        ": using Fractint's default palette.\n");
     return DefaultPalette{};
   }
@@ -71,11 +71,11 @@ ColorSource entry_color_source(const fractint::Entry& entry,
 }
 
 ColorSource manual_color_source(const PaletteChoice& choice,
-                                Messages& messages) {
+                                Diagnostics& messages) {
   if (!choice.palette_file.empty()) return setting_palette_file(choice);
-  messages.push_back(
-      "\nThere is no color map file given: using Fractint's default "
-      "palette.\n");
+  tell(messages,
+       "\nThere is no color map file given: using Fractint's default "
+       "palette.\n");
   return DefaultPalette{};
 }
 

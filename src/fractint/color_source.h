@@ -7,7 +7,7 @@
 #include <variant>
 #include <vector>
 
-#include "base/messages.h"
+#include "base/diagnostics.h"
 #include "fractint/entry.h"
 #include "settings/search_places.h"
 
@@ -46,12 +46,13 @@ struct PaletteChoice {
 /// parameter file or else in `fp`; else Fractint's default palette, which
 /// `messages` reports.
 ColorSource entry_color_source(const fractint::Entry& entry,
-                               const PaletteChoice& choice, Messages& messages);
+                               const PaletteChoice& choice,
+                               Diagnostics& messages);
 
 /// The palette of a manual view: the palette file `cf`, else Fractint's
 /// default palette, which `messages` reports.
 ColorSource manual_color_source(const PaletteChoice& choice,
-                                Messages& messages);
+                                Diagnostics& messages);
 
 /// The identifier of the colour map: `cn` (`set`) when not empty; else
 /// derived from the palette file's own name (without directories and

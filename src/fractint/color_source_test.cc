@@ -134,10 +134,10 @@ TEST(EntryColorSource, DecidesSourceNameAndPath) {
        "royal"},
   };
   for (const Case& c : cases) {
-    Messages messages;
+    Diagnostics messages;
     ColorSource source =
         entry_color_source(entry_of(c.text), choice(c.settings), messages);
-    EXPECT_EQ(messages, Messages{}) << c.text;
+    EXPECT_EQ(texts_of(messages), Messages{}) << c.text;
     const auto* file = std::get_if<PaletteFile>(&source);
     ASSERT_EQ(file != nullptr, c.palette_filename != nullptr) << c.text;
     if (file) {
@@ -161,7 +161,7 @@ TEST(ColormapName, LongNamesAreCutAndStillDifferFromTheTexture) {
   EXPECT_LE(name.size(), 255u);
   Settings s;
   s.colormap_filename = std::string(300, 'b') + ".map";
-  Messages messages;
+  Diagnostics messages;
   ColorSource file =
       entry_color_source(entry_of("colors=000"), choice(s), messages);
   EXPECT_EQ(colormap_name(s.pov_colormap_name, "vtx01", file),
@@ -169,7 +169,7 @@ TEST(ColormapName, LongNamesAreCutAndStillDifferFromTheTexture) {
 }
 
 TEST(EntryColorSource, EncodedColoursAreTheValueOfTheItem) {
-  Messages messages;
+  Diagnostics messages;
   ColorSource source =
       entry_color_source(entry_of("a=1 textcolors=@x colors=000<3>zzz b=2\n}"),
                          choice(Settings{}), messages);
@@ -179,14 +179,14 @@ TEST(EntryColorSource, EncodedColoursAreTheValueOfTheItem) {
 
 TEST(ColorSource, WithoutColoursFractintsDefaultPalette) {
   Settings s;
-  Messages messages;
+  Diagnostics messages;
   ColorSource source =
       entry_color_source(entry_of("maxiter=9", "view"), choice(s), messages);
   EXPECT_TRUE(std::holds_alternative<DefaultPalette>(source));
   EXPECT_EQ(colormap_name(s.pov_colormap_name, "t_3d", source), "c_t_3d");
   source = manual_color_source(choice(s), messages);
   EXPECT_TRUE(std::holds_alternative<DefaultPalette>(source));
-  EXPECT_EQ(messages,
+  EXPECT_EQ(texts_of(messages),
             (Messages{"\nThere is no color map in view: using Fractint's "
                       "default palette.\n",
                       "\nThere is no color map file given: using Fractint's "
@@ -199,5 +199,5 @@ TEST(ColorSource, WithoutColoursFractintsDefaultPalette) {
   ASSERT_TRUE(std::holds_alternative<PaletteFile>(source));
   EXPECT_EQ(std::get<PaletteFile>(source).paths,
             std::vector<std::string>{"fr/blues.map"});
-  EXPECT_EQ(messages, Messages{});
+  EXPECT_EQ(texts_of(messages), Messages{});
 }

@@ -35,12 +35,12 @@ FractalType read_fractal_type(const fractint::Entry& entry) {
 }
 
 FractalType get_fractal_type(const fractint::Entry& entry, bool formulas_drawn,
-                             Messages& messages) {
+                             Diagnostics& messages) {
   FractalType type = read_fractal_type(entry);
   bool drawn = formulas_drawn && type.formula != Formula::kNone;
   if (classic_pattern(type) == Pattern::kOther && !drawn) {
     bool fc_draws = type.formula != Formula::kNone;
-    messages.push_back("\nThe fractal type " + type.name +
+    tell(messages, "\nThe fractal type " + type.name +
                        " has no POV-Ray pattern: the texture shows the "
                        "Mandelbrot set in this view, not the entry's "
                        "fractal." +

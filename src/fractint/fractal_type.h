@@ -5,7 +5,7 @@
 #include <array>
 #include <string>
 
-#include "base/messages.h"
+#include "base/diagnostics.h"
 #include "fractint/entry.h"
 #include "fractint/type_table.h"
 
@@ -43,6 +43,6 @@ Pattern classic_pattern(const FractalType& type);
 /// type without a known formula. Without, the warning of a type that
 /// Fractint's colours draw says so.
 FractalType get_fractal_type(const fractint::Entry& entry, bool formulas_drawn,
-                             Messages& messages);
+                             Diagnostics& messages);
 
 #endif  // VINTAREX_FRACTINT_FRACTAL_TYPE_H_

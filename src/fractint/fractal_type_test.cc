@@ -77,14 +77,14 @@ TEST(ReadFractalType, ParamsAsFractintReadsThem) {
 }
 
 TEST(GetFractalType, WarnsWhenTheTextureShowsAnotherFractal) {
-  Messages messages;
+  Diagnostics messages;
   EXPECT_EQ(get_fractal_type(entry_of("type=julia params=1/2"), false, messages)
                 .pattern,
             Pattern::kJulia);
-  EXPECT_EQ(messages, Messages{});
+  EXPECT_EQ(texts_of(messages), Messages{});
   EXPECT_EQ(get_fractal_type(entry_of("type=lyapunov"), true, messages).name,
             "lyapunov");
-  EXPECT_EQ(messages,
+  EXPECT_EQ(texts_of(messages),
             Messages{"\nThe fractal type lyapunov has no POV-Ray pattern: the "
                      "texture shows the Mandelbrot set in this view, not the "
                      "entry's fractal.\n"});
@@ -93,10 +93,10 @@ TEST(GetFractalType, WarnsWhenTheTextureShowsAnotherFractal) {
   // cannot draw.
   messages.clear();
   get_fractal_type(entry_of("type=manowarj"), true, messages);
-  EXPECT_EQ(messages, Messages{});
+  EXPECT_EQ(texts_of(messages), Messages{});
   get_fractal_type(entry_of("type=manowarj"), false, messages);
-  ASSERT_EQ(messages.size(), 1u);
-  EXPECT_EQ(messages[0],
+  ASSERT_EQ(texts_of(messages).size(), 1u);
+  EXPECT_EQ(texts_of(messages)[0],
             "\nThe fractal type manowarj has no POV-Ray pattern: "
             "the texture shows the Mandelbrot set in this view, "
             "not the entry's fractal. fc=y draws it.\n");

@@ -139,19 +139,17 @@ void report_arithmetic(const TypeEntry& entry, const ColorRule& rule,
       if (k > 0) what += k + 1 == rules.size() ? " and " : ", ";
       what += rules[k];
     }
-    formula.messages.push_back(
-        "\nThe entry has no float=y: Fractint " + what +
-        "; the texture draws it in floating point, as Fractint's descendant "
-        "does, and pixels differ.\n");
-    formula.differences.push_back("integer " + name +
-                                  " drawn in floating point");
+    differs(formula.diagnostics, "integer " + name + " drawn in floating point",
+            "\nThe entry has no float=y: Fractint " + what +
+                "; the texture draws it in floating point, as Fractint's "
+                "descendant does, and pixels differ.\n");
   }
   if (entry.row->arithmetic == Arithmetic::kSoftware && !entry.float_mode) {
-    formula.messages.push_back(
-        "\nThe entry has no float=y: Fractint draws " + name +
-        " in a floating point of its own of lower precision, the texture in "
-        "double precision, and pixels near the boundaries may differ.\n");
-    formula.differences.push_back(name + " drawn in double precision");
+    differs(formula.diagnostics, name + " drawn in double precision",
+            "\nThe entry has no float=y: Fractint draws " + name +
+                " in a floating point of its own of lower precision, the "
+                "texture in double precision, and pixels near the boundaries "
+                "may differ.\n");
   }
 }
 
@@ -228,11 +226,10 @@ TypeFormula type_formula(TypeEntry entry, const ColorRule& rule) {
   c.start_tested = text.start_tested;
   c.stop_count = text.stop_count;
   for (const std::string& d : text.differences) {
-    formula.differences.push_back(d);
-    formula.messages.push_back(
-        "\nThe texture cannot show this entry as "
-        "Fractint does: " +
-        d + ".\n");
+    differs(formula.diagnostics, d,
+            "\nThe texture cannot show this entry as "
+            "Fractint does: " +
+                d + ".\n");
   }
   report_arithmetic(entry, rule, formula);
   return formula;

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "base/diagnostics.h"
 #include "formula/formula_file.h"
 #include "formula/lowering.h"
 #include "fractint/color_index.h"
@@ -53,10 +54,8 @@ ColorRule type_color_rule(const ColoringOptions& options, int32_t maxiter,
 struct TypeFormula {
   FormulaText text;
   FormulaContext context;
-  // What the texture shows otherwise than Fractint, in brief, and in
-  // sentences for the messages.
-  std::vector<std::string> differences;
-  std::vector<std::string> messages;
+  // What the texture shows otherwise than Fractint.
+  Diagnostics diagnostics;
   std::string error;  // why the orbit cannot be written out, or empty
 };
 

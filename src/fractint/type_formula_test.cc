@@ -106,9 +106,10 @@ TEST(TypeFormula, SaysWhatDiffersFromFractint) {
   };
   for (const Case& c : cases) {
     TypeFormula f = drawn(c.items).formula;
-    EXPECT_EQ(f.differences, c.differences) << c.items;
-    EXPECT_NE(joined(f.messages).find(c.message), std::string::npos)
-        << c.items << joined(f.messages);
+    EXPECT_EQ(briefs_of(f.diagnostics), c.differences) << c.items;
+    EXPECT_NE(joined(texts_of(f.diagnostics)).find(c.message),
+              std::string::npos)
+        << c.items << joined(texts_of(f.diagnostics));
     EXPECT_EQ(f.error, "") << c.items;
   }
 }

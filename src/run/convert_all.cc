@@ -69,7 +69,9 @@ std::optional<Error> convert_view(const PlannedEntry& p, Context& ctx) {
   Outcome outcome = outcome_of(report, p.entry);
   if (!p.defines.empty())
     outcome.text = "not a view: " + p.defines + " definition";
-  print(conversion_messages(ctx.run.telling, p.settings, report.messages), ctx);
+  print(conversion_messages(ctx.run.telling, p.settings,
+                            texts_of(report.diagnostics)),
+        ctx);
   if (!report.result.ok()) {
     ++counts.failed;
     ctx.failure_status = outcome.status;

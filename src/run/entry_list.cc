@@ -77,7 +77,7 @@ Row entry_row(const Settings& settings, const std::string& path,
   row[0] = entry.name;
   if (entry.entry && defines.empty()) {
     const fractint::Entry& body = *entry.entry;
-    Messages unused;
+    Diagnostics unused;
     row[1] = type_name(body);
     row[2] = view_name(body);
     row[3] = std::to_string(fractint::maxiter_in_force(body, s.maxiter));

@@ -110,7 +110,7 @@ int run_settings_form(const CommandLine& line, const std::string& start_time,
   print(naming, progress);
   ConversionReport report =
       convert(settings, names, view.value(), read_named_file, start_time);
-  print(report.messages, progress);
+  print(texts_of(report.diagnostics), progress);
   if (!report.result.ok()) return fail(report.result.error(), errors);
   const Conversion& conversion = report.result.value();
   if (to_output) {

@@ -76,7 +76,6 @@ ConversionReport convert_listed(const Settings& settings,
     // finds it too.
     return ConversionReport{
         {},
-        {},
         Error{Failure::kInputMissing, "\n\nThe parameter " + entry.name +
                                           " was not found in the file " + path +
                                           "\n\n"},
@@ -93,7 +92,7 @@ Outcome outcome_of(const ConversionReport& report, const ListedEntry& entry) {
             reason(report.result.error(), entry)};
   }
   std::string warnings;
-  for (const std::string& warning : report.warnings) {
+  for (const std::string& warning : briefs_of(report.diagnostics)) {
     warnings += (warnings.empty() ? "" : "; ") + warning;
   }
   return {kExitOk, warnings};
