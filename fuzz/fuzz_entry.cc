@@ -25,7 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::optional<std::string> entry =
       extract_entry(text, settings.parameter_name);
   if (!entry) return 0;
-  Messages messages;
+  Diagnostics messages;
   const fractint::Entry items =
       fractint::read_entry_items(settings.parameter_name, *entry);
   fractint::view_corners(items);
