@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <filesystem>
 #include <map>
 #include <optional>
 #include <string>
@@ -22,22 +21,31 @@
 
 namespace {
 
-std::string current_test_name() {
-  const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-  return std::string(info->test_suite_name()) + "." + info->name();
+// The views whose pictures Fractint drew, and the folder of the pictures.
+const char kViews[] = "testing/testdata/views.par";
+const char kPictures[] = "testing/testdata/";
+
+// The part of a picture Fractint saved that its screen showed: with
+// potential=.../16bit it saves a picture twice as wide, the colours in its
+// left half.
+IndexPicture screen_part(const IndexPicture& saved) {
+  if (saved.width != 2 * saved.height * 4 / 3) return saved;
+  IndexPicture screen;
+  screen.width = saved.width / 2;
+  screen.height = saved.height;
+  for (int row = 0; row < saved.height; ++row) {
+    auto begin = saved.indices.begin() + static_cast<size_t>(row) * saved.width;
+    screen.indices.insert(screen.indices.end(), begin, begin + screen.width);
+  }
+  return screen;
 }
 
-// The text of an entry of a parameter file of ../shared (the corpus's or
-// our own options.par); nothing when the file is not beside the project.
-std::optional<std::string> shared_entry(const std::string& file,
-                                        const std::string& entry) {
-  std::string path = file == "options"
-                         ? "../shared/fractint/options.par"
-                         : "../shared/corpus/par/" + file + ".par";
-  std::optional<std::string> text = read_dos_text(source_path(path));
-  if (!text) return std::nullopt;
-  return extract_entry(*text, entry);
-}
+// An entry whose picture the model does not draw yet, and the share of
+// pixels measured equal.
+struct KnownMiss {
+  const char* entry;
+  double share;
+};
 
 }  // namespace
 
@@ -232,101 +240,95 @@ TEST(FractintPicture, AJuliaSetsEscapeAtItsFirstStep) {
   }
 }
 
-// Compares the model's picture of each entry with the picture Fractint's
-// descendant drew of it: at least `least` of the pixels agree.
-void expect_pictures(
-    const std::vector<std::pair<std::string, std::string>>& pictures,
-    double least) {
+// Compares the model's picture of each entry of views.par with the picture
+// Fractint's descendant drew of it: at least `least` of the pixels agree,
+// or for a known miss, at least its measured share and not all of them.
+void expect_pictures(const std::vector<std::string>& entries, double least,
+                     const std::vector<KnownMiss>& misses = {}) {
+  const std::string par = source_path(kViews);
+  std::optional<std::string> text = read_dos_text(par);
+  ASSERT_TRUE(text) << "no " << par;
   Settings settings;
-  settings.fractint_path = source_path("../shared/corpus/frm");
-  for (const auto& [file, entry] : pictures) {
-    std::string pgm_path = source_path("../shared/fractint/pictures/" + file +
-                                       "__" + entry + ".pgm");
+  settings.fractint_path = source_path("testing/testdata");
+  settings.parameter_filename = par;
+  for (const std::string& entry : entries) {
+    std::string pgm_path = source_path(kPictures + entry + ".pgm");
     std::optional<IndexPicture> drawn = parse_pgm(read_file(pgm_path));
-    std::optional<std::string> text = shared_entry(file, entry);
-    if (!drawn || !text) {
-      GTEST_SKIP() << current_test_name() << " skipped: no " << pgm_path
-                   << " or its entry";
+    std::optional<std::string> item = extract_entry(*text, entry);
+    if (!drawn) ADD_FAILURE() << "no picture " << pgm_path;
+    if (!item) ADD_FAILURE() << "no entry " << entry << " in " << par;
+    if (!drawn || !item) continue;
+    Result<FractintView> view = entry_view(*item, settings, read_named_file);
+    if (!view.ok()) {
+      ADD_FAILURE() << entry << view.error().message;
+      continue;
     }
-    settings.parameter_filename =
-        source_path("../shared/corpus/par/" + file + ".par");
-    Result<FractintView> view = entry_view(*text, settings, read_named_file);
-    ASSERT_TRUE(view.ok()) << entry << view.error().message;
+    IndexPicture screen = screen_part(*drawn);
     double share = index_agreement(
-        view_picture(view.value(), drawn->width, drawn->height), *drawn);
-    std::printf("%-18s %.4f of the pixels equal\n", entry.c_str(), share);
-    EXPECT_GE(share, least) << entry;
+        view_picture(view.value(), screen.width, screen.height), screen);
+    auto miss =
+        std::find_if(misses.begin(), misses.end(),
+                     [&](const KnownMiss& m) { return m.entry == entry; });
+    std::printf("%-18s %.4f of the pixels equal%s\n", entry.c_str(), share,
+                miss != misses.end() ? " (a known miss)" : "");
+    if (miss == misses.end()) {
+      EXPECT_GE(share, least) << entry;
+    } else {
+      EXPECT_GE(share, miss->share) << entry;
+      EXPECT_LT(share, least) << entry << " agrees: no known miss";
+    }
   }
 }
 
-// Pictures that a Fractint descendant drew from corpus entries (the aspect
-// snap, inside=0, the default inside, Julia sets and both logmap rules'
-// releases) and from entries of ours (outside=, decomp=, potential= and a
-// Man-o-war Julia set at maxiter 1000).
+// Pictures of views of each colouring rule: inside=0, the default inside,
+// the aspect snap, a view saved as centre, magnification, rotation and
+// skew, Julia sets, both log map rules, outside=, decomp=, potential= and
+// Man-o-war Julia sets.
 TEST(FractintPicture, AgreesWithPicturesFractintDrew) {
-  expect_pictures({{"fractint-demo", "Mandel_Demo"},
-                   {"fractint-fractint", "Hypnoteyes"},
-                   {"fractint-fractint", "YinFinite"},
-                   {"id-gold-make_mig_pieces", "make_mig_00"},
-                   {"id-gold-make_mig_pieces", "make_mig_10"},
-                   {"id-radar", "Yadv"},
-                   {"options", "oreal_m"},
-                   {"options", "osumm_j"},
-                   {"options", "dec16_m"},
-                   {"options", "pot_m"},
-                   {"options", "Shell_1000"}},
-                  0.999);
+  // Fractint mirrors the rows below the real axis from those above it,
+  // which the model does not: where the axis lies between two rows, the
+  // mirrored rows are off by a fraction of a pixel.
+  const std::vector<KnownMiss> misses = {{"axis_off_grid", 0.9723}};
+  expect_pictures(
+      {"inside_zero", "julia_default", "julia_decomp_256", "snapped",
+       "turned_skewed", "axis_off_grid", "logmap_turned", "logmap_maxiter",
+       "logmap_later", "outside_real", "outside_summ_julia", "decomp_16",
+       "potential", "potential_bailout", "manowarj_deep", "manowarj_imag"},
+      0.999, misses);
 }
 
-// Pictures of formula entries of the corpus, where Fractint's periodicity
-// check takes some slowly escaping points for inside, which the model does
-// not.
+// Pictures of formula entries, where Fractint's periodicity check takes
+// some slowly escaping points for inside, which the model does not.
 TEST(FractintPicture, AgreesWithPicturesOfFormulaEntries) {
-  expect_pictures({{"id-BurningShip", "Burning_Ship"},
-                   {"id-BurningShip", "Celtic_Heart"},
-                   {"id-BurningShip", "Cubic_Buffalo"},
-                   {"id-Broken_Arches", "Broken_Arches"},
-                   {"id-example3", "ismand_demo_julia"},
-                   {"id-id", "RubberDucky"}},
+  expect_pictures({"perpendicular", "cubic_abs", "slice", "invert_julia",
+                   "goblet", "tiles", "rings"},
                   0.99);
 }
 
-// Pictures of entries of the other built-in types: one of each family that
-// the pictures hold, Newton's, the frothy basin's and an inverted view
-// among them.
+// Pictures of entries of the other built-in types: one of each family,
+// Newton's, the frothy basin's and an inverted view among them.
 TEST(FractintPicture, AgreesWithPicturesOfTheBuiltInTypes) {
-  expect_pictures({{"id-id", "Bows"},
-                   {"id-id", "Newton_6"},
-                   {"id-id", "Insectarm"},
-                   {"id-id", "Stripes"},
-                   {"id-id", "Egg"},
-                   {"id-id", "Cheshire"},
-                   {"id-id", "Mounts"},
-                   {"id-id", "EvilFrog"},
-                   {"id-example1", "daisy"},
-                   {"fractint-phoenix", "totem"}},
+  expect_pictures({"lambdafn_decomp", "newton_stripes", "barnsleyj2_decomp",
+                   "mandelfn_real", "fnfn_logmap", "spider_inverted",
+                   "fnpix_summ", "frothy_deep", "biomorph", "phoenix"},
                   0.99);
 }
 
-// Every escape-time entry of the corpus: the model draws each one (small,
-// to stay fast), and the entries whose options a pattern shows are counted.
-TEST(FractintPicture, DrawsEveryEscapeTimeEntryOfTheCorpus) {
-  std::string dir = source_path("../shared/corpus/par");
-  if (!std::filesystem::is_directory(dir)) {
-    GTEST_SKIP() << current_test_name() << " skipped: no " << dir;
-  }
-  std::vector<std::filesystem::path> files;
-  for (const auto& f : std::filesystem::directory_iterator(dir)) {
-    if (f.path().extension() == ".par") files.push_back(f.path());
-  }
-  std::sort(files.begin(), files.end());
-  int entries = 0, without_view = 0, shown = 0, without_formula = 0;
-  Settings settings;
-  settings.fractint_path = source_path("../shared/corpus/frm");
+// Every escape-time entry of the project's parameter files: the model
+// draws each one (small, to stay fast), and the entries whose options a
+// pattern shows are counted.
+TEST(FractintPicture, DrawsEveryEscapeTimeEntryOfOurFiles) {
+  const char* const kFiles[] = {kViews, "src/fractint/testdata/logmap.par",
+                                "examples/gallery.par", "examples/vtx.par"};
+  int entries = 0, without_view = 0, shown = 0;
   std::map<std::string, int> unshown;  // option name, entries using it
-  for (const std::filesystem::path& path : files) {
-    std::optional<std::string> text = read_dos_text(path.string());
-    ASSERT_TRUE(text) << path;
+  for (const char* file : kFiles) {
+    std::string path = source_path(file);
+    std::optional<std::string> text = read_dos_text(path);
+    ASSERT_TRUE(text) << "no " << path;
+    Settings settings;
+    settings.fractint_path = path.substr(0, path.rfind('/'));
+    settings.parameter_filename = path;
     for (const std::string& name : list_entries(*text)) {
       // Formulas kept in parameter files are no views.
       if (name.compare(0, 4, "frm:") == 0) continue;
@@ -342,12 +344,7 @@ TEST(FractintPicture, DrawsEveryEscapeTimeEntryOfTheCorpus) {
       }
       Result<ColoringOptions> options = read_coloring_options(items);
       ASSERT_TRUE(options.ok()) << name << options.error().message;
-      settings.parameter_filename = path.string();
       Result<FractintView> view = entry_view(*entry, settings, read_named_file);
-      if (!view.ok() && read_fractal_type(items).formula == Formula::kFormula) {
-        ++without_formula;  // in a formula file we do not have
-        continue;
-      }
       ASSERT_TRUE(view.ok()) << name << view.error().message;
       view_picture(view.value(), 64, 48);
       if (options.value().unshown.empty()) ++shown;
@@ -357,9 +354,9 @@ TEST(FractintPicture, DrawsEveryEscapeTimeEntryOfTheCorpus) {
     }
   }
   std::printf(
-      "%d escape-time entries: %d without a view, %d whose formula file we "
-      "do not have, %d with only options a pattern shows\n",
-      entries, without_view, without_formula, shown);
+      "%d escape-time entries: %d without a view, %d with only options a "
+      "pattern shows\n",
+      entries, without_view, shown);
   for (const auto& [option, count] : unshown) {
     std::printf("  %-10s in %d\n", option.c_str(), count);
   }

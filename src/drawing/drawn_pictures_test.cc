@@ -1,7 +1,9 @@
-// The drawings compared with pictures Fractint's descendant drew from corpus
-// entries at 320x240, whole picture against whole picture.
+// The drawings compared with pictures Fractint's descendant drew at 320x240
+// from the entries of testdata/drawn.par, whole picture against whole
+// picture.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <optional>
 #include <string>
 
@@ -27,23 +29,22 @@ enum class Drew {
 };
 
 struct Case {
-  const char* file;
   const char* entry;
   Drew drew;
 };
 
-// The entry `name` of the corpus file, read as the conversion reads it.
-std::optional<DrawnEntry> corpus_entry(const std::string& file,
-                                       const std::string& name, Drew drew) {
-  std::optional<std::string> text =
-      read_dos_text(source_path("../shared/corpus/par/" + file + ".par"));
-  if (!text) return std::nullopt;
-  std::optional<std::string> body = extract_entry(*text, name);
-  if (!body) return std::nullopt;
+// The entry `name` of the file's text, read as the conversion reads it; an
+// error says what is missing.
+Result<DrawnEntry> fixture_entry(const std::string& text,
+                                 const std::string& name, Drew drew) {
+  std::optional<std::string> body = extract_entry(text, name);
+  if (!body) return Error{Failure::kInputMissing, "no entry " + name};
   const fractint::Entry items = fractint::read_entry_items(name, *body);
   const fractint::Entry* entry = &items;
   std::optional<DrawnType> type = entry_drawn_type(*entry);
-  if (!type) return std::nullopt;
+  if (!type) {
+    return Error{Failure::kInputMissing, name + " is of no drawn type"};
+  }
   DrawnContext context;
   context.corners = fractint::view_corners(*entry);
   if (context.corners &&
@@ -52,43 +53,71 @@ std::optional<DrawnEntry> corpus_entry(const std::string& file,
   }
   context.maxiter = entry->maxiter.value_or(150);
   Result<ColoringOptions> options = read_coloring_options(*entry);
-  if (!options.ok()) return std::nullopt;
+  if (!options.ok()) return options.error();
   context.inside_index =
       color_rule(options.value(), context.maxiter).inside_index;
   if (drew == Drew::kFromColour2 || drew == Drew::kSnappedFromColour2) {
     context.inside_index = 2;
   }
-  Result<DrawnEntry> drawn = read_drawn_entry(*entry, *type, context);
-  if (!drawn.ok()) return std::nullopt;
-  return drawn.value();
+  return read_drawn_entry(*entry, *type, context);
 }
+
+// Pictures the drawing does not reproduce yet, with the share of equal
+// pixels measured: a share that falls fails, and so does a picture drawn
+// equal, which belongs among the cases that must stay so.
+struct KnownMiss {
+  const char* entry;
+  double share;
+};
+const KnownMiss kKnownMisses[] = {
+    // Some chaotic columns: how Fractint comes to the rate of a column is
+    // not reproduced to the last bit, and chaos shows the difference.
+    {"bifstewart_chaos", 0.9639},
+};
 
 }  // namespace
 
 TEST(DrawnPictures, EqualThePicturesFractintsDescendantDrew) {
   const Case cases[] = {
-      {"fractint-icons", "Emperors_Cloak", Drew::kAsFractint},
-      {"fractint-icons", "Halloween", Drew::kAsFractint},
-      {"fractint-cellular", "triangles", Drew::kAsFractint},
-      {"fractint-cellular", "X-mas_tree", Drew::kAsFractint},
-      {"fractint-lyapunov", "Blob1", Drew::kAsFractint},
-      {"fractint-lyapunov", "Swallow", Drew::kAsFractint},
-      {"fractint-fract18", "testbifstewart", Drew::kAsFractint},
-      {"fractint-fract19", "Chip", Drew::kFromColour2},
-      {"fractint-fractint", "The_Eye", Drew::kSnappedFromColour2},
-      {"fractint-fractint", "SeaHorse", Drew::kSnapped},
+      {"icon_star", Drew::kAsFractint},
+      {"icon_float", Drew::kAsFractint},
+      {"cellular_row", Drew::kAsFractint},
+      {"cellular_seed", Drew::kAsFractint},
+      {"lyapunov_seq", Drew::kAsFractint},
+      {"lyapunov_ab", Drew::kAsFractint},
+      {"bifstewart", Drew::kAsFractint},
+      {"bifstewart_chaos", Drew::kAsFractint},
+      {"chip", Drew::kFromColour2},
+      {"kamtorus_snapped", Drew::kSnappedFromColour2},
+      {"inverse_turned", Drew::kSnapped},
   };
+  const std::string par = source_path("src/drawing/testdata/drawn.par");
+  std::optional<std::string> text = read_dos_text(par);
+  ASSERT_TRUE(text) << "no " << par;
   for (const Case& c : cases) {
-    std::string name = std::string(c.file) + "__" + c.entry;
-    std::optional<IndexPicture> drawn = parse_pgm(
-        read_file(source_path("../shared/fractint/pictures/" + name + ".pgm")));
-    std::optional<DrawnEntry> entry = corpus_entry(c.file, c.entry, c.drew);
-    if (!drawn || !entry) GTEST_SKIP() << "no picture or entry for " << name;
-    IndexPicture ours = draw_entry(*entry, drawn->width, drawn->height);
+    std::string pgm = source_path("src/drawing/testdata/") + c.entry + ".pgm";
+    std::optional<IndexPicture> drawn = parse_pgm(read_file(pgm));
+    Result<DrawnEntry> entry = fixture_entry(*text, c.entry, c.drew);
+    if (!drawn) ADD_FAILURE() << "no picture " << pgm;
+    if (!entry.ok()) ADD_FAILURE() << entry.error().message;
+    if (!drawn || !entry.ok()) continue;
+    IndexPicture ours = draw_entry(entry.value(), drawn->width, drawn->height);
     int differ = 0;
     for (size_t k = 0; k < ours.indices.size(); ++k) {
       if (ours.indices[k] != drawn->indices[k]) ++differ;
     }
-    EXPECT_EQ(differ, 0) << name;
+    const KnownMiss* miss = nullptr;
+    for (const KnownMiss& m : kKnownMisses) {
+      if (std::string(m.entry) == c.entry) miss = &m;
+    }
+    if (!miss) {
+      EXPECT_EQ(differ, 0) << c.entry;
+      continue;
+    }
+    double share = 1 - double(differ) / ours.indices.size();
+    std::printf("%-18s %.4f of the pixels equal (a known miss)\n", c.entry,
+                share);
+    EXPECT_GE(share, miss->share) << c.entry;
+    EXPECT_GT(differ, 0) << c.entry << " is drawn equal: no known miss";
   }
 }

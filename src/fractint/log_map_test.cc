@@ -56,12 +56,13 @@ void expect_map_is_table(const LogMap& map, const std::vector<int32_t>& table,
 
 }  // namespace
 
-// Tables Fractint made for two corpus entries, every count 0 ... maxiter.
+// Tables read from Fractint's pictures of the views of testdata/logmap.par,
+// whose counts run from 1 to maxiter (testdata/logmap_table.py): a run of
+// counts from a first to a last, and the index Fractint gave each.
 TEST(LegacyLogMap, EqualsFractintsTables) {
-  std::string path = source_path("../shared/fractint/logmap_tables.csv");
+  std::string path = source_path("src/fractint/testdata/logmap_tables.csv");
   std::optional<std::string> csv = read_dos_text(path);
-  if (!csv)
-    GTEST_SKIP() << "LegacyLogMap.EqualsFractintsTables skipped: no " << path;
+  ASSERT_TRUE(csv) << "no " << path;
   std::map<std::string, std::vector<int32_t>> tables;
   std::map<std::string, std::pair<int32_t, int32_t>> items;  // logmap, maxiter
   std::istringstream lines(*csv);
@@ -74,11 +75,15 @@ TEST(LegacyLogMap, EqualsFractintsTables) {
       f.push_back(field);
     }
     ASSERT_EQ(f.size(), 6u) << line;
-    std::string entry = f[1];
-    items[entry] = {std::stoi(f[3]), std::stoi(f[2])};
+    std::string entry = f[0];
+    items[entry] = {std::stoi(f[2]), std::stoi(f[1])};
+    // Count 0 is not in the pictures: it is no escape.
     std::vector<int32_t>& table = tables[entry];
-    ASSERT_EQ(std::stoi(f[4]), static_cast<int>(table.size())) << line;
-    table.push_back(std::stoi(f[5]));
+    if (table.empty()) table.push_back(0);
+    ASSERT_EQ(std::stoi(f[3]), static_cast<int>(table.size())) << line;
+    for (int n = std::stoi(f[3]); n <= std::stoi(f[4]); ++n) {
+      table.push_back(std::stoi(f[5]));
+    }
   }
   ASSERT_EQ(tables.size(), 2u);
   for (const auto& [entry, table] : tables) {

@@ -196,99 +196,85 @@ TEST_F(FractintColors, EachFamilyOfTypesShowsFractintsPicture) {
   expect_fractint_pictures(povray_, {std::begin(cases), std::end(cases)});
 }
 
-// The text of an entry of a parameter file of ../shared; nothing when the
-// file is not beside the project.
-std::optional<std::string> shared_entry(const std::string& path,
-                                        const std::string& name) {
-  std::optional<std::string> text = read_dos_text(source_path(path));
-  if (!text) return std::nullopt;
-  return extract_entry(*text, name);
-}
+// The views measured against Fractint's pictures, with their palette and
+// formula files.
+const char kViews[] = "testing/testdata/views.par";
 
-// Our entries of every option, and the corpus entries that use them: a
-// Julia set with decomp=256, a potential with its own bailout, and the
-// Man-o-war Julia sets.
+// Our entries of every option: a Julia set with decomp=256, a potential
+// with its own bailout, and Man-o-war Julia sets.
 TEST_F(FractintColors, EntriesOfTheOptionsShowFractintsPicture) {
   struct Case {
-    const char* file;
     const char* name;
     int width, height;
   } cases[] = {
-      {"fractint/options.par", "oreal_m", 160, 120},
-      {"fractint/options.par", "osumm_j", 160, 120},
-      {"fractint/options.par", "dec16_m", 160, 120},
-      {"fractint/options.par", "pot_m", 160, 120},
-      {"fractint/options.par", "Shell_1000", 160, 120},
-      {"corpus/par/fractint-fractint.par", "Hypnoteyes2", 320, 240},
-      {"corpus/par/fractint-fractint.par", "Shell", 160, 120},
-      {"corpus/par/fractint-fractint.par", "SpiderPlant", 160, 120},
-      {"corpus/par/id-radar.par", "3dlook01", 160, 120},
+      {"outside_real", 160, 120},  {"outside_summ_julia", 160, 120},
+      {"decomp_16", 160, 120},     {"potential", 160, 120},
+      {"manowarj_deep", 160, 120}, {"julia_decomp_256", 320, 240},
+      {"manowarj_imag", 160, 120}, {"potential_bailout", 160, 120},
+  };
+  const std::string par = source_path(kViews);
+  std::optional<std::string> text = read_dos_text(par);
+  ASSERT_TRUE(text) << "no " << par;
+  const std::string folder = source_path("testing/testdata");
+  FileReader read_map = [&](const std::string& path) {
+    return read_dos_text(folder + "/" + path.substr(path.rfind('/') + 1));
   };
   std::vector<Case> all(std::begin(cases), std::end(cases));
-  const std::string maps = source_path("../shared/corpus/map");
-  FileReader read_map = [&](const std::string& path) {
-    return read_dos_text(maps + "/" + path.substr(path.rfind('/') + 1));
-  };
   std::vector<EntryAgreement> results = in_parallel(all, [&](const Case& c) {
-    std::optional<std::string> entry =
-        shared_entry("../shared/" + std::string(c.file), c.name);
-    if (!entry) return EntryAgreement{"missing", {}};
+    std::optional<std::string> entry = extract_entry(*text, c.name);
+    if (!entry) return EntryAgreement{"no entry in " + par, {}};
     Settings settings;
     settings.parameter_name = c.name;
     return entry_agreement(povray_, *entry, settings, read_map, c.width,
                            c.height);
   });
   for (size_t k = 0; k < all.size(); ++k) {
-    if (results[k].failure == "missing") {
-      GTEST_SKIP() << "no ../shared/" << all[k].file;
-    }
     const ColorAgreement& a = results[k].agreement;
     EXPECT_EQ(results[k].failure, "") << all[k].name;
-    std::printf("%-12s %.4f of %d pixels\n", all[k].name, a.share(),
+    std::printf("%-18s %.4f of %d pixels\n", all[k].name, a.share(),
                 a.compared);
     EXPECT_GE(a.share(), 0.99) << all[k].name;
     EXPECT_GT(a.compared, 200) << all[k].name;
   }
 }
 
-// Formula entries of the corpus (each kind of formula: abs() variants, an
-// if block, an inverse function of a real argument, a maxiter written out
-// in units, a log map) and of our own (a formula kept in the parameter
-// file, fn slots), each drawn as the model runs its formula.
+// Formula entries measured against Fractint's pictures (abs() of a part
+// and of a complex value, if blocks, an inverse function of a real
+// argument, a maxiter written out in units, a log map) and of the end-to-end
+// views (a formula kept in the parameter file, fn slots), each drawn as the
+// model runs its formula.
 TEST_F(FractintColors, FormulaEntriesShowFractintsPicture) {
   struct Case {
-    const char* file;  // of ../shared/corpus/par, or our views.par
+    const char* file;  // testing/testdata/views.par, or the end-to-end views
     const char* name;
   } cases[] = {
-      {"id-BurningShip", "Burning_Ship"},
-      {"id-BurningShip", "Cubic_Buffalo"},
-      {"id-example2", "TileMandel"},
-      {"id-example2", "Caverns_Of_Mongue"},
-      {"id-Broken_Arches", "Broken_Arches"},
-      {"id-id", "RubberDucky"},
-      {"views", "ship"},
-      {"views", "spin"},
+      {kViews, "perpendicular"},
+      {kViews, "cubic_abs"},
+      {kViews, "tiles"},
+      {kViews, "rings"},
+      {kViews, "slice"},
+      {kViews, "goblet"},
+      {"src/run/testdata/views.par", "ship"},
+      {"src/run/testdata/views.par", "spin"},
   };
-  const std::string corpus = source_path("../shared/corpus");
-  if (!read_dos_text(corpus + "/par/id-BurningShip.par")) {
-    GTEST_SKIP() << "no " << corpus;
-  }
-  // Palette and formula files, wherever the corpus keeps them.
+  // Palette and formula files, in the folder of either parameter file.
   FileReader read_file = [&](const std::string& path) {
     if (auto text = read_named_file(path)) return text;
     std::string name = path.substr(path.rfind('/') + 1);
-    if (auto text = read_named_file(corpus + "/map/" + name)) return text;
+    if (auto text = read_named_file(source_path("testing/testdata/" + name))) {
+      return text;
+    }
     return read_named_file(source_path("src/run/testdata/" + name));
   };
   std::vector<Case> all(std::begin(cases), std::end(cases));
   std::vector<EntryAgreement> results = in_parallel(all, [&](const Case& c) {
-    std::string file = std::string(c.file) == "views"
-                           ? source_path("src/run/testdata/views.par")
-                           : corpus + "/par/" + c.file + ".par";
-    std::optional<std::string> entry = extract_entry(*read_file(file), c.name);
-    if (!entry) return EntryAgreement{"no entry", {}};
+    std::string file = source_path(c.file);
+    std::optional<std::string> text = read_file(file);
+    if (!text) return EntryAgreement{"no " + file, {}};
+    std::optional<std::string> entry = extract_entry(*text, c.name);
+    if (!entry) return EntryAgreement{"no entry in " + file, {}};
     Settings settings;
-    settings.fractint_path = corpus + "/frm";
+    settings.fractint_path = file.substr(0, file.rfind('/'));
     settings.parameter_filename = file;
     settings.parameter_name = c.name;
     return entry_agreement(povray_, *entry, settings, read_file, 160, 120);

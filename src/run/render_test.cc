@@ -301,26 +301,19 @@ TEST_F(Render, ViewsLandOnTheWindowAsFractintShowedThem) {
   }
 }
 
-// Entries of the real parameter files beside the project, when they are
-// there: a view saved as centre, magnification, rotation and skew, and a
-// Julia set.
+// Entries whose pictures Fractint drew (testing/testdata/views.par): a view
+// saved as centre, magnification, rotation and skew, and a Julia set, each
+// with a palette file.
 TEST_F(Render, RealEntriesLandOnTheWindow) {
-  struct Entry {
-    const char* file;
-    const char* name;
-  };
-  const std::vector<Entry> entries = {
-      {"fractint-music.par", "Music_Fractal-1"},
-      {"fractint-fractint.par", "Hypnoteyes"},
-  };
+  const std::vector<const char*> entries = {"turned_skewed", "julia_default"};
+  const std::string folder = source_path("testing/testdata/");
+  std::optional<std::string> text = read_dos_text(folder + "views.par");
+  ASSERT_TRUE(text) << "no " << folder << "views.par";
   std::vector<std::string> texts;
   std::vector<ViewCase> views;
-  for (const Entry& e : entries) {
-    std::string path = source_path("../shared/corpus/par/") + e.file;
-    std::optional<std::string> text = read_dos_text(path);
-    if (!text) GTEST_SKIP() << current_test_name() << " skipped: no " << path;
-    std::optional<std::string> entry = extract_entry(*text, e.name);
-    ASSERT_TRUE(entry) << e.name;
+  for (const char* name : entries) {
+    std::optional<std::string> entry = extract_entry(*text, name);
+    ASSERT_TRUE(entry) << name;
     std::string body = *entry;
     body.pop_back();  // the closing brace; the sandbox adds its own
     texts.push_back(body);
@@ -339,11 +332,11 @@ TEST_F(Render, RealEntriesLandOnTheWindow) {
     if (palette != std::string::npos) {
       std::string name = texts[i].substr(
           palette + 8, texts[i].find_first_of(" \n", palette) - palette - 8);
-      files[name] = read_dos_text(source_path("../shared/corpus/map/") + name)
-                        .value_or("");
+      std::optional<std::string> map = read_dos_text(folder + name);
+      ASSERT_TRUE(map) << "no " << folder << name;
+      files[name] = *map;
     }
-    views.push_back(
-        {entries[i].name, texts[i].c_str(), {"nd=256"}, fractal, files});
+    views.push_back({entries[i], texts[i].c_str(), {"nd=256"}, fractal, files});
   }
   std::vector<Agreement> agreements = in_parallel(
       views,
