@@ -54,7 +54,8 @@ Result<FractintView> entry_view(const std::string& entry,
   if (read_fractal_type(items).formula != Formula::kFormula) {
     return fractint_view(entry);
   }
-  Result<FoundFormula> found = find_entry_formula(settings, items, read_file);
+  Result<FoundFormula> found =
+      find_entry_formula(fractint_folders(settings), items, read_file);
   if (!found.ok()) return found.error();
   return fractint_view(entry, &found.value().text);
 }

@@ -121,7 +121,10 @@ Result<IncludeFile> describe_drawn_entry(const fractint::Entry& entry,
                                          const Settings& settings,
                                          const FileReader& read_file,
                                          Diagnostics& notes) {
-  Result<DrawnView> view = drawn_view(settings, entry, type, read_file, notes);
+  Result<DrawnView> view = drawn_view(
+      entry, type,
+      DrawnSettings{settings.maxiter, !settings.colormap_filename.empty()},
+      fractint_folders(settings), read_file, notes);
   if (!view.ok()) return view.error();
   IncludeFile file;
   file.origin = entry_origin(settings, read_fractal_type(entry), false);
@@ -162,8 +165,9 @@ Result<Pigment> escape_time_pigment(
   if (!rule.ok()) return rule.error();
   std::optional<WrittenOrbit> written;
   if (view) {
-    Result<std::optional<WrittenOrbit>> orbit = written_orbit(
-        entry, type, rule.value(), known, corners, settings, read_file, notes);
+    Result<std::optional<WrittenOrbit>> orbit =
+        written_orbit(entry, type, rule.value(), known, corners,
+                      fractint_folders(settings), read_file, notes);
     if (!orbit.ok()) return orbit.error();
     written = std::move(orbit.value());
   }

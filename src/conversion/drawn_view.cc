@@ -9,7 +9,6 @@
 #include "fractint/type_formula.h"
 #include "fractint/type_orbit.h"
 #include "fractint/type_registry.h"
-#include "settings/paths.h"
 #include "settings/search_places.h"
 
 namespace {
@@ -34,13 +33,12 @@ std::string own_name(const std::string& name) {
 // The maps of the IFS the entry names: in its IFS file, where palettes are
 // looked for, then as ifs:NAME in the parameter file; Fractint's fern when
 // its own file is not found.
-Result<IfsMaps> entry_ifs(const Settings& settings,
+Result<IfsMaps> entry_ifs(const FractintFolders& folders,
                           const fractint::Entry& entry,
                           const FileReader& read_file, Diagnostics& notes) {
   std::string file = own_name(entry.ifsfile.value_or(kFractintIfs));
   std::string name = entry.ifs.value_or("fern");
-  std::vector<SearchPlace> places =
-      fractint_file_places(fractint_folders(settings), file, true);
+  std::vector<SearchPlace> places = fractint_file_places(folders, file, true);
   // The IFS in one file: nothing when the file or the IFS is not there.
   auto in_file =
       [&](const std::string& path,
@@ -59,7 +57,7 @@ Result<IfsMaps> entry_ifs(const Settings& settings,
     if (!maps.ok()) return maps.error();
     if (maps.value()) return std::move(*maps.value());
   }
-  auto saved = in_file(parameter_file(settings), "ifs:" + name);
+  auto saved = in_file(folders.parameter_file, "ifs:" + name);
   if (!saved.ok()) return saved.error();
   if (saved.value()) return std::move(*saved.value());
   if (lower(file) == kFractintIfs && lower(name) == "fern") {
@@ -92,14 +90,14 @@ FractalType plotted_type(const fractint::Entry& entry, DrawnType drawn) {
 }
 
 // The orbit of an escape-time entry's type, for its orbit picture.
-Result<Orbit> escape_orbit(const Settings& settings,
+Result<Orbit> escape_orbit(const FractintFolders& folders,
                            const fractint::Entry& entry, DrawnType drawn,
                            const Corners& corners, int32_t maxiter,
                            const ColorRule& rule, const FileReader& read_file,
                            Diagnostics& notes) {
   FractalType type = plotted_type(entry, drawn);
   if (type.formula == Formula::kFormula) {
-    return formula_orbit(settings, entry, corners, maxiter, read_file, notes);
+    return formula_orbit(folders, entry, corners, maxiter, read_file, notes);
   }
   TypeFormula formula = type_formula(
       read_type_entry(entry,
@@ -131,8 +129,9 @@ std::optional<DrawnType> converted_drawn_type(const fractint::Entry& entry) {
   return type;
 }
 
-Result<DrawnView> drawn_view(const Settings& settings,
-                             const fractint::Entry& entry, DrawnType type,
+Result<DrawnView> drawn_view(const fractint::Entry& entry, DrawnType type,
+                             const DrawnSettings& settings,
+                             const FractintFolders& folders,
                              const FileReader& read_file, Diagnostics& notes) {
   DrawnView view;
   view.maxiter = fractint::maxiter_in_force(entry, settings.maxiter);
@@ -143,15 +142,15 @@ Result<DrawnView> drawn_view(const Settings& settings,
   context.corners = fractint::view_corners(entry);
   context.maxiter = view.maxiter;
   context.inside_index = rule.inside_index;
-  context.palette_given = !settings.colormap_filename.empty();
+  context.palette_given = settings.palette_given;
   if (is_ifs(type)) {
-    Result<IfsMaps> maps = entry_ifs(settings, entry, read_file, notes);
+    Result<IfsMaps> maps = entry_ifs(folders, entry, read_file, notes);
     if (!maps.ok()) return maps.error();
     context.ifs_maps = std::move(maps.value());
   }
   if (type == DrawnType::kOrbits || type == DrawnType::kPopcorn) {
     Result<Orbit> orbit =
-        escape_orbit(settings, entry, type, context.corners.value_or(Corners{}),
+        escape_orbit(folders, entry, type, context.corners.value_or(Corners{}),
                      view.maxiter, rule, read_file, notes);
     if (!orbit.ok()) return orbit.error();
     context.orbit = std::move(orbit.value());

@@ -15,7 +15,7 @@
 #include "fractint/color_index.h"
 #include "fractint/drawn_types.h"
 #include "fractint/entry.h"
-#include "settings/settings.h"
+#include "settings/search_places.h"
 
 /// The drawn type of an entry that the conversion draws: a type of the
 /// drawing module, or passes=o of a type whose orbit is known.
@@ -31,14 +31,22 @@ struct DrawnView {
   std::optional<ColorRule> rule;
 };
 
+/// What reading a drawn entry takes from the settings.
+struct DrawnSettings {
+  int32_t maxiter = 0;         // mi: the iteration limit, 0 for the entry's
+  bool palette_given = false;  // cf: the palette is the user's own
+};
+
 /// Reads the entry `entry` of drawn type `type` under `settings`,
 /// finding the IFS file it names (beside the parameter file, then in `fp`,
-/// then as ifs:NAME in the parameter file) through `read_file`; or the
+/// then as ifs:NAME in the parameter file of `folders`) through
+/// `read_file`; or the
 /// error of an IFS that cannot be found or read, a parameter Fractint
 /// refuses, or a formula that cannot be used. Why the picture may differ
 /// from Fractint's is told in `notes`.
-Result<DrawnView> drawn_view(const Settings& settings,
-                             const fractint::Entry& entry, DrawnType type,
+Result<DrawnView> drawn_view(const fractint::Entry& entry, DrawnType type,
+                             const DrawnSettings& settings,
+                             const FractintFolders& folders,
                              const FileReader& read_file, Diagnostics& notes);
 
 #endif  // VINTAREX_CONVERSION_DRAWN_VIEW_H_

@@ -120,9 +120,10 @@ TEST(DrawnView, ReadsTheIfsAnEntryNamesOrSays) {
   };
   for (const Case& c : cases) {
     Diagnostics notes;
-    Result<DrawnView> view = drawn_view(
-        picture_settings(), entry_of(std::string("type=ifs ") + c.items),
-        DrawnType::kIfs, read_files, notes);
+    Result<DrawnView> view =
+        drawn_view(entry_of(std::string("type=ifs ") + c.items),
+                   DrawnType::kIfs, DrawnSettings{},
+                   fractint_folders(picture_settings()), read_files, notes);
     if (c.error) {
       ASSERT_FALSE(view.ok()) << c.items;
       EXPECT_EQ(view.error().message, c.error);
@@ -153,14 +154,14 @@ TEST(DrawnView, AParameterFractintRefusesStopsTheConversion) {
 TEST(DrawnView, ALyapunovPictureIsWrittenOutUnlessItsPixelsDependOnOrder) {
   Diagnostics notes;
   Result<DrawnView> function = drawn_view(
-      picture_settings(), entry_of("reset=1730 type=lyapunov params=5/0.5"),
-      DrawnType::kLyapunov, read_files, notes);
+      entry_of("reset=1730 type=lyapunov params=5/0.5"), DrawnType::kLyapunov,
+      DrawnSettings{}, fractint_folders(picture_settings()), read_files, notes);
   ASSERT_TRUE(function.ok());
   EXPECT_TRUE(function.value().orbit);
   EXPECT_TRUE(briefs_of(notes).empty());
-  Result<DrawnView> picture =
-      drawn_view(picture_settings(), entry_of("type=lyapunov params=5/0"),
-                 DrawnType::kLyapunov, read_files, notes);
+  Result<DrawnView> picture = drawn_view(
+      entry_of("type=lyapunov params=5/0"), DrawnType::kLyapunov,
+      DrawnSettings{}, fractint_folders(picture_settings()), read_files, notes);
   ASSERT_TRUE(picture.ok());
   EXPECT_FALSE(picture.value().orbit);
   EXPECT_EQ(briefs_of(notes),

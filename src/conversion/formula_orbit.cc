@@ -7,7 +7,6 @@
 #include "formula/parser.h"
 #include "fractint/formula_entry.h"
 #include "fractint/release.h"
-#include "settings/paths.h"
 
 namespace {
 
@@ -17,16 +16,16 @@ Error bad_formula(const std::string& message) {
 
 // Looks in each of the entry's formula files, then among the parameter
 // file's frm: entries.
-Result<FoundFormula> find_formula_of(const Settings& settings,
+Result<FoundFormula> find_formula_of(const FractintFolders& folders,
+                                     const std::string& entry_name,
                                      const FormulaEntry& entry,
                                      const FileReader& read_file) {
   if (entry.name.empty()) {
-    return bad_formula("The entry " + settings.parameter_name +
+    return bad_formula("The entry " + entry_name +
                        " of type formula has no formulaname=.");
   }
   std::vector<std::string> looked;
-  for (const std::string& path :
-       formula_paths(fractint_folders(settings), entry)) {
+  for (const std::string& path : formula_paths(folders, entry)) {
     std::optional<std::string> text = read_file(path);
     if (!text) {
       looked.push_back(path + " (not there)");
@@ -37,7 +36,7 @@ Result<FoundFormula> find_formula_of(const Settings& settings,
     }
     looked.push_back(path + " (no such formula)");
   }
-  const std::string parameters = parameter_file(settings);
+  const std::string& parameters = folders.parameter_file;
   if (std::optional<std::string> text = read_file(parameters)) {
     if (std::optional<FormulaText> found =
             find_formula(*text, "frm:" + entry.name)) {
@@ -95,17 +94,18 @@ void report_uses(const fractint::Entry& entry, const ParsedFormula& formula,
 
 }  // namespace
 
-Result<FoundFormula> find_entry_formula(const Settings& settings,
+Result<FoundFormula> find_entry_formula(const FractintFolders& folders,
                                         const fractint::Entry& entry,
                                         const FileReader& read_file) {
-  return find_formula_of(settings, read_formula_entry(entry), read_file);
+  return find_formula_of(folders, entry.name, read_formula_entry(entry),
+                         read_file);
 }
 
-Result<Orbit> formula_orbit(const Settings& settings,
+Result<Orbit> formula_orbit(const FractintFolders& folders,
                             const fractint::Entry& entry,
                             const Corners& corners, int32_t maxiter,
                             const FileReader& read_file, Diagnostics& notes) {
-  Result<FoundFormula> found = find_entry_formula(settings, entry, read_file);
+  Result<FoundFormula> found = find_entry_formula(folders, entry, read_file);
   if (!found.ok()) return found.error();
   const FoundFormula& f = found.value();
   if (!f.text.closed) {

@@ -13,7 +13,7 @@
 #include "formula/orbit.h"
 #include "fractint/corners.h"
 #include "fractint/entry.h"
-#include "settings/settings.h"
+#include "settings/search_places.h"
 
 /// A formula and the file it was found in.
 struct FoundFormula {
@@ -24,7 +24,7 @@ struct FoundFormula {
 /// The formula an entry of type=formula names: in its formula file beside
 /// the parameter file, then in `fp`, then as frm:NAME in the parameter file
 /// itself; or the error that says where it was looked for.
-Result<FoundFormula> find_entry_formula(const Settings& settings,
+Result<FoundFormula> find_entry_formula(const FractintFolders& folders,
                                         const fractint::Entry& entry,
                                         const FileReader& read_file);
 
@@ -32,7 +32,7 @@ Result<FoundFormula> find_entry_formula(const Settings& settings,
 /// `corners`, reading formula files through `read_file`; or the error that
 /// names the file, the formula, and where and why it cannot be used. What
 /// the texture cannot show as Fractint does is told in `notes`.
-Result<Orbit> formula_orbit(const Settings& settings,
+Result<Orbit> formula_orbit(const FractintFolders& folders,
                             const fractint::Entry& entry,
                             const Corners& corners, int32_t maxiter,
                             const FileReader& read_file, Diagnostics& notes);

@@ -18,12 +18,16 @@ FileReader files(std::map<std::string, std::string> texts) {
   };
 }
 
-Settings in(const std::string& fp, const std::string& pf) {
+FractintFolders in(const std::string& fp, const std::string& pf) {
   Settings s;
   s.fractint_path = fp;
   s.parameter_filename = pf;
-  s.parameter_name = "view";
-  return s;
+  return fractint_folders(s);
+}
+
+// An entry of views.par.
+fractint::Entry view_entry(const std::string& items) {
+  return entry_of(items, "view");
 }
 
 const char kMset[] = "Mset { z = pixel : z = sqr(z) + pixel, |z| <= 4 }\n";
@@ -50,7 +54,7 @@ TEST(FindEntryFormula, LooksBesideTheParameterFileThenInFpThenInIt) {
   };
   for (const Case& c : cases) {
     Result<FoundFormula> found = find_entry_formula(
-        in("frm", "/p/views.par"), entry_of(kEntry), files(c.files));
+        in("frm", "/p/views.par"), view_entry(kEntry), files(c.files));
     ASSERT_TRUE(found.ok()) << c.why;
     EXPECT_EQ(found.value().path, c.path) << c.why;
   }
@@ -91,7 +95,7 @@ TEST(FormulaOrbit, ErrorsNameTheFileTheFormulaAndThePlace) {
   for (const Case& c : cases) {
     Diagnostics notes;
     Result<Orbit> orbit =
-        formula_orbit(in("frm", "/p/views.par"), entry_of(c.entry), Corners{},
+        formula_orbit(in("frm", "/p/views.par"), view_entry(c.entry), Corners{},
                       150, files(c.files), notes);
     ASSERT_FALSE(orbit.ok()) << c.message;
     EXPECT_EQ(orbit.error().failure, Failure::kBadFormula);
@@ -103,8 +107,9 @@ TEST(FormulaOrbit, WarnsOfWhatTheTextureShowsOtherwise) {
   Diagnostics notes;
   Result<Orbit> orbit = formula_orbit(
       in("", "views.par"),
-      entry_of("type=formula formulafile=a.frm formulaname=w"), Corners{}, 150,
-      files({{"a.frm", "w { z = z*z + pixel + whitesq, |z| < 4 }"}}), notes);
+      view_entry("type=formula formulafile=a.frm formulaname=w"), Corners{},
+      150, files({{"a.frm", "w { z = z*z + pixel + whitesq, |z| < 4 }"}}),
+      notes);
   ASSERT_TRUE(orbit.ok());
   EXPECT_EQ(briefs_of(notes),
             (Messages{"formula uses whitesq", "formula without ':'",
@@ -121,8 +126,8 @@ TEST(FormulaOrbit, TheEntryGivesTheFormulasNames) {
   Diagnostics notes;
   Result<Orbit> orbit = formula_orbit(
       in("", "views.par"),
-      entry_of("type=formula formulafile=a.frm formulaname=f params=0/2 "
-               "function=ident/sin ismand=n float=y"),
+      view_entry("type=formula formulafile=a.frm formulaname=f params=0/2 "
+                 "function=ident/sin ismand=n float=y"),
       Corners{}, 150,
       files({{"a.frm",
               "f { z = fn1(pixel) + p1 * (1 - ismand) : z = z + 1, "

@@ -41,13 +41,13 @@ Result<Orbit> builtin_orbit(const TypeEntry& type, const ColorRule& rule,
 // The orbit of the entry's formula or of its built-in type.
 Result<Orbit> entry_orbit(const fractint::Entry& entry, const FractalType& type,
                           const ColorRule& rule, const TypeEntry* builtin,
-                          const Corners& corners, const Settings& settings,
+                          const Corners& corners,
+                          const FractintFolders& folders,
                           const FileReader& read_file, Diagnostics& notes) {
   if (type.formula != Formula::kFormula) {
     return builtin_orbit(*builtin, rule, notes);
   }
-  return formula_orbit(settings, entry, corners, rule.maxiter, read_file,
-                       notes);
+  return formula_orbit(folders, entry, corners, rule.maxiter, read_file, notes);
 }
 
 }  // namespace
@@ -64,13 +64,14 @@ Result<IterationPlan> checked_plan(const Orbit& orbit, const ColorRule& rule,
 Result<std::optional<WrittenOrbit>> written_orbit(
     const fractint::Entry& entry, const FractalType& type,
     const ColorRule& rule, const TypeEntry* builtin, const Corners& corners,
-    const Settings& settings, const FileReader& read_file, Diagnostics& notes) {
+    const FractintFolders& folders, const FileReader& read_file,
+    Diagnostics& notes) {
   if (rule.maxiter < 2 ||
       fractint_drawing(type, rule) != Drawing::kWrittenOut) {
     return std::optional<WrittenOrbit>{};
   }
   Result<Orbit> found = entry_orbit(entry, type, rule, builtin, corners,
-                                    settings, read_file, notes);
+                                    folders, read_file, notes);
   if (!found.ok()) return found.error();
   Orbit& orbit = found.value();
   // A formula whose orbit starts again at set counts turns the check off.
@@ -83,8 +84,7 @@ Result<std::optional<WrittenOrbit>> written_orbit(
     // orbit may fit.
     orbit.period_tolerance = 0;
   }
-  Result<IterationPlan> checked =
-      checked_plan(orbit, rule, settings.parameter_name);
+  Result<IterationPlan> checked = checked_plan(orbit, rule, entry.name);
   if (!checked.ok()) return checked.error();
   report_slow_iteration(checked.value(), rule, orbit.period_tolerance > 0,
                         notes);
