@@ -8,6 +8,7 @@
 #include <string>
 
 #include "conversion/conversion.h"
+#include "drawing/draw_entry.h"
 #include "fractint/entry_reader.h"
 #include "settings/settings_check.h"
 #include "settings/settings_reader.h"

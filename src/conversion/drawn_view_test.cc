@@ -6,6 +6,7 @@
 #include <map>
 
 #include "conversion/conversion.h"
+#include "drawing/draw_entry.h"
 #include "entry_of.h"
 #include "sandbox.h"
 

@@ -6,6 +6,9 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "drawing/entry_numbers.h"
+#include "drawing/view_3d_items.h"
+#include "drawing/view_window.h"
 #include "fractint/aspect_snap.h"
 #include "fractint/center_mag.h"
 #include "fractint/color_index.h"
@@ -23,18 +26,6 @@ constexpr double kMostLyapunovSequences = 2000;
 
 // The most params= values Fractint keeps.
 constexpr size_t kParams = 10;
-
-// A count read from a field, within what a drawing can take.
-int whole(double value) {
-  if (!(value <= 1000000)) return value > 0 ? 1000000 : 0;
-  if (value < -1000000) return -1000000;
-  return static_cast<int>(value);
-}
-
-// A field of an item of whole numbers: 0 where it is empty.
-int whole(const fractint::Field& field) {
-  return field ? whole(*field) : 0;
-}
 
 // params=: the values given and 0 after them; without the item, the type's
 // own.
@@ -63,21 +54,6 @@ bool fixed_point(const fractint::Entry& items, DrawnType type) {
 std::optional<uint32_t> read_seed(const fractint::Entry& items) {
   if (!items.rseed) return std::nullopt;
   return static_cast<uint32_t>(*items.rseed);
-}
-
-ViewWindow read_window(const fractint::Entry& items) {
-  ViewWindow window;
-  if (!items.viewwindows) return window;
-  const std::vector<fractint::Field>& parts = *items.viewwindows;
-  window.reduction = parts[0] ? *parts[0] : 4.2;
-  if (!(window.reduction >= 1 && window.reduction <= 100)) {
-    window.reduction = 4.2;
-  }
-  if (parts.size() > 1 && parts[1]) window.aspect = *parts[1];
-  if (!(window.aspect > 0 && window.aspect <= 100)) window.aspect = 0.75;
-  if (parts.size() > 3) window.width = whole(parts[3]);
-  if (parts.size() > 4) window.height = whole(parts[4]);
-  return window;
 }
 
 // The view of the entry: its corners, or the type's window; a view saved
@@ -143,36 +119,6 @@ std::array<RealFunction, 4> read_functions(const fractint::Entry& items,
   std::array<RealFunction, 4> functions;
   for (int k = 0; k < 4; ++k) functions[k] = real_function(slots[k], release);
   return functions;
-}
-
-View3d read_view_3d(const fractint::Entry& items,
-                    std::vector<std::string>& warnings) {
-  View3d view;
-  auto ints = [&](const std::optional<std::vector<fractint::Field>>& value,
-                  int* out, size_t count) {
-    if (!value) return;
-    for (size_t k = 0; k < value->size() && k < count; ++k) {
-      if ((*value)[k]) out[k] = whole((*value)[k]);
-    }
-  };
-  ints(items.rotation, view.rotation.data(), 3);
-  ints(items.perspective, &view.perspective, 1);
-  int shift[2] = {0, 0}, adjust[2] = {0, 0};
-  ints(items.xyshift, shift, 2);
-  ints(items.xyadjust, adjust, 2);
-  view.x_shift = shift[0];
-  view.y_shift = shift[1];
-  view.x_adjust = adjust[0];
-  view.y_adjust = adjust[1];
-  ints(items.stereo, &view.stereo, 1);
-  ints(items.interocular, &view.interocular, 1);
-  ints(items.converge, &view.converge, 1);
-  ints(items.crop, view.crop.data(), 4);
-  if (view.stereo != 0 && view.stereo != 2) {
-    warnings.push_back("stereo=" + std::to_string(view.stereo) +
-                       " drawn as one image");
-  }
-  return view;
 }
 
 // The value `table` gives `type`, or `otherwise`.
@@ -611,11 +557,6 @@ struct Reader {
   }
 };
 
-// Colours 0 to 255 hold any index a drawing gives.
-int clamp_size(int value) {
-  return value < 2 ? 2 : value;
-}
-
 }  // namespace
 
 Result<DrawnEntry> read_drawn_entry(const fractint::Entry& items,
@@ -641,88 +582,5 @@ Result<DrawnEntry> read_drawn_entry(const fractint::Entry& items,
 }
 
 std::pair<int, int> drawn_size(const DrawnEntry& entry, int width, int height) {
-  const ViewWindow& w = entry.window;
-  if (w.reduction == 0) return {width, height};
-  int x = w.width, y = w.height;
-  if (x <= 0) {
-    if (w.aspect <= 0.75) {
-      x = static_cast<int>(width / w.reduction + 0.5);
-    } else {
-      int rows = static_cast<int>(height / w.reduction + 0.5);
-      x = static_cast<int>(rows * 0.75 / w.aspect * width / height + 0.5);
-    }
-  }
-  if (y <= 0) {
-    y = static_cast<int>(x * w.aspect * height / width / 0.75 + 0.5);
-  }
-  x = x > width ? width : x;
-  y = y > height ? height : y;
-  return {clamp_size(x), clamp_size(y)};
-}
-
-namespace {
-
-struct Drawer {
-  const DrawnEntry& entry;
-  int width, height;
-
-  IndexPicture operator()(const IconRun& run) const {
-    if (run.view_3d) {
-      return draw_icon_3d(run.params, *run.view_3d, entry.corners, run.maxiter,
-                          width, height);
-    }
-    return draw_icon(run.params, entry.corners, run.maxiter, width, height);
-  }
-  IndexPicture operator()(const CellularRun& run) const {
-    Result<IndexPicture> picture = draw_cellular(run, width, height);
-    return picture.ok() ? picture.value() : blank_picture(width, height);
-  }
-  IndexPicture operator()(const LyapunovRun& run) const {
-    return draw_lyapunov(run, entry.corners, width, height);
-  }
-  IndexPicture operator()(const BifurcationRun& run) const {
-    return draw_bifurcation(run, entry.corners, width, height);
-  }
-  IndexPicture operator()(const PlaneMapRun& run) const {
-    return draw_plane_map(run, entry.corners, width, height);
-  }
-  IndexPicture operator()(const KamtorusRun& run) const {
-    if (run.view_3d) {
-      return draw_kamtorus_3d(run.params, *run.view_3d, entry.corners, width,
-                              height);
-    }
-    return draw_kamtorus(run.params, run.start_color, entry.corners, width,
-                         height);
-  }
-  IndexPicture operator()(const IfsRun& run) const {
-    return draw_ifs(run, entry.corners, width, height);
-  }
-  IndexPicture operator()(InverseJuliaRun run) const {
-    // Every pixel may take its most hits, each spawning two points; a
-    // view that misses the set ends after as many steps again.
-    run.most_steps =
-        int64_t{width} * height * (run.most_hits + 1) * 16 + (int64_t{1} << 20);
-    return draw_inverse_julia(run, entry.corners, width, height);
-  }
-  IndexPicture operator()(const OrbitPictureRun& run) const {
-    return draw_orbit_picture(run, entry.corners, width, height);
-  }
-  IndexPicture operator()(const AntRun& run) const {
-    return draw_ant(run, width, height);
-  }
-  IndexPicture operator()(const PlasmaRun& run) const {
-    return draw_plasma(run, width, height);
-  }
-  IndexPicture operator()(const MandelcloudRun& run) const {
-    return draw_mandelcloud(run, entry.corners, width, height);
-  }
-  IndexPicture operator()(const SpaceMapRun& run) const {
-    return draw_space_map(run, entry.corners, width, height);
-  }
-};
-
-}  // namespace
-
-IndexPicture draw_entry(const DrawnEntry& entry, int width, int height) {
-  return std::visit(Drawer{entry, width, height}, entry.run);
+  return window_size(entry.window, width, height);
 }

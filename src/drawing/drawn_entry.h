@@ -26,6 +26,7 @@
 #include "drawing/plane_maps.h"
 #include "drawing/plasma.h"
 #include "drawing/space_maps.h"
+#include "drawing/view_window.h"
 #include "formula/orbit.h"
 #include "fractint/corners.h"
 #include "fractint/drawn_types.h"
@@ -62,13 +63,6 @@ using DrawnRun =
                  KamtorusRun, IfsRun, InverseJuliaRun, OrbitPictureRun, AntRun,
                  PlasmaRun, MandelcloudRun, SpaceMapRun>;
 
-/// Fractint's viewwindows=: a picture smaller than the screen.
-struct ViewWindow {
-  double reduction = 0;       // 0: none
-  double aspect = 0.75;       // height over width
-  int width = 0, height = 0;  // given sizes; 0: from the reduction
-};
-
 /// A drawn entry, ready to be drawn at any size.
 struct DrawnEntry {
   DrawnType type = DrawnType::kIcons;
@@ -90,8 +84,5 @@ Result<DrawnEntry> read_drawn_entry(const fractint::Entry& entry,
 /// The size of the picture on a screen of width x height: the screen's, or
 /// that of the entry's view window.
 std::pair<int, int> drawn_size(const DrawnEntry& entry, int width, int height);
-
-/// The picture of the entry at width x height (both at least 2).
-IndexPicture draw_entry(const DrawnEntry& entry, int width, int height);
 
 #endif  // VINTAREX_DRAWING_DRAWN_ENTRY_H_

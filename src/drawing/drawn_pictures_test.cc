@@ -8,6 +8,7 @@
 #include <string>
 
 #include "base/text_file.h"
+#include "drawing/draw_entry.h"
 #include "drawing/drawn_entry.h"
 #include "fractint/aspect_snap.h"
 #include "fractint/color_index.h"

@@ -1,5 +1,6 @@
 #include "output/picture_pigment.h"
 
+#include "drawing/draw_entry.h"
 #include "output/contact_sheet.h"
 #include "output/number_format.h"
 #include "output/png_file.h"

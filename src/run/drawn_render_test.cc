@@ -13,6 +13,7 @@
 
 #include "base/text_file.h"
 #include "conversion/conversion.h"
+#include "drawing/draw_entry.h"
 #include "drawing/lyapunov.h"
 #include "fractint/aspect_snap.h"
 #include "fractint/entry_reader.h"

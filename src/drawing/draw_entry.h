@@ -1,0 +1,11 @@
+// Drawing an entry of a drawn type: its family's engine at a size.
+#ifndef VINTAREX_DRAWING_DRAW_ENTRY_H_
+#define VINTAREX_DRAWING_DRAW_ENTRY_H_
+
+#include "drawing/drawn_entry.h"
+#include "drawing/index_picture.h"
+
+/// The picture of the entry at width x height (both at least 2).
+IndexPicture draw_entry(const DrawnEntry& entry, int width, int height);
+
+#endif  // VINTAREX_DRAWING_DRAW_ENTRY_H_
