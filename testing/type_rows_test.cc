@@ -1,5 +1,5 @@
 // The table's rows of the escape-time types that no picture of Fractint's
-// covers, against their start, step and stop as types.md gives them,
+// covers, against their start, step and stop as Fractint's types are described,
 // written here by hand apart from the table.
 #include <gtest/gtest.h>
 
@@ -37,7 +37,7 @@ struct HandOrbit {
   int32_t colour = -1;  // a count of the type's own at its stop, else -1
 };
 
-// A row of the table as types.md describes it, apart from the table.
+// A row of the table as Fractint's types are described, apart from the table.
 struct HandRow {
   const char* items;
   std::function<HandOrbit(Z pixel, const Params& p)> start;
@@ -299,7 +299,7 @@ Z fn_cosh(const Z& z) {
 }  // namespace
 
 // Rows of the table that no picture of Fractint's covers, against their
-// start, step and stop as types.md gives them, written here apart from the
+// start, step and stop as Fractint's types are described, written here apart from the
 // table, on a grid of points where some orbits stop and some do not: the
 // count and the final z agree. Where a type colours by a count of its own
 // (the basins, escher_julia, circle) the count compared is that colour.
@@ -448,7 +448,7 @@ TEST(FractintEscape, RowsWithoutAPictureFollowTheirStepsAsWritten) {
       {"type=halley params=1.5/0.8/0.001", julia_start, halley, 0, 8},
       // The test is of the z a step starts from, with the smaller pixel
       // step of the view on a screen of 640 by 480 (the table's
-      // assumption: types.md does not say which screen).
+      // assumption: the description does not say which screen).
       {"type=unity", julia_start,
        [](HandOrbit& o, const Params&) {
          const double pixel_step = std::min(4.0 / 639, 3.0 / 479);

@@ -222,8 +222,8 @@ TEST(DrawnView, TypesDrawnFromTheirDescriptionWarnSo) {
     EXPECT_GT(drawn, 20u) << type;
     EXPECT_FALSE(report.exact) << type;
     EXPECT_EQ(briefs_of(report.diagnostics),
-              Messages{"drawn from the type's description, not compared with "
-                       "a picture of Fractint's"})
+              Messages{"drawn from the type's published equations: "
+                       "Fractint's picture may differ"})
         << type;
   }
 }

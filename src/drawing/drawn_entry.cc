@@ -277,11 +277,12 @@ struct Reader {
     return Error{Failure::kUnusableValue, "\nNo orbit to plot was given.\n"};
   }
 
-  // No picture of Fractint's was at hand for these types.
+  // Types drawn from their published equations, whose pictures may differ
+  // from Fractint's in ways the equations do not say.
   void described() {
     warnings().push_back(
-        "drawn from the type's description, not compared with a picture of "
-        "Fractint's");
+        "drawn from the type's published equations: Fractint's picture may "
+        "differ");
   }
 
   Result<DrawnRun> space() {

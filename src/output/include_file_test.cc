@@ -17,7 +17,7 @@ ColorMapNode node(int row, float r, float g, float b) {
   return ColorMapNode{static_cast<float>((row - 1) / 255.0), Rgb{r, g, b}};
 }
 
-// The made-up run of the format's worked example: entry vtx01 of vtx.par,
+// A made-up run: entry vtx01 of vtx.par,
 // encoded colours, five nodes at the bound 4, a rotated view.
 IncludeFile worked_example() {
   IncludeFile file;

@@ -31,8 +31,8 @@ std::optional<double> arctan(double x2, double y2, double x1, double y1) {
 Result<Placement> calculate_transformation(Corners c, const Settings& settings,
                                            int32_t maxiter) {
   Placement p;
-  // The 32-bit sum of the C original; computed wide so that it cannot
-  // overflow, then wrapped as the 32-bit sum would be.
+  // The sum in 32 bits, as the frequency has always been computed; taken
+  // wide so that it cannot overflow, then wrapped as the 32-bit sum is.
   int32_t iterations = static_cast<int32_t>(
       static_cast<uint32_t>(static_cast<int64_t>(maxiter) + 1));
   p.frequency = static_cast<double>(iterations) / kMaxColors;

@@ -57,7 +57,7 @@ Result<FileBatch> single_run_files(const Settings& settings,
   return files;
 }
 
-// The command as it was specified: settings only, with the options of the
+// The key=value form: settings only, with the options of the
 // FILE.par form that mean a setting or where the output goes.
 int run_settings_form(const CommandLine& line, const std::string& start_time,
                       std::FILE* out, std::FILE* err) {

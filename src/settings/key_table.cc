@@ -51,7 +51,7 @@ struct Store {
   }
   std::optional<ValueProblem> operator()(bool Settings::*field) const {
     if (row.reading == Reading::kInteger) {
-      // A flag read as a number keeps the 16 bits of the original's field.
+      // A flag read as a number keeps 16 bits, as it always has.
       int16_t number = 0;
       auto problem = store_integer(number);
       if (!problem || problem->used) settings.*field = number != 0;
