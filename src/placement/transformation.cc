@@ -100,9 +100,10 @@ Result<Placement> calculate_transformation(Corners c, const Settings& settings,
 }
 
 Placement for_julia_counts(Placement placement, int32_t maxiter) {
-  // A limit below 1 leaves no count to place (and 0 nothing to divide by):
-  // the placement stays as for the Mandelbrot set.
-  if (maxiter < 1) return placement;
+  // A limit of 0 leaves nothing to divide by: the placement stays as for
+  // the Mandelbrot set. Any other limit, a negative one as mi= may give
+  // included, shifts as the Mandelbrot set's frequency follows any limit.
+  if (maxiter == 0) return placement;
   // POV-Ray's value is count / maxiter * frequency + phase: count c (and 0)
   // must land in row c, from (c - 1) / 255 up to c / 255.
   double m = maxiter;

@@ -28,7 +28,7 @@ Result<Placement> calculate_transformation(Corners corners,
 /// than Fractint does, and a point escaping at its first step counts as
 /// Fractint's first: the slope stays half a step per `maxiter` below one row
 /// per count, so every count up to `maxiter` lands in its row, wrapping
-/// included. A `maxiter` below 1 leaves `placement` as it is.
+/// included. A `maxiter` of 0 leaves `placement` as it is.
 Placement for_julia_counts(Placement placement, int32_t maxiter);
 
 #endif  // VINTAREX_PLACEMENT_TRANSFORMATION_H_

@@ -172,12 +172,14 @@ TEST(ForJuliaCounts, EveryCountLandsInItsOwnRow) {
       EXPECT_EQ(row, fractint) << maxiter << " " << count;
     }
   }
-  // No count to place: the placement stays as it is, and finite.
+  // Nothing to divide by: the placement stays as it is, and finite.
   Placement plain;
   plain.frequency = 1.0 / 255;
-  for (int32_t maxiter : {0, -5}) {
-    Placement p = for_julia_counts(plain, maxiter);
-    EXPECT_EQ(p.frequency, plain.frequency) << maxiter;
-    EXPECT_EQ(p.phase, 0) << maxiter;
-  }
+  Placement p = for_julia_counts(plain, 0);
+  EXPECT_EQ(p.frequency, plain.frequency);
+  EXPECT_EQ(p.phase, 0);
+  // A negative limit, which mi= may set, keeps the half-count shift.
+  p = for_julia_counts(plain, -5);
+  EXPECT_DOUBLE_EQ(p.frequency, -5.5 / 255);
+  EXPECT_DOUBLE_EQ(p.phase, 1 / (4.0 * 255 * -5));
 }
