@@ -272,3 +272,25 @@ TEST(DrawnView, AnIfsOfMapsOfSpaceIsSeenIn3d) {
   EXPECT_GE(right_of_2, left_of_3);
   EXPECT_GE(top_of_2, bottom_of_3);
 }
+
+TEST(DrawnView, APictureNamesThePaletteItsColoursComeFrom) {
+  struct Case {
+    const char* items;
+    const char* line;
+  } cases[] = {
+      // Plasma sets its own palette where the entry names none.
+      {"type=plasma params=2/0/4567",
+       "//      Colors of the picture: Fractint's plasma palette\n"},
+      {"type=plasma params=2/0/4567 colors=000<254>zzz",
+       "//      Colors of the picture converted from parameter data\n"},
+      {"type=icons params=-2.7/5/1.5/1/0/6 corners=-1/1/-0.75/0.75",
+       "//      Colors of the picture: Fractint's default palette\n"},
+  };
+  for (const Case& c : cases) {
+    ConversionReport report = convert_text(c.items, picture_settings());
+    ASSERT_TRUE(report.result.ok()) << c.items;
+    EXPECT_NE(report.result.value().text.find(c.line), std::string::npos)
+        << c.items << "\n"
+        << report.result.value().text;
+  }
+}

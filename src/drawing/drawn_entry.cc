@@ -523,6 +523,7 @@ struct Reader {
       Palette palette = plasma_palette();
       for (int k = 0; k < 256; ++k)
         entry.palette_colors.push_back({k, palette[k]});
+      entry.own_palette = "Fractint's plasma palette";
     }
     return DrawnRun{run};
   }

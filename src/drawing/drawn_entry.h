@@ -71,6 +71,9 @@ struct DrawnEntry {
   DrawnRun run;
   // Palette colours the type sets, by index, over the entry's.
   std::vector<std::pair<int, Rgb>> palette_colors;
+  // The name of the palette the type sets whole in place of the entry's,
+  // as the include file names its colours; empty where it sets none.
+  std::string own_palette;
   // Why the picture may differ from Fractint's, a few words each.
   std::vector<std::string> warnings;
 };

@@ -128,7 +128,11 @@ std::string colour_origin(const IncludeFile& file, Numbers& numbers) {
   std::string text;
   const char* what =
       shown_picture(file) ? "Colors of the picture" : "Color Map";
-  if (std::holds_alternative<EncodedColors>(file.colors)) {
+  const PictureFile* picture = shown_picture(file);
+  if (picture && !picture->entry.own_palette.empty()) {
+    text = "//      " + std::string(what) + ": " + picture->entry.own_palette +
+           "\n";
+  } else if (std::holds_alternative<EncodedColors>(file.colors)) {
     text = "//      " + std::string(what) + " converted from parameter data\n";
   } else if (std::holds_alternative<DefaultPalette>(file.colors)) {
     text = "//      " + std::string(what) + ": Fractint's default palette\n";
