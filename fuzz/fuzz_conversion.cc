@@ -85,7 +85,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                                     "Thu Nov 21 15:09:26 1991\n");
   if (report.result.ok()) {
     check_include_text(report.result.value().text,
-                       s.node_limit.value_or(s.fc_flag ? 256 : 20));
+                       s.node_limit.value_or(s.fractint_colors ? 256 : 20));
     draw_small(report.result.value().file,
                fractint::maxiter_in_force(view, s.maxiter));
   }

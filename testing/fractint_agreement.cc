@@ -72,7 +72,7 @@ EntryAgreement entry_agreement(const std::string& povray,
       read_coloring_options(items).value().unshown;
   if (!unshown.empty()) return {"passed over: not carried: " + unshown[0], {}};
   Settings settings = base;
-  settings.fc_flag = true;
+  settings.fractint_colors = true;
   settings.pov_texture_name = "view";
   ConversionReport report =
       convert(settings, derive_output_names(settings), items, read_file, "\n");

@@ -27,7 +27,7 @@ constexpr int kGap = 8;
 Picture render(const std::string& povray, const std::string& entry,
                const FileReader& read, bool fc) {
   Settings settings;
-  settings.fc_flag = fc;
+  settings.fractint_colors = fc;
   settings.pov_texture_name = "view";
   if (!fc) settings.node_limit = 256;  // the usual texture at its best
   ConversionReport report = convert(settings, derive_output_names(settings),
@@ -79,7 +79,7 @@ int main(int argc, char** argv) {
   };
   std::string povray = find_povray();
   Settings settings;
-  settings.fc_flag = true;
+  settings.fractint_colors = true;
   Messages ignored;
   ColorSource source = entry_color_source(settings, entry, ignored);
   Palette palette = load_palette(source, read, ignored).value();

@@ -108,7 +108,7 @@ MapRows map_rows(const Palette& palette, MapLayout layout) {
 ReductionLimits reduction_limits(const Settings& settings) {
   return ReductionLimits{settings.maxerrmin, settings.top,
                          settings.node_limit.value_or(kDefaultNodeLimit),
-                         settings.cc_flag};
+                         settings.trace_reduction};
 }
 
 SpanTest test_interval(const MapRows& rows, int start, int end, float maxerr,

@@ -169,7 +169,7 @@ TEST(MakeColormap, SettingsShapeThePasses) {
 
 TEST(MakeColormap, DiagnosticLinesWithCc) {
   Settings settings;
-  settings.cc_flag = true;
+  settings.trace_reduction = true;
   Reduction r = reduce(grey_palette([](int) { return 8.0f; }), settings);
   std::string expected =
       "\nDecoding Fractint color map."
@@ -201,7 +201,7 @@ TEST(MakeColormap, ShortcutsDoNotChangeTheMap) {
   // The trace only reports what a run in full does.
   Palette palette = noisy_palette(1, 6);
   Settings loud;
-  loud.cc_flag = true;
+  loud.trace_reduction = true;
   Messages messages;
   EXPECT_EQ(node_rows(make_colormap(palette, loud, messages)),
             node_rows(make_colormap(palette, Settings{}, messages)));

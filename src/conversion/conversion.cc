@@ -24,7 +24,7 @@ constexpr int kIndexedNodeLimit = 256;
 // Fractint's colours an exact map as far as the node limit allows.
 ReductionLimits colour_map_limits(const Settings& settings) {
   ReductionLimits limits = reduction_limits(settings);
-  if (settings.fc_flag) {
+  if (settings.fractint_colors) {
     limits.first_bound = 0;
     limits.node_limit = settings.node_limit.value_or(kIndexedNodeLimit);
   }
@@ -36,13 +36,13 @@ Result<ColorMap> settings_colour_map(const ColorSource& source,
                                      const Settings& settings,
                                      const FileReader& read_palette,
                                      Diagnostics& notes) {
-  return colour_map_of(source, colour_map_limits(settings), settings.fc_flag,
-                       read_palette, notes);
+  return colour_map_of(source, colour_map_limits(settings),
+                       settings.fractint_colors, read_palette, notes);
 }
 
 // Warns that ff and ph have no part in Fractint's colours.
 void report_unused_settings(const Settings& settings, Diagnostics& notes) {
-  if (settings.fc_flag &&
+  if (settings.fractint_colors &&
       (settings.frequency_factor != 1.0f || settings.phase != 0.0f)) {
     tell(notes,
          "\nff and ph do not apply with fc=y: every count keeps Fractint's "
@@ -151,7 +151,7 @@ Result<Pigment> escape_time_pigment(
     const fractint::Entry& entry, const FractalType& type, int32_t maxiter,
     const std::optional<Corners>& view, const Corners& corners,
     const Settings& settings, const FileReader& read_file, Diagnostics& notes) {
-  if (!settings.fc_flag)
+  if (!settings.fractint_colors)
     return Pigment{ClassicPigment{pov_pattern(type, maxiter)}};
   std::optional<TypeEntry> builtin;
   if (type.formula != Formula::kFormula) {
@@ -178,13 +178,13 @@ Result<Pigment> escape_time_pigment(
 // type the pigment cannot draw.
 FractalType drawn_fractal_type(const fractint::Entry& entry,
                                const Settings& settings, Diagnostics& notes) {
-  FractalType type = get_fractal_type(entry, settings.fc_flag, notes);
-  if (!settings.fc_flag) type.pattern = classic_pattern(type);
+  FractalType type = get_fractal_type(entry, settings.fractint_colors, notes);
+  if (!settings.fractint_colors) type.pattern = classic_pattern(type);
   if (type.pattern == Pattern::kOther &&
-      !(settings.fc_flag && type.formula != Formula::kNone)) {
+      !(settings.fractint_colors && type.formula != Formula::kNone)) {
     differs(notes, "type " + type.name + " drawn as the Mandelbrot set");
   }
-  if (settings.fc_flag) {
+  if (settings.fractint_colors) {
     // Fractint's own parameters: the type's defaults without params=.
     type.julia_re = type.params[0];
     type.julia_im = type.params[1];
@@ -196,7 +196,7 @@ Result<IncludeFile> describe_entry(const fractint::Entry& entry,
                                    const Settings& settings,
                                    const FileReader& read_palette,
                                    Diagnostics& notes) {
-  if (settings.fc_flag) {
+  if (settings.fractint_colors) {
     if (std::optional<DrawnType> type = converted_drawn_type(entry)) {
       return describe_drawn_entry(entry, *type, settings, read_palette, notes);
     }
@@ -208,14 +208,14 @@ Result<IncludeFile> describe_entry(const fractint::Entry& entry,
                     settings.parameter_name);
   }
   const FractalType type = drawn_fractal_type(entry, settings, notes);
-  file.origin = entry_origin(settings, type, settings.fc_flag);
+  file.origin = entry_origin(settings, type, settings.fractint_colors);
   const int32_t maxiter = fractint::maxiter_in_force(entry, settings.maxiter);
   // An entry without corners has been reported, and its palette reduced all
   // the same; placing its view then fails on corners that are all 0, for
   // want of a bottom edge.
   Corners corners = view.value_or(Corners{});
   // Fractint draws a nearly 4:3 view at exactly 4:3.
-  if (settings.fc_flag && view) corners = snap_aspect(corners);
+  if (settings.fractint_colors && view) corners = snap_aspect(corners);
   Result<Pigment> pigment = escape_time_pigment(
       entry, type, maxiter, view, corners, settings, read_palette, notes);
   if (!pigment.ok()) return pigment.error();
@@ -230,11 +230,12 @@ Result<IncludeFile> describe_entry(const fractint::Entry& entry,
       calculate_transformation(corners, settings, maxiter);
   if (!placement.ok()) return placement.error();
   file.placement = placement.value();
-  if (!settings.fc_flag && type.pattern == Pattern::kJulia &&
+  if (!settings.fractint_colors && type.pattern == Pattern::kJulia &&
       type.exponent == 2) {
     file.placement = for_julia_counts(file.placement, maxiter);
   }
-  if (!settings.fc_flag) hint_fractint_colours(entry, file.color_map, notes);
+  if (!settings.fractint_colors)
+    hint_fractint_colours(entry, file.color_map, notes);
   return file;
 }
 
@@ -245,7 +246,7 @@ Result<IncludeFile> describe_manual_view(const ManualView& view,
   IncludeFile file;
   file.origin = view;
   const int32_t maxiter = manual_view_maxiter(settings);
-  if (settings.fc_flag) {
+  if (settings.fractint_colors) {
     file.pigment = fractint_pigment(
         FractalType{}, color_rule(ColoringOptions{}, maxiter), std::nullopt);
   } else {
@@ -264,8 +265,8 @@ Result<IncludeFile> describe_manual_view(const ManualView& view,
 // The layout of the include text the settings ask for.
 IncludeStyle include_style(const Settings& settings) {
   IncludeStyle style;
-  style.header = settings.ih_flag;
-  style.colormap_inside = settings.ce_flag;
+  style.header = settings.write_header;
+  style.colormap_inside = settings.colormap_inside;
   style.phase = settings.phase;
   style.frequency_factor = settings.frequency_factor;
   style.xwindow = settings.xwindow;
@@ -319,6 +320,7 @@ ConversionReport convert(const Settings& settings, const OutputNames& names,
   Diagnostics notes;
   Result<Conversion> result =
       convert_view(settings, names, view, read_palette, start_time, notes);
-  const bool exact = settings.fc_flag && result.ok() && !any_differs(notes);
+  const bool exact =
+      settings.fractint_colors && result.ok() && !any_differs(notes);
   return ConversionReport{std::move(notes), std::move(result), exact};
 }

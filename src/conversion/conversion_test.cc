@@ -151,7 +151,7 @@ TEST(LoadPalette, ReadsTheSourceItNames) {
 
 TEST(Convert, FractintColoursNameWhatTheyLeaveOut) {
   Settings s;
-  s.fc_flag = true;
+  s.fractint_colors = true;
   s.frequency_factor = 2;
   ConversionReport report = convert_entry(
       "corners=-2/1/-1.2/1.2 inside=bof60 outside=tdis colors=000<254>zzz", s);
@@ -171,7 +171,7 @@ TEST(Convert, FractintColoursNameWhatTheyLeaveOut) {
 
 TEST(Convert, FractintColoursDrawTheManOWarTypesAndNameASlowOrbit) {
   Settings s;
-  s.fc_flag = true;
+  s.fractint_colors = true;
   ConversionReport report = convert_entry(
       "type=manowarj corners=-2/1/-1.2/1.2 colors=000<254>zzz", s);
   ASSERT_TRUE(report.result.ok()) << report.result.error().message;
@@ -205,7 +205,7 @@ TEST(Convert, FractintColoursDrawTheManOWarTypesAndNameASlowOrbit) {
 // Fractint is named, and any other type is drawn as the Mandelbrot set.
 TEST(Convert, FractintColoursDrawEachTypeAndNameWhatDiffers) {
   Settings s;
-  s.fc_flag = true;
+  s.fractint_colors = true;
   struct Case {
     const char* items;
     Messages warnings;
@@ -241,7 +241,7 @@ TEST(Convert, FractintColoursDrawEachTypeAndNameWhatDiffers) {
 // unless the entry turns Fractint's periodicity check off.
 TEST(Convert, FractintColoursStopAnOrbitThatComesBackUnlessTheEntrySaysNot) {
   Settings s;
-  s.fc_flag = true;
+  s.fractint_colors = true;
   const struct {
     const char* items;
     bool checks;
@@ -287,7 +287,7 @@ TEST(Convert, FractintColoursDropThePeriodCheckWhereItDoesNotFit) {
                  : std::nullopt;
     };
     Settings s;
-    s.fc_flag = true;
+    s.fractint_colors = true;
     s.fractint_path = "fr";
     ConversionReport report =
         convert(s, derive_output_names(s),
@@ -305,7 +305,7 @@ TEST(Convert, FractintColoursDropThePeriodCheckWhereItDoesNotFit) {
 
 TEST(Convert, FractintColoursRefuseValuesTheyCannotRead) {
   Settings s;
-  s.fc_flag = true;
+  s.fractint_colors = true;
   ConversionReport report =
       convert_entry("corners=-2/1/-1/1 logmap=maybe colors=@grey", s);
   ASSERT_FALSE(report.result.ok());
@@ -322,7 +322,7 @@ TEST(Convert, FractintColoursSnapANearly4To3View) {
   Settings s;
   s.fractint_path = "fr";
   ConversionReport usual = convert_entry(entry, s);
-  s.fc_flag = true;
+  s.fractint_colors = true;
   ConversionReport fractint = convert_entry(entry, s);
   ASSERT_TRUE(usual.result.ok() && fractint.result.ok());
   EXPECT_DOUBLE_EQ(usual.result.value().file.placement.xscale, 2 / 3.03);
@@ -344,7 +344,7 @@ TEST(Convert, WithoutFcAnEntryFractintColoursOtherwiseSaysSo) {
   };
   for (const Case& c : cases) {
     Settings s;
-    s.fc_flag = c.fc;
+    s.fractint_colors = c.fc;
     ConversionReport report = convert_entry(
         std::string("corners=-2/1/-1/1 colors=000<254>zzz") + c.items, s);
     ASSERT_TRUE(report.result.ok()) << c.items;
@@ -395,7 +395,7 @@ TEST(Convert, WarningsSayInBriefWhatTheTextureShowsOtherwise) {
   };
   for (const Case& c : cases) {
     Settings s;
-    s.fc_flag = c.fc;
+    s.fractint_colors = c.fc;
     ConversionReport report =
         convert_entry(std::string("corners=-2/1/-1/1 ") + c.items, s);
     ASSERT_TRUE(report.result.ok()) << c.items;

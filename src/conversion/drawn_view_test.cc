@@ -34,7 +34,7 @@ std::optional<std::string> read_files(const std::string& path) {
 
 Settings picture_settings() {
   Settings s;
-  s.fc_flag = true;
+  s.fractint_colors = true;
   s.parameter_filename = "par/v.par";
   s.parameter_name = "v";
   s.image_size = ImageSize{64, 48};
@@ -90,7 +90,7 @@ TEST(DrawnView, ADrawnTypeIsAPictureOnlyWithFractintsColours) {
             std::string::npos);
   // The usual texture draws the Mandelbrot set instead, as before.
   Settings classic = picture_settings();
-  classic.fc_flag = false;
+  classic.fractint_colors = false;
   ConversionReport plain = convert_text(icon, classic);
   ASSERT_TRUE(plain.result.ok());
   EXPECT_FALSE(shown_picture(plain.result.value().file));

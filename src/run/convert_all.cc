@@ -108,7 +108,7 @@ std::optional<Error> write_last(const Context& ctx,
   if (ctx.run.whole_file) {
     add_contact_sheet(files, ctx.settings, sheet_path, ctx.tiles);
   }
-  if (ctx.settings.wt_flag) {
+  if (ctx.settings.write_vintarex_inc) {
     add_vintarex_inc(files, ctx.settings, ctx.tiles.back().names);
   }
   return write_batch(files);

@@ -61,7 +61,7 @@ Result<Conversion> converted(const Sandbox& box, const std::string& name) {
   settings.fractint_path = box.dir();
   settings.parameter_filename = box.dir() + "/vtx.par";
   settings.parameter_name = name;
-  settings.fc_flag = true;
+  settings.fractint_colors = true;
   settings.image_size = ImageSize{kWidth, kHeight};
   Result<FoundEntry> entry =
       read_entry(settings.parameter_filename, name, read_dos_text);

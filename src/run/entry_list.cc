@@ -82,8 +82,8 @@ Row entry_row(const Settings& settings, const std::string& path,
     row[2] = view_name(body);
     row[3] = std::to_string(fractint::maxiter_in_force(body, s.maxiter));
     row[4] = colours_name(entry_color_source(body, palette_choice(s), unused));
-    if (!s.fc_flag) {
-      s.fc_flag = true;
+    if (!s.fractint_colors) {
+      s.fractint_colors = true;
       report = convert_listed(s, path, entry, derive_output_names(s),
                               read_palette, "");
     }

@@ -107,7 +107,7 @@ Told passed_over(Telling telling, const Columns& columns,
 Told conversion_messages(Telling telling, const Settings& settings,
                          const Messages& messages) {
   Told told;
-  if (telling == Telling::kClassic || !settings.cc_flag) return told;
+  if (telling == Telling::kClassic || !settings.trace_reduction) return told;
   for (const std::string& message : messages) told.err += message;
   return told;
 }
@@ -153,7 +153,7 @@ Told last_files(Telling telling, const Settings& settings,
   const std::string render = "povray +W800 +H600 " + sheet_name;
   Told told;
   if (telling == Telling::kClassic) {
-    if (settings.wt_flag) {
+    if (settings.write_vintarex_inc) {
       told.out += "\nvintarex.inc re-declares " + last + ".\n";
     }
     told.out += "\nThe contact sheet " + sheet + " shows the " +
@@ -162,7 +162,7 @@ Told last_files(Telling telling, const Settings& settings,
     return told;
   }
   if (telling == Telling::kQuiet) return told;
-  if (settings.wt_flag) {
+  if (settings.write_vintarex_inc) {
     told.out += file_line(output_file(settings, kVintarexIncFilename),
                           "pigment vintarex, the same as " + last);
   }

@@ -86,7 +86,7 @@ TEST(EntryReport, TheLastFilesAndAStopInEachTelling) {
             "out/vintarex.inc: pigment vintarex, the same as a\n"
             "out/one_sheet.pov: contact sheet of 1 pigment; render it in its "
             "folder: povray +W800 +H600 one_sheet.pov\n");
-  settings.wt_flag = false;
+  settings.write_vintarex_inc = false;
   EXPECT_EQ(
       last_files(Telling::kFiles, settings, "out/one_sheet.pov", "a", 1, false)
           .out,

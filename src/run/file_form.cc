@@ -40,7 +40,7 @@ Error refused(const std::string& why) {
 Result<Settings> read_file_settings(const CommandLine& line,
                                     const std::string& file, std::FILE* err) {
   SettingsStart start;
-  start.defaults.fc_flag = true;
+  start.defaults.fractint_colors = true;
   start.report_missing_ini = false;
   SettingsReport read = read_settings(line, start, read_dos_text);
   for (const std::string& message : read.messages) {

@@ -21,7 +21,7 @@ TakenNames converters_names() {
 
 // A colour map declared on its own takes an identifier of the run as well.
 void name_colormap(PlannedEntry& p, TakenNames& taken) {
-  if (p.settings.ce_flag || !p.entry.entry) return;
+  if (p.settings.colormap_inside || !p.entry.entry) return;
   Diagnostics unused;
   ColorSource source =
       entry_color_source(*p.entry.entry, palette_choice(p.settings), unused);

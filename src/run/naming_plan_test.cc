@@ -42,7 +42,7 @@ TEST(PlanNames, GivesEveryViewNamesOfItsOwnInFileOrder) {
       {"burning.inc", "burning", "fire_2", {"fire by fire: fire_2"}},
   };
   Settings settings;
-  settings.ce_flag = false;
+  settings.colormap_inside = false;
   std::vector<PlannedEntry> plans = plan_names(settings, kEntries, true);
   ASSERT_EQ(plans.size(), std::size(want));
   for (size_t k = 0; k < plans.size(); ++k) {

@@ -51,7 +51,7 @@ Result<View> read_view(Settings& settings) {
 Result<FileBatch> single_run_files(const Settings& settings,
                                    const Conversion& conversion) {
   Result<FileBatch> files = view_files(settings, conversion);
-  if (files.ok() && settings.wt_flag) {
+  if (files.ok() && settings.write_vintarex_inc) {
     add_vintarex_inc(files.value(), settings, conversion.file.names);
   }
   return files;
@@ -95,7 +95,7 @@ int run_settings_form(const CommandLine& line, const std::string& start_time,
     return fail(*refused, errors);
   }
   if (list) return run_list(settings, out, err);
-  bool banner = settings.ab_flag && !line.quiet && !to_output;
+  bool banner = settings.print_banner && !line.quiet && !to_output;
   if (banner) std::fputs(banner_text().c_str(), out);
   if (whole_file) {
     return run_all(settings, start_time,
@@ -133,7 +133,7 @@ int run_settings_form(const CommandLine& line, const std::string& start_time,
   if (std::optional<Error> error = write_batch(files.value())) {
     return fail(*error, errors);
   }
-  if (settings.do_flag && !line.quiet) {
+  if (settings.show_include && !line.quiet) {
     type_include_file(conversion.file.path, out);
   }
   std::fflush(out);

@@ -21,8 +21,9 @@ Result<FileBatch> view_files(const Settings& settings,
                              const Conversion& conversion) {
   const IncludeFile& file = conversion.file;
   FileBatch batch;
-  add_file(batch, OutputKind::kIncludeFile, file.path, conversion.text,
-           settings.ta_flag ? WriteMode::kAppend : WriteMode::kReplace);
+  add_file(
+      batch, OutputKind::kIncludeFile, file.path, conversion.text,
+      settings.append_to_include ? WriteMode::kAppend : WriteMode::kReplace);
   if (!shown_picture(file)) return batch;
   if (same_file(shown_picture(file)->path, file.path)) {
     return picture_over_include_file(file);

@@ -6,7 +6,7 @@
 OutputNames single_run_names(const Settings& settings, Messages& messages) {
   OutputNames names = derive_output_names(settings);
   std::string& file = names.texture_include_filename;
-  if (!settings.wt_flag ||
+  if (!settings.write_vintarex_inc ||
       !same_file(output_file(settings, file),
                  output_file(settings, kVintarexIncFilename))) {
     return names;

@@ -26,7 +26,7 @@ TEST(SingleRunNames, KeepsTheIncludeFileApartFromVintarexInc) {
     s.parameter_name = c.pn;
     s.texture_include_filename = c.ti;
     s.povray_path = c.pp;
-    s.wt_flag = c.wt;
+    s.write_vintarex_inc = c.wt;
     Messages messages;
     OutputNames names = single_run_names(s, messages);
     EXPECT_EQ(names.texture_include_filename, c.file) << c.pn << " " << c.ti;

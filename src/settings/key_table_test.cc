@@ -66,23 +66,23 @@ TEST(SetParameters, ReadsEachKindOfValue) {
        [](const Settings& s) { return s.texture_include_filename.empty(); }},
       {"ti", "00",
        [](const Settings& s) { return s.texture_include_filename == "00"; }},
-      {"ce", "no", [](const Settings& s) { return !s.ce_flag; }},
-      {"ce", "N", [](const Settings& s) { return !s.ce_flag; }},
-      {"ce", "0", [](const Settings& s) { return !s.ce_flag; }},
-      {"ce", "off", [](const Settings& s) { return !s.ce_flag; }},
-      {"ce", "FALSE", [](const Settings& s) { return !s.ce_flag; }},
-      {"ce", "nah", [](const Settings& s) { return !s.ce_flag; }},
-      {"ce", "maybe", [](const Settings& s) { return s.ce_flag; }},
-      {"ce", "", [](const Settings& s) { return s.ce_flag; }},
-      {"ta", "Yes", [](const Settings& s) { return s.ta_flag; }},
-      {"ta", "1", [](const Settings& s) { return s.ta_flag; }},
-      {"ta", "true", [](const Settings& s) { return s.ta_flag; }},
-      {"ta", "On", [](const Settings& s) { return s.ta_flag; }},
-      {"ta", "10", [](const Settings& s) { return s.ta_flag; }},
-      {"ta", "off", [](const Settings& s) { return !s.ta_flag; }},
-      {"ta", "", [](const Settings& s) { return !s.ta_flag; }},
-      {"cc", "y", [](const Settings& s) { return !s.cc_flag; }},
-      {"cc", "1", [](const Settings& s) { return s.cc_flag; }},
+      {"ce", "no", [](const Settings& s) { return !s.colormap_inside; }},
+      {"ce", "N", [](const Settings& s) { return !s.colormap_inside; }},
+      {"ce", "0", [](const Settings& s) { return !s.colormap_inside; }},
+      {"ce", "off", [](const Settings& s) { return !s.colormap_inside; }},
+      {"ce", "FALSE", [](const Settings& s) { return !s.colormap_inside; }},
+      {"ce", "nah", [](const Settings& s) { return !s.colormap_inside; }},
+      {"ce", "maybe", [](const Settings& s) { return s.colormap_inside; }},
+      {"ce", "", [](const Settings& s) { return s.colormap_inside; }},
+      {"ta", "Yes", [](const Settings& s) { return s.append_to_include; }},
+      {"ta", "1", [](const Settings& s) { return s.append_to_include; }},
+      {"ta", "true", [](const Settings& s) { return s.append_to_include; }},
+      {"ta", "On", [](const Settings& s) { return s.append_to_include; }},
+      {"ta", "10", [](const Settings& s) { return s.append_to_include; }},
+      {"ta", "off", [](const Settings& s) { return !s.append_to_include; }},
+      {"ta", "", [](const Settings& s) { return !s.append_to_include; }},
+      {"cc", "y", [](const Settings& s) { return !s.trace_reduction; }},
+      {"cc", "1", [](const Settings& s) { return s.trace_reduction; }},
       {"mi", " -12abc", [](const Settings& s) { return s.maxiter == -12; }},
       {"tp", "70000", [](const Settings& s) { return s.top == 4464; }},
       {"ff", "0", [](const Settings& s) { return s.frequency_factor == 1.0f; }},
@@ -99,7 +99,7 @@ TEST(SetParameters, ReadsEachKindOfValue) {
       {"ph", "0.1", [](const Settings& s) { return s.phase == 0.1f; }},
       {"wi", "-2.5e1", [](const Settings& s) { return s.width == -25.0; }},
       {"xc", "1e-320", [](const Settings& s) { return s.xcenter == 1e-320; }},
-      {"cc", "65536", [](const Settings& s) { return !s.cc_flag; }},
+      {"cc", "65536", [](const Settings& s) { return !s.trace_reduction; }},
       {"nd", "64", [](const Settings& s) { return s.node_limit == 64; }},
       {"nd", "65600", [](const Settings& s) { return !s.node_limit; }},
       {"nd", "abc", [](const Settings& s) { return !s.node_limit; }},
@@ -199,17 +199,17 @@ TEST(SetParameters, SaysWhatIsWrongWithAValueAndWhatIsUsed) {
 }
 
 TEST(StoreValue, AFlagThatRefusesBadValuesStoresNone) {
-  SettingKey strict{"zz", &Settings::ta_flag, Reading::kOffUnlessYes, 0, "",
-                    true};
+  SettingKey strict{
+      "zz", &Settings::append_to_include, Reading::kOffUnlessYes, 0, "", true};
   Settings settings;
   std::optional<ValueProblem> problem = store_value(settings, strict, "yes");
   EXPECT_FALSE(problem);
-  EXPECT_TRUE(settings.ta_flag);
+  EXPECT_TRUE(settings.append_to_include);
   problem = store_value(settings, strict, "nah");
   ASSERT_TRUE(problem);
   EXPECT_EQ(problem->why, "is neither yes nor no");
   EXPECT_FALSE(problem->used);
-  EXPECT_TRUE(settings.ta_flag);  // as it was
+  EXPECT_TRUE(settings.append_to_include);  // as it was
 }
 
 TEST(KeyTable, KeysAreTwoLowerCaseLettersAndDistinct) {

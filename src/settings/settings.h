@@ -34,14 +34,14 @@ struct Settings {
   std::string pov_texture_name;                // tn; empty: derived
   std::string colormap_filename;               // cf; empty: none
   std::string pov_colormap_name;               // cn; empty: derived
-  bool ta_flag = false;                        // ta: append to the file
-  bool ce_flag = true;                         // ce: map inside the pigment
-  bool do_flag = true;                         // do: show the include file
-  bool ih_flag = true;                         // ih: write the header
-  bool wt_flag = true;                         // wt: write vintarex.inc
-  bool ab_flag = true;                         // ab: print the banner
-  bool cc_flag = false;                        // cc: trace the reduction
-  bool fc_flag = false;                        // fc: Fractint's colours
+  bool append_to_include = false;              // ta: append to the file
+  bool colormap_inside = true;                 // ce: map inside the pigment
+  bool show_include = true;                    // do: show the include file
+  bool write_header = true;                    // ih: write the header
+  bool write_vintarex_inc = true;              // wt: write vintarex.inc
+  bool print_banner = true;                    // ab: print the banner
+  bool trace_reduction = false;                // cc: trace the reduction
+  bool fractint_colors = false;                // fc: Fractint's colours
   int32_t maxiter = 0;                         // mi; 0: from the view
   int16_t top = 255;                           // tp
   std::optional<int16_t> node_limit;           // nd; none: the format's

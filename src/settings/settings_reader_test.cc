@@ -47,7 +47,7 @@ TEST(ReadSettings, DefaultsWithoutAnySource) {
   EXPECT_EQ(r.settings.parameter_filename, "vtx.par");
   EXPECT_EQ(r.settings.parameter_name, "vtx01");
   EXPECT_EQ(r.settings.texture_include_filename, "");
-  EXPECT_FALSE(r.settings.ta_flag);
+  EXPECT_FALSE(r.settings.append_to_include);
 }
 
 TEST(ReadSettings, LaterSourcesWin) {
@@ -63,7 +63,7 @@ TEST(ReadSettings, LaterSourcesWin) {
   EXPECT_EQ(r.settings.maxiter, 20);
   EXPECT_EQ(r.settings.colormap_filename, "ini.map");
   EXPECT_EQ(r.settings.pov_colormap_name, "");  // in= counts only as argument
-  EXPECT_TRUE(r.settings.ta_flag);
+  EXPECT_TRUE(r.settings.append_to_include);
 }
 
 TEST(ReadSettings, OnlyTheFirstInArgumentIsRead) {
@@ -91,7 +91,7 @@ TEST(ReadSettings, LongLinesAreReadWhole) {
 TEST(ReadSettings, AppendingIsSwitchedOffAgainByALaterSource) {
   for (const char* off : {"ta=off", "ta=", "ta=false"}) {
     SettingsRead r = read({{"vintarex.ini", "ta=1\n"}}, {off});
-    EXPECT_FALSE(r.settings.ta_flag) << off;
+    EXPECT_FALSE(r.settings.append_to_include) << off;
   }
 }
 
@@ -158,7 +158,7 @@ TEST(ReadSettings, WarnsAboutWhatItDoesNotTake) {
   SettingsRead r = read({}, {"pm=Spiral", "mi=12abc", "ce=off", "xw=abc"});
   EXPECT_EQ(r.settings.parameter_name, "vtx01");
   EXPECT_EQ(r.settings.maxiter, 12);
-  EXPECT_FALSE(r.settings.ce_flag);
+  EXPECT_FALSE(r.settings.colormap_inside);
   EXPECT_EQ(r.settings.xwindow, 2.0f);
 }
 
