@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "fractint/type_table.h"
+#include "fractint/formula_number.h"
 
 std::string escaped_text(const std::string& v, const Bailout& bailout) {
   const std::string b = formula_number(bailout.value);

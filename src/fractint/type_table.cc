@@ -6,15 +6,6 @@
 #include "fractint/type_placeholders.h"
 #include "fractint/type_rows.h"
 
-std::string formula_number(double value) {
-  if (std::isnan(value)) return "(0*(1e308*10))";
-  if (std::isinf(value)) return value > 0 ? "(1e308*10)" : "(-1e308*10)";
-  char text[40];
-  std::snprintf(text, sizeof text, "%.17g", value);
-  return value < 0 || std::signbit(value) ? "(" + std::string(text) + ")"
-                                          : text;
-}
-
 const std::vector<TypeRow>& type_rows() {
   static const std::vector<TypeRow> rows = make_type_rows();
   return rows;

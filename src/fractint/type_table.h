@@ -11,6 +11,7 @@
 
 #include "formula/functions.h"
 #include "fractint/bailout.h"
+#include "fractint/formula_number.h"
 
 /// The POV-Ray pattern that draws a type.
 enum class Pattern {
@@ -129,8 +130,5 @@ const std::vector<TypeRow>& type_rows();
 /// The formula of `row` for `values` (which it may change): the texts with
 /// their placeholders worked out.
 TypeText type_text(const TypeRow& row, TypeValues& values);
-
-/// A real number as the formula language reads it back exactly.
-std::string formula_number(double value);
 
 #endif  // VINTAREX_FRACTINT_TYPE_TABLE_H_
