@@ -20,6 +20,11 @@ namespace {
 // below it: every palette fits.
 constexpr int kIndexedNodeLimit = 256;
 
+// The window the settings place the view on.
+Window window_of(const Settings& settings) {
+  return Window{settings.xwindow, settings.ywindow};
+}
+
 // The limits of the colour map's reduction: the settings', or for
 // Fractint's colours an exact map as far as the node limit allows.
 ReductionLimits colour_map_limits(const Settings& settings) {
@@ -138,8 +143,8 @@ Result<IncludeFile> describe_drawn_entry(const fractint::Entry& entry,
           : drawn_picture(drawn, file.colors, settings, read_file, notes);
   if (!pigment.ok()) return pigment.error();
   file.pigment = std::move(pigment.value());
-  Result<Placement> placement =
-      calculate_transformation(drawn.corners, settings, view.value().maxiter);
+  Result<Placement> placement = calculate_transformation(
+      drawn.corners, window_of(settings), view.value().maxiter);
   if (!placement.ok()) return placement.error();
   file.placement = placement.value();
   return file;
@@ -227,7 +232,7 @@ Result<IncludeFile> describe_entry(const fractint::Entry& entry,
   if (!map.ok()) return map.error();
   file.color_map = std::move(map.value());
   Result<Placement> placement =
-      calculate_transformation(corners, settings, maxiter);
+      calculate_transformation(corners, window_of(settings), maxiter);
   if (!placement.ok()) return placement.error();
   file.placement = placement.value();
   if (!settings.fractint_colors && type.pattern == Pattern::kJulia &&

@@ -28,7 +28,7 @@ std::optional<double> arctan(double x2, double y2, double x1, double y1) {
   return theta;
 }
 
-Result<Placement> calculate_transformation(Corners c, const Settings& settings,
+Result<Placement> calculate_transformation(Corners c, const Window& window,
                                            int32_t maxiter) {
   Placement p;
   // The sum in 32 bits, as the frequency has always been computed; taken
@@ -92,8 +92,8 @@ Result<Placement> calculate_transformation(Corners c, const Settings& settings,
   double dy = std::sqrt((c.xtl - c.xbl) * (c.xtl - c.xbl) +
                         (c.ytl - c.ybl) * (c.ytl - c.ybl));
   if (dx == 0 || dy == 0) return Error{Failure::kNoLeftEdge, ""};
-  p.xscale = settings.xwindow / dx;
-  p.yscale = settings.ywindow / dy;
+  p.xscale = window.width / dx;
+  p.yscale = window.height / dy;
   if (mirrored) p.yscale = -p.yscale;
   p.ztheta_unskew = ztheta_unskew * kRadToDeg;
   return p;

@@ -9,18 +9,22 @@
 #include "base/error.h"
 #include "fractint/corners.h"
 #include "placement/placement.h"
-#include "settings/settings.h"
 
 /// The direction in radians, from -pi/2 up to 3pi/2, of the vector from
 /// (x1, y1) to (x2, y2); nothing when the two points coincide.
 std::optional<double> arctan(double x2, double y2, double x1, double y1);
 
-/// The placement that takes the view onto the window of `xw` by `yw`, and
-/// the frequency for `maxiter`; or the error of a view whose bottom edge
-/// (with the arctangent message) or left edge (without a message) has
-/// length 0.
+/// The window a view is placed on: `xw` by `yw`, centred at the origin.
+struct Window {
+  float width = 2.0f;
+  float height = 1.5f;
+};
+
+/// The placement that takes the view onto `window`, and the frequency for
+/// `maxiter`; or the error of a view whose bottom edge (with the arctangent
+/// message) or left edge (without a message) has length 0.
 Result<Placement> calculate_transformation(Corners corners,
-                                           const Settings& settings,
+                                           const Window& window,
                                            int32_t maxiter);
 
 /// `placement` with the frequency and phase that give a Julia set's counts

@@ -31,8 +31,8 @@ Point apply(const Placement& p, Point q) {
 // view cannot be placed.
 Placement place(const Corners& corners, const Settings& settings = {},
                 int32_t maxiter = 150) {
-  Result<Placement> placed =
-      calculate_transformation(corners, settings, maxiter);
+  Result<Placement> placed = calculate_transformation(
+      corners, Window{settings.xwindow, settings.ywindow}, maxiter);
   EXPECT_TRUE(placed.ok()) << placed.error().message;
   return placed.ok() ? placed.value() : Placement{};
 }
@@ -139,13 +139,13 @@ TEST(CalculateTransformation, UsualViewsKeepPositiveScales) {
 }
 
 TEST(CalculateTransformation, DegenerateViewsEndTheRun) {
-  Result<Placement> r = calculate_transformation({}, Settings{}, 150);
+  Result<Placement> r = calculate_transformation({}, Window{}, 150);
   ASSERT_FALSE(r.ok());
   EXPECT_EQ(r.error().failure, Failure::kNoEdgeDirection);
   EXPECT_EQ(
       r.error().message,
       "\nThere was an error in determining the arctangent\ndy = dx = 0\n");
-  r = calculate_transformation({-2, -1.5, 1, -1.5, -2, -1.5}, Settings{}, 150);
+  r = calculate_transformation({-2, -1.5, 1, -1.5, -2, -1.5}, Window{}, 150);
   ASSERT_FALSE(r.ok());
   EXPECT_EQ(r.error().failure, Failure::kNoLeftEdge);
   EXPECT_EQ(r.error().message, "");
