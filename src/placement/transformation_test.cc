@@ -29,10 +29,9 @@ Point apply(const Placement& p, Point q) {
 
 // The placement of `corners` with 150 iterations; fails the test when the
 // view cannot be placed.
-Placement place(const Corners& corners, const Settings& settings = {},
+Placement place(const Corners& corners, const Window& window = {},
                 int32_t maxiter = 150) {
-  Result<Placement> placed = calculate_transformation(
-      corners, Window{settings.xwindow, settings.ywindow}, maxiter);
+  Result<Placement> placed = calculate_transformation(corners, window, maxiter);
   EXPECT_TRUE(placed.ok()) << placed.error().message;
   return placed.ok() ? placed.value() : Placement{};
 }
@@ -125,11 +124,8 @@ TEST(CalculateTransformation, EveryViewLandsOnTheWindow) {
        1e-6},  // the corners' own rounding, magnified 1e9 times
   };
   for (const Case& c : cases) {
-    Settings s;
-    s.xwindow = c.xw;
-    s.ywindow = c.yw;
-    expect_on_window(c.corners, place(c.corners, s), c.xw, c.yw, c.why,
-                     c.tolerance);
+    expect_on_window(c.corners, place(c.corners, Window{c.xw, c.yw}), c.xw,
+                     c.yw, c.why, c.tolerance);
   }
 }
 
@@ -152,7 +148,7 @@ TEST(CalculateTransformation, DegenerateViewsEndTheRun) {
 }
 
 TEST(CalculateTransformation, FrequencyUsesAWrapped32BitSum) {
-  Placement p = place({-2, 1.5, 1, -1.5, -2, -1.5}, Settings{}, 2147483647);
+  Placement p = place({-2, 1.5, 1, -1.5, -2, -1.5}, Window{}, 2147483647);
   EXPECT_EQ(p.frequency, -2147483648.0 / 255);
 }
 
