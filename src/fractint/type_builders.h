@@ -4,7 +4,7 @@
 #ifndef VINTAREX_FRACTINT_TYPE_BUILDERS_H_
 #define VINTAREX_FRACTINT_TYPE_BUILDERS_H_
 
-#include "fractint/type_table.h"
+#include "fractint/type_row.h"
 
 /// The smallest normal float, below which some types stop a division.
 #define FLOAT_MIN "1.1754943508222875e-38"

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "fractint/type_table.h"
+#include "fractint/type_row.h"
 
 /// Every row, in the table's order.
 std::vector<TypeRow> make_type_rows();

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "output/pov_string.h"
 #include "settings/output_names.h"
 
 /// The identifier of the macro the sheet declares for its tiles; no include
@@ -33,18 +34,5 @@ std::string sheet_filename(const std::string& filename);
 std::string contact_sheet_text(const std::string& parameter_filename,
                                const std::vector<SheetTile>& tiles,
                                float xwindow, float ywindow);
-
-/// A file name as a POV-Ray string literal, quotes included, '"' and '\'
-/// escaped.
-std::string pov_path(const std::string& name);
-
-/// The most characters POV-Ray takes between the quotes of a string
-/// literal, an escape counting two: a longer one is "too long".
-constexpr size_t kLongestPovString = 255;
-
-/// `text` as a POV-Ray string literal, quotes included: '"' and '\' escaped,
-/// any character outside printable ASCII shown as '?', and cut before the
-/// first character that would pass kLongestPovString.
-std::string pov_string(const std::string& text);
 
 #endif  // VINTAREX_OUTPUT_CONTACT_SHEET_H_

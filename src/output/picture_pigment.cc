@@ -1,9 +1,9 @@
 #include "output/picture_pigment.h"
 
 #include "drawing/draw_entry.h"
-#include "output/contact_sheet.h"
 #include "output/number_format.h"
 #include "output/png_file.h"
+#include "output/pov_string.h"
 #include "settings/paths.h"
 
 std::string picture_name(const std::string& include_name) {
