@@ -12,6 +12,33 @@ size_t first_word_end(const std::string& line) {
   return line.find_first_of(" \t{/\\;");
 }
 
+// A line's first word, from `begin` up to `end` (npos: the line has none
+// that can equal a name). Fractint also reads an entry's name after blanks
+// where a '{' follows it; an indented line without one, inside an entry's
+// body, is no name.
+struct FirstWord {
+  size_t begin = 0;
+  size_t end = std::string::npos;
+
+  std::string text(const std::string& line) const {
+    return end == std::string::npos ? "" : line.substr(begin, end - begin);
+  }
+};
+
+FirstWord first_word(const std::string& line) {
+  size_t cut = first_word_end(line);
+  if (cut == 0 && (line[0] == ' ' || line[0] == '\t')) {
+    size_t begin = line.find_first_not_of(" \t");
+    size_t end = begin == std::string::npos ? std::string::npos
+                                            : first_word_end(line.substr(begin));
+    if (end != std::string::npos && end > 0 &&
+        line.find('{', begin + end) != std::string::npos) {
+      return {begin, begin + end};
+    }
+  }
+  return {0, cut};
+}
+
 // Reads the body from `pos` up to and including the first stored '}';
 // nothing when the text ends inside a comment or a line join.
 std::optional<std::string> copy_body(const std::string& text, size_t pos) {
@@ -62,12 +89,12 @@ void for_each_line(const std::string& text, Visit visit) {
 // The name of the entry that `line` opens: its first word, when a '{'
 // follows it; nothing for any other line.
 std::optional<std::string> opened_entry(const std::string& line) {
-  size_t cut = first_word_end(line);
-  if (cut == 0 || cut == std::string::npos ||
-      line.find('{', cut) == std::string::npos) {
+  FirstWord word = first_word(line);
+  if (word.end == word.begin || word.end == std::string::npos ||
+      line.find('{', word.end) == std::string::npos) {
     return std::nullopt;
   }
-  return line.substr(0, cut);
+  return word.text(line);
 }
 
 }  // namespace
@@ -76,8 +103,11 @@ std::optional<std::string> extract_entry(const std::string& text,
                                          const std::string& name) {
   std::optional<std::string> body;
   for_each_line(text, [&](const std::string& line, size_t next) {
-    size_t cut = first_word_end(line);
-    if (cut != name.size() || line.compare(0, cut, name) != 0) return false;
+    FirstWord word = first_word(line);
+    if (word.end == std::string::npos || word.end - word.begin != name.size() ||
+        line.compare(word.begin, name.size(), name) != 0) {
+      return false;
+    }
     body = copy_body(text, next);
     return true;
   });
@@ -95,8 +125,7 @@ Result<FoundEntry> read_entry(const std::string& path, const std::string& name,
   if (body) return FoundEntry{name, fractint::read_entry_items(name, *body)};
   std::vector<std::string> first_words;
   for_each_line(*text, [&](const std::string& line, size_t) {
-    size_t cut = first_word_end(line);
-    first_words.push_back(cut == std::string::npos ? "" : line.substr(0, cut));
+    first_words.push_back(first_word(line).text(line));
     return false;
   });
   if (std::optional<size_t> k = find_entry_name(first_words, name)) {

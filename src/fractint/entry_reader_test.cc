@@ -26,10 +26,16 @@ TEST(ExtractEntry, FollowsTheEntrySyntax) {
        "a}"},
       {"name followed by a tab", "vtx01\t{\na}\n", "vtx01", true, "a}"},
       {"a longer name glued to its brace", "vtx012{\na}\n", "vtx01", false, ""},
-      {"tab-indented lines never match", "\tvtx01 {\na}\n", "vtx01", false, ""},
+      {"a tab-indented name with its brace", "\tvtx01 {\na}\n", "vtx01", true,
+       "a}"},
+      {"an indented name without a brace", "  vtx01\na}\n", "vtx01", false,
+       ""},
       {"name alone on its line", "vtx01\na}\n", "vtx01", false, ""},
       {"other letter case", "VTX01 {\na}\n", "vtx01", false, ""},
-      {"indented lines never match", "  vtx01 {\na}\n", "vtx01", false, ""},
+      {"an indented name with its brace", "  vtx01 {\na}\n", "vtx01", true,
+       "a}"},
+      {"an indented item is no name", "a {\n  vtx01 x\n}\n", "vtx01", false,
+       ""},
       {"an empty name matches an indented line", "x {\n  y\nz}\n", "", true,
        "z}"},
       {"the first of two entries", "a {\n1}\na {\n2}\n", "a", true, "1}"},
@@ -117,8 +123,8 @@ TEST(ListEntries, NamesTheLinesThatOpenAnEntry) {
                          "glued{\n"
                          "tabbed\t{ ; a comment\n"
                          "last {"),
-            (std::vector<std::string>{"first", "Second_2", "third", "glued",
-                                      "tabbed"}));
+            (std::vector<std::string>{"first", "Second_2", "third",
+                                      "indented", "glued", "tabbed"}));
   for (const char* name : {"first", "Second_2", "third", "glued", "tabbed"}) {
     EXPECT_TRUE(extract_entry(
         "first {\n}\nSecond_2 {\n}\nthird;{\n}\nglued{\n}\ntabbed\t{\n}\n",
