@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include "conversion/formula_orbit.h"
+#include "drawing/lsystem_file.h"
 #include "drawing/lyapunov_orbit.h"
 #include "fractint/coloring_options.h"
 #include "fractint/entry_item.h"
@@ -73,6 +74,41 @@ Result<IfsMaps> entry_ifs(const Settings& settings, const std::string& text,
                               "fp=FOLDER sets the folder looked in after "
                               "the parameter file's; Fractint also saves "
                               "IFS in parameter files as ifs:NAME.")};
+}
+
+// The L-system the entry names with lfile= and lname=, looked for as an
+// IFS is: in its file, then as lsys:NAME in the parameter file.
+Result<Lsystem> entry_lsystem(const Settings& settings, const std::string& text,
+                              const FileReader& read_file) {
+  std::string file = own_name(item_value(text, "lfile").value_or("fractint.l"));
+  std::string name = item_value(text, "lname").value_or("");
+  auto in_file =
+      [&](const std::string& path,
+          const std::string& entry) -> Result<std::optional<Lsystem>> {
+    std::optional<std::string> content = read_file(path);
+    if (!content) return std::optional<Lsystem>{};
+    Result<std::optional<Lsystem>> system = read_lsystem(*content, entry);
+    if (!system.ok()) {
+      return Error{Failure::kInputMissing,
+                   "\n" + path + ": " + system.error().message + ".\n"};
+    }
+    return system;
+  };
+  std::vector<SearchPlace> places = fractint_file_places(settings, file, true);
+  for (const SearchPlace& place : places) {
+    auto system = in_file(place.path, name);
+    if (!system.ok()) return system.error();
+    if (system.value()) return std::move(*system.value());
+  }
+  auto saved = in_file(parameter_file(settings), "lsys:" + name);
+  if (!saved.ok()) return saved.error();
+  if (saved.value()) return std::move(*saved.value());
+  return Error{Failure::kInputMissing,
+               "\nThe L-system " + name + " of " + file + " was not found\n",
+               looked_in_text(places,
+                              "fp=FOLDER sets the folder looked in after "
+                              "the parameter file's; Fractint also saves "
+                              "L-systems in parameter files as lsys:NAME.")};
 }
 
 // The type whose orbits a drawn entry plots: its own, but popcornjul's for
@@ -147,6 +183,11 @@ Result<DrawnView> drawn_view(const Settings& settings,
     Result<IfsMaps> maps = entry_ifs(settings, entry_text, read_file, messages);
     if (!maps.ok()) return maps.error();
     context.ifs_maps = std::move(maps.value());
+  }
+  if (type == DrawnType::kLsystem) {
+    Result<Lsystem> system = entry_lsystem(settings, entry_text, read_file);
+    if (!system.ok()) return system.error();
+    context.lsystem = std::move(system.value());
   }
   if (type == DrawnType::kOrbits || type == DrawnType::kPopcorn) {
     Result<Orbit> orbit = escape_orbit(

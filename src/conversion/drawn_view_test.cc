@@ -12,8 +12,9 @@ namespace {
 
 const char kStartTime[] = "Thu Nov 21 15:09:26 1991\n";
 
-// Files the conversions can read: an IFS file beside the parameter file,
-// and the parameter file with an IFS saved in it.
+// Files the conversions can read: an IFS file and an L-system file beside
+// the parameter file, and the parameter file with an IFS and an L-system
+// saved in it.
 std::optional<std::string> read_files(const std::string& path) {
   static const std::map<std::string, std::string> files = {
       {"par/my.ifs",
@@ -23,7 +24,12 @@ std::optional<std::string> read_files(const std::string& path) {
        " .5 0 0 0 .5 0 0 0 .5 0 0 0 .25\n .5 0 0 0 .5 0 0 0 .5 .5 0 0 .25\n"
        " .5 0 0 0 .5 0 0 0 .5 0 .5 0 .25\n .5 0 0 0 .5 0 0 0 .5 0 0 .5 .25 "
        "}\n"},
-      {"par/v.par", "ifs:saved {\n 1 0 0 1 0 0 1\n }\n"},
+      {"par/v.par",
+       "ifs:saved {\n 1 0 0 1 0 0 1\n }\n"
+       "lsys:kept {\n Angle 4\n Axiom F+F\n }\n"},
+      {"par/my.l",
+       "Koch { Angle 6\n Axiom F--F--F\n F=F+F--F+F\n }\n"
+       "Bad { Angle 60\n Axiom F\n }\n"},
   };
   auto found = files.find(path);
   if (found == files.end()) return std::nullopt;
@@ -135,6 +141,44 @@ TEST(DrawnView, ReadsTheIfsAnEntryNamesOrSays) {
   }
 }
 
+TEST(DrawnView, ReadsTheLsystemAnEntryNamesOrSays) {
+  struct Case {
+    const char* items;
+    const char* error;  // nullptr: drawn
+    const char* axiom;
+    int order;
+  } cases[] = {
+      {"lfile=my.l lname=KOCH", nullptr, "f--f--f", 2},
+      {"lfile=c:\\fractint\\my.l lname=koch params=5", nullptr, "f--f--f", 5},
+      {"lfile=my.l lname=kept params=-3", nullptr, "f+f", 0},
+      {"lfile=my.l lname=bad",
+       "\npar/my.l: the L-system bad has no angle of 2 to 50 divisions.\n",
+       nullptr, 0},
+      {"lfile=my.l lname=tree", "\nThe L-system tree of my.l was not found\n",
+       nullptr, 0},
+      {"lfile=my.l lname=koch params=20",
+       "\nThe L-system's string of order 20 is too long to draw: more than "
+       "134217728 steps.\n",
+       nullptr, 0},
+  };
+  for (const Case& c : cases) {
+    Messages messages, warnings;
+    Result<DrawnView> view =
+        drawn_view(picture_settings(), std::string("type=lsystem ") + c.items,
+                   DrawnType::kLsystem, read_files, messages, warnings);
+    if (c.error) {
+      ASSERT_FALSE(view.ok()) << c.items;
+      EXPECT_EQ(view.error().message, c.error);
+      continue;
+    }
+    ASSERT_TRUE(view.ok()) << c.items << view.error().message;
+    const LsystemRun& run = std::get<LsystemRun>(view.value().entry.run);
+    EXPECT_EQ(run.system.axiom, c.axiom) << c.items;
+    EXPECT_EQ(run.order, c.order) << c.items;
+    EXPECT_TRUE(warnings.empty()) << c.items;
+  }
+}
+
 TEST(DrawnView, AParameterFractintRefusesStopsTheConversion) {
   ConversionReport report =
       convert_text("type=cellular params=11/3311100329/41", picture_settings());
@@ -169,7 +213,7 @@ TEST(DrawnView, OrbitPicturesOnlyOfTypesWhoseOrbitIsKnown) {
   EXPECT_EQ(converted_drawn_type("type=julia passes=o"), DrawnType::kOrbits);
   EXPECT_EQ(converted_drawn_type("type=formula passes=o"), DrawnType::kOrbits);
   EXPECT_EQ(converted_drawn_type("type=lambdafn passes=o"), DrawnType::kOrbits);
-  EXPECT_EQ(converted_drawn_type("type=lsystem passes=o"), std::nullopt);
+  EXPECT_EQ(converted_drawn_type("type=julibrot passes=o"), std::nullopt);
   EXPECT_EQ(converted_drawn_type("type=julia passes=1"), std::nullopt);
   EXPECT_EQ(converted_drawn_type("type=kamtorusfp"), DrawnType::kKamtorus);
 }

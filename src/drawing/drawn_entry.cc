@@ -70,6 +70,7 @@ const TypeDefaults kDefaults[] = {
     {DrawnType::kDynamic, {50, 0.1, 1, 3}, {-20, 20, -15, 15}},
     {DrawnType::kPopcorn, {0.05, 0, 3, 0}, {-3, 3, -2.25, 2.25}},
     {DrawnType::kMartin, {3.14, 0}, {-32, 32, -24, 24}},
+    {DrawnType::kLsystem, {2}, {-1, 1, -1, 1}},
 };
 
 const TypeDefaults& defaults_of(DrawnType type) {
@@ -410,6 +411,8 @@ struct Reader {
         return plasma();
       case DrawnType::kMandelcloud:
         return mandelcloud();
+      case DrawnType::kLsystem:
+        return lsystem();
     }
     return Error{Failure::kUnusableValue, "no drawing for this type"};
   }
@@ -689,6 +692,15 @@ struct Reader {
     return DrawnRun{run};
   }
 
+  Result<DrawnRun> lsystem() {
+    if (!context.lsystem) {
+      return Error{Failure::kUnusableValue, "\nNo L-system was given.\n"};
+    }
+    LsystemRun run{*context.lsystem, p[0] < 0 ? 0 : c_int(p[0])};
+    if (std::optional<Error> error = check_lsystem(run)) return *error;
+    return DrawnRun{run};
+  }
+
   Result<DrawnRun> mandelcloud() {
     MandelcloudRun run;
     if (type == DrawnType::kDynamic) {
@@ -816,6 +828,9 @@ struct Drawer {
   }
   IndexPicture operator()(const SpaceMapRun& run) const {
     return draw_space_map(run, entry.corners, width, height);
+  }
+  IndexPicture operator()(const LsystemRun& run) const {
+    return draw_lsystem(run, width, height);
   }
 };
 

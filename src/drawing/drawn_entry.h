@@ -21,6 +21,7 @@
 #include "drawing/ifs.h"
 #include "drawing/inverse_julia.h"
 #include "drawing/kamtorus.h"
+#include "drawing/lsystem.h"
 #include "drawing/lyapunov.h"
 #include "drawing/mandelcloud.h"
 #include "drawing/orbit_pictures.h"
@@ -39,6 +40,7 @@ struct DrawnContext {
   std::optional<Orbit> orbit;      // passes=o: the type's orbit; popcorn:
                                    // popcornjul's
   bool palette_given = false;      // the palette is the user's own (cf)
+  std::optional<Lsystem> lsystem;  // type=lsystem: the L-system it names
 };
 
 /// An icon, in the plane or in 3-D.
@@ -59,7 +61,7 @@ struct KamtorusRun {
 using DrawnRun =
     std::variant<IconRun, CellularRun, LyapunovRun, BifurcationRun, PlaneMapRun,
                  KamtorusRun, IfsRun, InverseJuliaRun, OrbitPictureRun, AntRun,
-                 PlasmaRun, MandelcloudRun, SpaceMapRun>;
+                 PlasmaRun, MandelcloudRun, SpaceMapRun, LsystemRun>;
 
 /// Fractint's viewwindows=: a picture smaller than the screen.
 struct ViewWindow {

@@ -53,6 +53,8 @@ const std::vector<DrawnTypeName>& drawn_type_names() {
       {DrawnType::kOrbits, "passes=o",
        "every pixel's orbit plotted, for an escape-time type whose orbit is "
        "known"},
+      {DrawnType::kLsystem, "lsystem",
+       "an L-system's turtle drawing, scaled to fill the screen"},
       {DrawnType::kAnt, "ant", "ants turning on the pixels' colours"},
       {DrawnType::kPlasma, "plasma", "a random cloud"},
       {DrawnType::kMandelcloud, "mandelcloud",

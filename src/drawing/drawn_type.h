@@ -48,6 +48,7 @@ enum class DrawnType {
   kPopcorn,
   kMartin,
   kIfs3d,
+  kLsystem,
 };
 
 /// A drawn type's name as type= gives it, and how it is drawn, for the
