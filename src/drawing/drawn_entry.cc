@@ -71,6 +71,7 @@ const TypeDefaults kDefaults[] = {
     {DrawnType::kPopcorn, {0.05, 0, 3, 0}, {-3, 3, -2.25, 2.25}},
     {DrawnType::kMartin, {3.14, 0}, {-32, 32, -24, 24}},
     {DrawnType::kLsystem, {2}, {-1, 1, -1, 1}},
+    {DrawnType::kDiffusion, {10, 0, 0}, {-2, 2, -1.5, 1.5}},
 };
 
 const TypeDefaults& defaults_of(DrawnType type) {
@@ -413,6 +414,8 @@ struct Reader {
         return mandelcloud();
       case DrawnType::kLsystem:
         return lsystem();
+      case DrawnType::kDiffusion:
+        return diffusion();
     }
     return Error{Failure::kUnusableValue, "no drawing for this type"};
   }
@@ -701,6 +704,19 @@ struct Reader {
     return DrawnRun{run};
   }
 
+  // A border under 10 is 10, and a mode past the three the nearest.
+  Result<DrawnRun> diffusion() {
+    DiffusionRun run;
+    int border = c_int(p[0]), mode = c_int(p[1]);
+    run.border = border < 10 ? 10 : border;
+    run.mode = mode <= 0   ? DiffusionMode::kCentral
+               : mode == 1 ? DiffusionMode::kFalling
+                           : DiffusionMode::kCage;
+    run.color_shift = c_int(p[2]);
+    run.random = seeded(seed, "its particles' walks", warnings());
+    return DrawnRun{run};
+  }
+
   Result<DrawnRun> mandelcloud() {
     MandelcloudRun run;
     if (type == DrawnType::kDynamic) {
@@ -831,6 +847,9 @@ struct Drawer {
   }
   IndexPicture operator()(const LsystemRun& run) const {
     return draw_lsystem(run, width, height);
+  }
+  IndexPicture operator()(const DiffusionRun& run) const {
+    return draw_diffusion(run, width, height);
   }
 };
 

@@ -16,6 +16,7 @@
 #include "drawing/ant.h"
 #include "drawing/bifurcation.h"
 #include "drawing/cellular.h"
+#include "drawing/diffusion.h"
 #include "drawing/drawn_type.h"
 #include "drawing/icons.h"
 #include "drawing/ifs.h"
@@ -61,7 +62,8 @@ struct KamtorusRun {
 using DrawnRun =
     std::variant<IconRun, CellularRun, LyapunovRun, BifurcationRun, PlaneMapRun,
                  KamtorusRun, IfsRun, InverseJuliaRun, OrbitPictureRun, AntRun,
-                 PlasmaRun, MandelcloudRun, SpaceMapRun, LsystemRun>;
+                 PlasmaRun, MandelcloudRun, SpaceMapRun, LsystemRun,
+                 DiffusionRun>;
 
 /// Fractint's viewwindows=: a picture smaller than the screen.
 struct ViewWindow {

@@ -55,6 +55,8 @@ const std::vector<DrawnTypeName>& drawn_type_names() {
        "known"},
       {DrawnType::kLsystem, "lsystem",
        "an L-system's turtle drawing, scaled to fill the screen"},
+      {DrawnType::kDiffusion, "diffusion",
+       "particles walking at random until they stick to the aggregate"},
       {DrawnType::kAnt, "ant", "ants turning on the pixels' colours"},
       {DrawnType::kPlasma, "plasma", "a random cloud"},
       {DrawnType::kMandelcloud, "mandelcloud",

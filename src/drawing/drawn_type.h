@@ -49,6 +49,7 @@ enum class DrawnType {
   kMartin,
   kIfs3d,
   kLsystem,
+  kDiffusion,
 };
 
 /// A drawn type's name as type= gives it, and how it is drawn, for the
