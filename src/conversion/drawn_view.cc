@@ -2,6 +2,7 @@
 
 #include <cctype>
 
+#include "colormap/palette_loader.h"
 #include "conversion/formula_orbit.h"
 #include "drawing/lsystem_file.h"
 #include "drawing/lyapunov_orbit.h"
@@ -111,6 +112,34 @@ Result<Lsystem> entry_lsystem(const Settings& settings, const std::string& text,
                               "L-systems in parameter files as lsys:NAME.")};
 }
 
+// Fractint shows a julibrot in its grey palette file, or in red and blue
+// for glasses, unless the entry or the user names colours.
+void julibrot_palette(const Settings& settings, const std::string& text,
+                      const FileReader& read_file, DrawnEntry& entry,
+                      Messages& messages) {
+  if (item_value(text, "colors") || item_value(text, "map") ||
+      !settings.colormap_filename.empty()) {
+    return;
+  }
+  const JulibrotRun& run = std::get<JulibrotRun>(entry.run);
+  std::string file =
+      run.view == JulibrotEyes::kRedBlue ? "glasses1.map" : "altern.map";
+  std::vector<std::string> paths;
+  for (const SearchPlace& place : fractint_file_places(settings, file, true)) {
+    paths.push_back(place.path);
+  }
+  Result<DecodedColors> colors = load_palette_file(paths, read_file);
+  if (!colors.ok()) {
+    messages.push_back("\nFractint shows julibrots in its palette file " +
+                       file +
+                       ", which was not found: drawn in the entry's "
+                       "palette.\n");
+    return;
+  }
+  Palette palette = as_fractint_loads(colors.value().palette);
+  for (int k = 0; k < 256; ++k) entry.palette_colors.push_back({k, palette[k]});
+}
+
 // The type whose orbits a drawn entry plots: its own, but popcornjul's for
 // popcorn, with the entry's params= or popcornjul's defaults.
 FractalType plotted_type(const std::string& text, DrawnType drawn) {
@@ -158,6 +187,11 @@ void report(const std::vector<std::string>& why, Messages& messages,
 
 std::optional<DrawnType> converted_drawn_type(const std::string& entry_text) {
   std::optional<DrawnType> type = drawn_type(entry_text);
+  // Julibrots are drawn of Julia sets only.
+  if (type == DrawnType::kJulibrot &&
+      lower(item_value(entry_text, "orbitname").value_or("julia")) != "julia") {
+    return std::nullopt;
+  }
   if (type == DrawnType::kOrbits &&
       read_fractal_type(entry_text).formula == Formula::kNone) {
     return std::nullopt;
@@ -199,6 +233,9 @@ Result<DrawnView> drawn_view(const Settings& settings,
   Result<DrawnEntry> entry = read_drawn_entry(entry_text, type, context);
   if (!entry.ok()) return entry.error();
   view.entry = std::move(entry.value());
+  if (type == DrawnType::kJulibrot) {
+    julibrot_palette(settings, entry_text, read_file, view.entry, messages);
+  }
   report(view.entry.warnings, messages, warnings);
   if (const auto* run = std::get_if<LyapunovRun>(&view.entry.run)) {
     if (lyapunov_per_pixel(run->params)) {

@@ -27,6 +27,7 @@ std::optional<std::string> read_files(const std::string& path) {
       {"par/v.par",
        "ifs:saved {\n 1 0 0 1 0 0 1\n }\n"
        "lsys:kept {\n Angle 4\n Axiom F+F\n }\n"},
+      {"par/altern.map", "0 0 0 grey\n252 252 252\n248 252 252\n"},
       {"par/my.l",
        "Koch { Angle 6\n Axiom F--F--F\n F=F+F--F+F\n }\n"
        "Bad { Angle 60\n Axiom F\n }\n"},
@@ -179,6 +180,39 @@ TEST(DrawnView, ReadsTheLsystemAnEntryNamesOrSays) {
   }
 }
 
+// A julibrot is shown in Fractint's grey palette file, or in red and blue
+// (glasses1.map), unless the entry names colours.
+TEST(DrawnView, AJulibrotTakesFractintsPaletteFileForIt) {
+  struct Case {
+    const char* items;
+    size_t colors;        // the palette colours the type sets
+    const char* message;  // in the messages
+  } cases[] = {
+      {"", 256, ""},
+      {"colors=000fff", 0, ""},
+      {"3dmode=red-blue", 0,
+       "Fractint shows julibrots in its palette file glasses1.map, which was "
+       "not found"},
+  };
+  for (const Case& c : cases) {
+    Messages messages, warnings;
+    Result<DrawnView> view = drawn_view(
+        picture_settings(), std::string("type=julibrot ") + c.items,
+        DrawnType::kJulibrot, read_files, messages, warnings);
+    ASSERT_TRUE(view.ok()) << c.items;
+    const auto& colors = view.value().entry.palette_colors;
+    EXPECT_EQ(colors.size(), c.colors) << c.items;
+    if (c.colors) {
+      // The file's second and third colours: 252 grey, then less red.
+      EXPECT_LT(colors[2].second.red, colors[1].second.red);
+      EXPECT_EQ(colors[2].second.green, colors[1].second.green);
+    }
+    EXPECT_NE(joined(messages).find(c.message), std::string::npos) << c.items;
+  }
+  EXPECT_EQ(converted_drawn_type("type=julibrot orbitname=Julia"),
+            DrawnType::kJulibrot);
+}
+
 TEST(DrawnView, AParameterFractintRefusesStopsTheConversion) {
   ConversionReport report =
       convert_text("type=cellular params=11/3311100329/41", picture_settings());
@@ -213,7 +247,8 @@ TEST(DrawnView, OrbitPicturesOnlyOfTypesWhoseOrbitIsKnown) {
   EXPECT_EQ(converted_drawn_type("type=julia passes=o"), DrawnType::kOrbits);
   EXPECT_EQ(converted_drawn_type("type=formula passes=o"), DrawnType::kOrbits);
   EXPECT_EQ(converted_drawn_type("type=lambdafn passes=o"), DrawnType::kOrbits);
-  EXPECT_EQ(converted_drawn_type("type=julibrot passes=o"), std::nullopt);
+  EXPECT_EQ(converted_drawn_type("type=julibrot orbitname=julzpower passes=o"),
+            std::nullopt);
   EXPECT_EQ(converted_drawn_type("type=julia passes=1"), std::nullopt);
   EXPECT_EQ(converted_drawn_type("type=kamtorusfp"), DrawnType::kKamtorus);
 }

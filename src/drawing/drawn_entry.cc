@@ -72,6 +72,7 @@ const TypeDefaults kDefaults[] = {
     {DrawnType::kMartin, {3.14, 0}, {-32, 32, -24, 24}},
     {DrawnType::kLsystem, {2}, {-1, 1, -1, 1}},
     {DrawnType::kDiffusion, {10, 0, 0}, {-2, 2, -1.5, 1.5}},
+    {DrawnType::kJulibrot, {0, 0}, {-2, 2, -1.5, 1.5}},
 };
 
 const TypeDefaults& defaults_of(DrawnType type) {
@@ -86,6 +87,8 @@ const TypeDefaults& defaults_of(DrawnType type) {
 // sequences of a Lyapunov picture drawn pixel by pixel.
 constexpr double kMostBifurcationSteps = 100000;
 constexpr double kMostLyapunovSequences = 2000;
+// The steps of a julibrot's Julia orbit at each layer.
+constexpr double kMostJulibrotSteps = 100000;
 
 // The most params= values Fractint keeps.
 constexpr size_t kParams = 10;
@@ -416,6 +419,8 @@ struct Reader {
         return lsystem();
       case DrawnType::kDiffusion:
         return diffusion();
+      case DrawnType::kJulibrot:
+        return julibrot();
     }
     return Error{Failure::kUnusableValue, "no drawing for this type"};
   }
@@ -717,6 +722,42 @@ struct Reader {
     return DrawnRun{run};
   }
 
+  // The numbers of an item, each where it is given.
+  void numbers(const char* name, std::initializer_list<double*> into) {
+    std::optional<std::string> value = item_value(text, name);
+    if (!value) return;
+    std::vector<std::string> parts = slashed(*value);
+    size_t k = 0;
+    for (double* out : into) {
+      if (k < parts.size() && !parts[k].empty()) *out = number(parts[k]);
+      ++k;
+    }
+  }
+
+  Result<DrawnRun> julibrot() {
+    JulibrotRun run;
+    numbers("julibrotfromto",
+            {&run.mx_far, &run.mx_near, &run.my_far, &run.my_near});
+    double layers = run.layers;
+    numbers("julibrot3d", {&layers, &run.origin, &run.depth, &run.height,
+                           &run.width, &run.distance});
+    if (std::isnan(layers)) layers = 1;
+    run.layers =
+        static_cast<int>(limited(layers, kMostJulibrotLayers, "julibrot3d= 1"));
+    numbers("julibroteyes", {&run.eyes});
+    std::string mode = item_value(text, "3dmode").value_or("monocular");
+    for (char& c : mode) c = static_cast<char>(std::tolower(c));
+    run.view = mode == "lefteye"    ? JulibrotEyes::kLeftEye
+               : mode == "righteye" ? JulibrotEyes::kRightEye
+               : mode == "red-blue" ? JulibrotEyes::kRedBlue
+                                    : JulibrotEyes::kMonocular;
+    run.maxiter = static_cast<int32_t>(
+        limited(context.maxiter, kMostJulibrotSteps, "maxiter"));
+    numbers("bailout", {&run.bailout});
+    if (!(run.bailout > 0)) run.bailout = 4;
+    return DrawnRun{run};
+  }
+
   Result<DrawnRun> mandelcloud() {
     MandelcloudRun run;
     if (type == DrawnType::kDynamic) {
@@ -850,6 +891,9 @@ struct Drawer {
   }
   IndexPicture operator()(const DiffusionRun& run) const {
     return draw_diffusion(run, width, height);
+  }
+  IndexPicture operator()(const JulibrotRun& run) const {
+    return draw_julibrot(run, entry.corners, width, height);
   }
 };
 

@@ -21,6 +21,7 @@
 #include "drawing/icons.h"
 #include "drawing/ifs.h"
 #include "drawing/inverse_julia.h"
+#include "drawing/julibrot.h"
 #include "drawing/kamtorus.h"
 #include "drawing/lsystem.h"
 #include "drawing/lyapunov.h"
@@ -63,7 +64,7 @@ using DrawnRun =
     std::variant<IconRun, CellularRun, LyapunovRun, BifurcationRun, PlaneMapRun,
                  KamtorusRun, IfsRun, InverseJuliaRun, OrbitPictureRun, AntRun,
                  PlasmaRun, MandelcloudRun, SpaceMapRun, LsystemRun,
-                 DiffusionRun>;
+                 DiffusionRun, JulibrotRun>;
 
 /// Fractint's viewwindows=: a picture smaller than the screen.
 struct ViewWindow {

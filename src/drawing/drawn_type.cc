@@ -57,6 +57,9 @@ const std::vector<DrawnTypeName>& drawn_type_names() {
        "an L-system's turtle drawing, scaled to fill the screen"},
       {DrawnType::kDiffusion, "diffusion",
        "particles walking at random until they stick to the aggregate"},
+      {DrawnType::kJulibrot, "julibrot",
+       "Julia sets stacked along a line of Mandelbrot parameters, seen in "
+       "depth"},
       {DrawnType::kAnt, "ant", "ants turning on the pixels' colours"},
       {DrawnType::kPlasma, "plasma", "a random cloud"},
       {DrawnType::kMandelcloud, "mandelcloud",

@@ -50,6 +50,7 @@ enum class DrawnType {
   kIfs3d,
   kLsystem,
   kDiffusion,
+  kJulibrot,
 };
 
 /// A drawn type's name as type= gives it, and how it is drawn, for the
