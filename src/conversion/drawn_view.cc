@@ -113,14 +113,12 @@ Result<Lsystem> entry_lsystem(const Settings& settings, const std::string& text,
 }
 
 // Fractint shows a julibrot in its grey palette file, or in red and blue
-// for glasses, unless the entry or the user names colours.
-void julibrot_palette(const Settings& settings, const std::string& text,
+// for glasses, over the colours the entry names; the user's own palette
+// is kept.
+void julibrot_palette(const Settings& settings, const std::string&,
                       const FileReader& read_file, DrawnEntry& entry,
                       Messages& messages) {
-  if (item_value(text, "colors") || item_value(text, "map") ||
-      !settings.colormap_filename.empty()) {
-    return;
-  }
+  if (!settings.colormap_filename.empty()) return;
   const JulibrotRun& run = std::get<JulibrotRun>(entry.run);
   std::string file =
       run.view == JulibrotEyes::kRedBlue ? "glasses1.map" : "altern.map";

@@ -181,7 +181,7 @@ TEST(DrawnView, ReadsTheLsystemAnEntryNamesOrSays) {
 }
 
 // A julibrot is shown in Fractint's grey palette file, or in red and blue
-// (glasses1.map), unless the entry names colours.
+// (glasses1.map), whatever colours the entry names.
 TEST(DrawnView, AJulibrotTakesFractintsPaletteFileForIt) {
   struct Case {
     const char* items;
@@ -189,16 +189,16 @@ TEST(DrawnView, AJulibrotTakesFractintsPaletteFileForIt) {
     const char* message;  // in the messages
   } cases[] = {
       {"", 256, ""},
-      {"colors=000fff", 0, ""},
+      {"colors=000fff", 256, ""},
       {"3dmode=red-blue", 0,
        "Fractint shows julibrots in its palette file glasses1.map, which was "
        "not found"},
   };
   for (const Case& c : cases) {
     Messages messages, warnings;
-    Result<DrawnView> view = drawn_view(
-        picture_settings(), std::string("type=julibrot ") + c.items,
-        DrawnType::kJulibrot, read_files, messages, warnings);
+    Result<DrawnView> view =
+        drawn_view(picture_settings(), std::string("type=julibrot ") + c.items,
+                   DrawnType::kJulibrot, read_files, messages, warnings);
     ASSERT_TRUE(view.ok()) << c.items;
     const auto& colors = view.value().entry.palette_colors;
     EXPECT_EQ(colors.size(), c.colors) << c.items;
