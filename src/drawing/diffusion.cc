@@ -148,7 +148,8 @@ struct Aggregate {
       case DiffusionMode::kCage: {
         double dx = x - picture.width / 2.0, dy = y - picture.height / 2.0;
         float r = static_cast<float>(dx * dx + dy * dy);
-        if (r <= run.border * run.border) return false;
+        const double border = run.border;
+        if (r <= border * border) return false;
         while ((radius - run.border) * (radius - run.border) > r) --radius;
         return true;
       }

@@ -43,6 +43,7 @@ TEST(Diffusion, ModesPastTheThreeAreTheNearestAndBordersAtLeast10) {
       {"params=3/-1", 10, DiffusionMode::kCentral},
       {"params=11/1", 11, DiffusionMode::kFalling},
       {"params=9/3", 10, DiffusionMode::kCage},
+      {"params=2e9", 65536, DiffusionMode::kCentral},
   };
   for (const Case& c : cases) {
     Result<DrawnEntry> entry =

@@ -709,11 +709,12 @@ struct Reader {
     return DrawnRun{run};
   }
 
-  // A border under 10 is 10, and a mode past the three the nearest.
+  // A border under 10 is 10, and a mode past the three the nearest; a
+  // border wider than any screen is kept to 65536.
   Result<DrawnRun> diffusion() {
     DiffusionRun run;
     int border = c_int(p[0]), mode = c_int(p[1]);
-    run.border = border < 10 ? 10 : border;
+    run.border = border < 10 ? 10 : border > 65536 ? 65536 : border;
     run.mode = mode <= 0   ? DiffusionMode::kCentral
                : mode == 1 ? DiffusionMode::kFalling
                            : DiffusionMode::kCage;

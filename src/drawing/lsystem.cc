@@ -55,6 +55,11 @@ double read_factor(const std::string& text, size_t& pos) {
   return value;
 }
 
+// A colour number's whole part; 0 for one past any colour's.
+int whole(double value) {
+  return std::fabs(value) < 1e9 ? static_cast<int>(value) : 0;
+}
+
 // The rules as strings of symbols, by the symbol they rewrite; the
 // replacements of two rules of one symbol follow one another.
 struct Rules {
@@ -205,13 +210,13 @@ struct Walker {
         turtle.size *= s.value;
         break;
       case 'c':
-        turtle.color = static_cast<int>(s.value) & 255;
+        turtle.color = whole(s.value) & 255;
         break;
       case '<':
-        add_color(static_cast<int>(s.value), 1);
+        add_color(whole(s.value), 1);
         break;
       case '>':
-        add_color(-static_cast<int>(s.value), 255);
+        add_color(-whole(s.value), 255);
         break;
       case '[':
         if (saved.size() < kMostSaved) saved.push_back(turtle);
