@@ -1,6 +1,7 @@
 #include "conversion/drawn_view.h"
 
 #include <cctype>
+#include <cstdio>
 
 #include "colormap/palette_loader.h"
 #include "conversion/formula_orbit.h"
@@ -12,6 +13,7 @@
 #include "fractint/fractal_type.h"
 #include "fractint/type_formula.h"
 #include "fractint/type_orbit.h"
+#include "fractint/type_table.h"
 #include "settings/paths.h"
 #include "settings/search_places.h"
 
@@ -112,6 +114,55 @@ Result<Lsystem> entry_lsystem(const Settings& settings, const std::string& text,
                               "L-systems in parameter files as lsys:NAME.")};
 }
 
+// The row of a julibrot's orbitname= (julia unless set): a type of the
+// table whose orbit starts at the pixel and takes its parameter from P1
+// and P2; nullptr for another. A julibrot of lambdafn tests both parts of
+// z against the bailout's root whatever the function, which lambdafn's
+// row does not.
+const TypeRow* julibrot_row(const std::string& text) {
+  const TypeRow* row =
+      find_type_row(lower(item_value(text, "orbitname").value_or("julia")));
+  if (!row || row->start != TypeStart::kPixel) return nullptr;
+  return std::string(row->name) == "lambdafn" ? nullptr : row;
+}
+
+// The orbit of a julibrot's type other than julia at each layer: the
+// layer's Mandelbrot parameter as its P1 and P2, the entry's params= after
+// them, and its functions and bailout.
+Result<std::vector<Orbit>> julibrot_orbits(const std::string& text,
+                                           const JulibrotRun& run) {
+  const TypeRow* row = julibrot_row(text);
+  std::vector<Orbit> orbits;
+  if (!row || std::string(row->name) == "julia") return orbits;
+  std::string rest;
+  if (std::optional<std::string> params = item_value(text, "params")) {
+    size_t slash = params->find('/');
+    if (slash != std::string::npos) slash = params->find('/', slash + 1);
+    if (slash != std::string::npos) rest = params->substr(slash);
+  }
+  std::string items;
+  for (const char* name : {"function", "bailout", "bailoutest", "reset"}) {
+    if (std::optional<std::string> value = item_value(text, name)) {
+      items += std::string(" ") + name + "=" + *value;
+    }
+  }
+  for (const auto& [mx, my] : julibrot_parameters(run)) {
+    char parameter[64];
+    std::snprintf(parameter, sizeof parameter, "%.17g/%.17g", mx, my);
+    std::string orbit_text = std::string("type=") + row->name +
+                             " params=" + parameter + rest + items;
+    TypeEntry entry =
+        read_type_entry(orbit_text, read_fractal_type(orbit_text), Corners{});
+    Result<ColoringOptions> options = read_coloring_options(orbit_text);
+    if (!options.ok()) return options.error();
+    ColorRule rule = type_color_rule(options.value(), run.maxiter, entry);
+    Result<Orbit> orbit = type_orbit(type_formula(entry, rule), rule);
+    if (!orbit.ok()) return orbit.error();
+    orbits.push_back(std::move(orbit.value()));
+  }
+  return orbits;
+}
+
 // Fractint shows a julibrot in its grey palette file, or in red and blue
 // for glasses, over the colours the entry names; the user's own palette
 // is kept.
@@ -185,9 +236,8 @@ void report(const std::vector<std::string>& why, Messages& messages,
 
 std::optional<DrawnType> converted_drawn_type(const std::string& entry_text) {
   std::optional<DrawnType> type = drawn_type(entry_text);
-  // Julibrots are drawn of Julia sets only.
-  if (type == DrawnType::kJulibrot &&
-      lower(item_value(entry_text, "orbitname").value_or("julia")) != "julia") {
+  // Julibrots are drawn of Julia-like types of the table only.
+  if (type == DrawnType::kJulibrot && !julibrot_row(entry_text)) {
     return std::nullopt;
   }
   if (type == DrawnType::kOrbits &&
@@ -232,6 +282,22 @@ Result<DrawnView> drawn_view(const Settings& settings,
   if (!entry.ok()) return entry.error();
   view.entry = std::move(entry.value());
   if (type == DrawnType::kJulibrot) {
+    const TypeRow* row = julibrot_row(entry_text);
+    if (!row) {
+      return Error{Failure::kUnusableValue,
+                   "\nA julibrot of this orbit is not drawn.\n"};
+    }
+    JulibrotRun& run = std::get<JulibrotRun>(view.entry.run);
+    Result<std::vector<Orbit>> orbits = julibrot_orbits(entry_text, run);
+    if (!orbits.ok()) return orbits.error();
+    run.orbits = std::move(orbits.value());
+    const std::string orbit = row->name;
+    if (orbit != "julia" && orbit != "julzpower") {
+      view.entry.warnings.push_back(
+          "a julibrot of " + orbit +
+          " drawn from the type's description, not compared with a picture "
+          "of Fractint's");
+    }
     julibrot_palette(settings, entry_text, read_file, view.entry, messages);
   }
   report(view.entry.warnings, messages, warnings);

@@ -6,6 +6,7 @@
 #include <map>
 
 #include "conversion/conversion.h"
+#include "picture.h"
 #include "sandbox.h"
 
 namespace {
@@ -213,6 +214,51 @@ TEST(DrawnView, AJulibrotTakesFractintsPaletteFileForIt) {
             DrawnType::kJulibrot);
 }
 
+// A julibrot of another Julia-like type: that type's orbit of the table at
+// each layer, the layer's parameter its own, against pictures Fractint's
+// descendant drew of entries of ours (a cubic one, and a power of -2 with
+// bailoutest=or, where one pixel's ray meets a layer's edge). lambdafn's
+// julibrots test z otherwise than its row, and are not drawn.
+TEST(DrawnView, AJulibrotOfAnotherTypeTakesThatTypesOrbit) {
+  struct Case {
+    const char* picture;
+    const char* items;
+    double least;
+  } cases[] = {
+      {"zpower",
+       "params=0/0/3/0 maxiter=30 julibrotfromto=0.2/-0.6/0.5/0.1 "
+       "corners=-1.6/1.6/-1.2/1.2",
+       1},
+      {"zpower_or",
+       "params=0/0/-2/0 maxiter=5 bailout=9 bailoutest=or "
+       "julibrot3d=64/8/8/7/10/24",
+       0.9999},
+  };
+  for (const Case& c : cases) {
+    std::optional<IndexPicture> drawn = parse_pgm(read_file(source_path(
+        std::string("src/drawing/testdata/julibrot_") + c.picture + ".pgm")));
+    ASSERT_TRUE(drawn) << c.picture;
+    Messages messages, warnings;
+    Result<DrawnView> view =
+        drawn_view(picture_settings(),
+                   std::string("type=julibrot orbitname=julzpower ") + c.items,
+                   DrawnType::kJulibrot, read_files, messages, warnings);
+    ASSERT_TRUE(view.ok()) << c.picture;
+    EXPECT_TRUE(warnings.empty()) << c.picture;
+    IndexPicture ours = draw_entry(view.value().entry, 320, 240);
+    size_t equal = 0;
+    for (size_t k = 0; k < ours.indices.size(); ++k) {
+      if (ours.indices[k] == drawn->indices[k]) ++equal;
+    }
+    EXPECT_GE(static_cast<double>(equal) / ours.indices.size(), c.least)
+        << c.picture;
+  }
+  EXPECT_EQ(converted_drawn_type("type=julibrot orbitname=lambdafn"),
+            std::nullopt);
+  EXPECT_EQ(converted_drawn_type("type=julibrot orbitname=mandel"),
+            std::nullopt);
+}
+
 TEST(DrawnView, AParameterFractintRefusesStopsTheConversion) {
   ConversionReport report =
       convert_text("type=cellular params=11/3311100329/41", picture_settings());
@@ -247,7 +293,7 @@ TEST(DrawnView, OrbitPicturesOnlyOfTypesWhoseOrbitIsKnown) {
   EXPECT_EQ(converted_drawn_type("type=julia passes=o"), DrawnType::kOrbits);
   EXPECT_EQ(converted_drawn_type("type=formula passes=o"), DrawnType::kOrbits);
   EXPECT_EQ(converted_drawn_type("type=lambdafn passes=o"), DrawnType::kOrbits);
-  EXPECT_EQ(converted_drawn_type("type=julibrot orbitname=julzpower passes=o"),
+  EXPECT_EQ(converted_drawn_type("type=julibrot orbitname=lambdafn passes=o"),
             std::nullopt);
   EXPECT_EQ(converted_drawn_type("type=julia passes=1"), std::nullopt);
   EXPECT_EQ(converted_drawn_type("type=kamtorusfp"), DrawnType::kKamtorus);

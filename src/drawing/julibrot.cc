@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "formula/orbit_eval.h"
+
 namespace {
 
 // The screen's geometry in inches, and where each ray starts and how it
@@ -24,6 +26,12 @@ struct Stack {
         return (row + col) & 1 ? -right : right;
     }
     return 0;
+  }
+
+  // Whether the orbit of layer z from (zx, zy) stays for maxiter steps.
+  bool stays_at(int z, double zx, double zy, double cx, double cy) const {
+    if (run.orbits.empty()) return stays(zx, zy, cx, cy);
+    return !run_orbit(run.orbits[z], zx, zy, run.maxiter + 1).stopped;
   }
 
   // Whether the Julia orbit of c from z stays for maxiter steps.
@@ -58,7 +66,7 @@ struct Stack {
     const double dmy = (run.my_far - run.my_near) / layers;
     double mx = run.mx_near, my = run.my_near;
     for (int z = 0; z < layers; ++z) {
-      if (stays(jx, jy, mx, my)) return layer_color(z, col, row);
+      if (stays_at(z, jx, jy, mx, my)) return layer_color(z, col, row);
       mx += dmx;
       my += dmy;
       jx += djx;
@@ -83,12 +91,36 @@ struct Stack {
 
 }  // namespace
 
+namespace {
+
+int layer_count(const JulibrotRun& run) {
+  return run.layers < 1                     ? 1
+         : run.layers > kMostJulibrotLayers ? kMostJulibrotLayers
+                                            : run.layers;
+}
+
+}  // namespace
+
+std::vector<std::pair<double, double>> julibrot_parameters(
+    const JulibrotRun& run) {
+  const int layers = layer_count(run);
+  const double dmx = (run.mx_far - run.mx_near) / layers;
+  const double dmy = (run.my_far - run.my_near) / layers;
+  std::vector<std::pair<double, double>> parameters;
+  double mx = run.mx_near, my = run.my_near;
+  for (int z = 0; z < layers; ++z, mx += dmx, my += dmy) {
+    parameters.push_back({mx, my});
+  }
+  return parameters;
+}
+
 IndexPicture draw_julibrot(const JulibrotRun& run, const Corners& view,
                            int width, int height) {
   IndexPicture picture = blank_picture(width, height);
-  int layers = run.layers < 1                     ? 1
-               : run.layers > kMostJulibrotLayers ? kMostJulibrotLayers
-                                                  : run.layers;
+  const int layers = layer_count(run);
+  if (!run.orbits.empty() && static_cast<int>(run.orbits.size()) != layers) {
+    return picture;
+  }
   Stack stack{run, view.xtl, view.xbr, view.ybr, view.ytl, layers};
   auto put = [&](int col, int row, double x, double y) {
     if (int c = stack.shade(x, y, col, row)) {

@@ -5,8 +5,11 @@
 #define VINTAREX_DRAWING_JULIBROT_H_
 
 #include <cstdint>
+#include <utility>
+#include <vector>
 
 #include "drawing/index_picture.h"
+#include "formula/orbit.h"
 #include "fractint/corners.h"
 
 /// Which eye looks, and how the picture shows it.
@@ -31,7 +34,14 @@ struct JulibrotRun {
   JulibrotEyes view = JulibrotEyes::kMonocular;
   int32_t maxiter = 150;
   double bailout = 4;  // |z|^2 at which a Julia orbit escapes
+  // The orbit of another Julia-like type (orbitname=) at each layer, its
+  // parameter that layer's; none for the Julia sets' own step.
+  std::vector<Orbit> orbits;
 };
+
+/// The Mandelbrot parameter of each layer, nearest first.
+std::vector<std::pair<double, double>> julibrot_parameters(
+    const JulibrotRun& run);
 
 /// The most layers a julibrot may have.
 constexpr int kMostJulibrotLayers = 4096;
