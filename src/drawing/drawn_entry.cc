@@ -87,8 +87,8 @@ const TypeDefaults& defaults_of(DrawnType type) {
 // sequences of a Lyapunov picture drawn pixel by pixel.
 constexpr double kMostBifurcationSteps = 100000;
 constexpr double kMostLyapunovSequences = 2000;
-// The steps of a julibrot's Julia orbit at each layer.
-constexpr double kMostJulibrotSteps = 100000;
+// The steps of a julibrot's orbits along one ray, through all its layers.
+constexpr double kMostJulibrotSteps = 1 << 22;
 
 // The most params= values Fractint keeps.
 constexpr size_t kParams = 10;
@@ -753,7 +753,7 @@ struct Reader {
                : mode == "red-blue" ? JulibrotEyes::kRedBlue
                                     : JulibrotEyes::kMonocular;
     run.maxiter = static_cast<int32_t>(
-        limited(context.maxiter, kMostJulibrotSteps, "maxiter"));
+        limited(context.maxiter, kMostJulibrotSteps / run.layers, "maxiter"));
     numbers("bailout", {&run.bailout});
     if (!(run.bailout > 0)) run.bailout = 4;
     return DrawnRun{run};
