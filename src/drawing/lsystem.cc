@@ -7,11 +7,11 @@
 
 namespace {
 
-// The turtle goes in extended precision, but for its step and the angle
-// D and M head by; the angles of its divisions are fractions of a 2 pi in
-// double precision; the step that fills the screen is a single-precision
-// number. A quarter turn is then a hair short of the quarter, which
-// decides the pixel of lines that run along a pixel's edge.
+// The turtle goes and steps in extended precision; the headings of its
+// divisions and the angle D and M head by are double-precision numbers;
+// the step that fills the screen is a single-precision number. A quarter
+// turn then heads a hair off the quarter, which decides the pixel of lines
+// that run along a pixel's edge.
 using Real = long double;
 using Scale = float;
 
@@ -120,7 +120,7 @@ struct Turtle {
   Real x = 0, y = 0;
   int angle = 0;
   double real_angle = 0;
-  double size = 1;
+  Real size = 1;
   int color = 15;
   bool reversed = false;
 };
@@ -130,7 +130,7 @@ struct Turtle {
 template <typename Line>
 struct Walker {
   int divisions;
-  std::vector<Real> cosines, sines;
+  std::vector<double> cosines, sines;
   Turtle turtle;
   std::vector<Turtle> saved;
   Line line;
@@ -140,13 +140,13 @@ struct Walker {
       : divisions(angle), turtle(start), line(draw) {
     const double step = 2 * kPi / divisions;
     for (int k = 0; k < divisions; ++k) {
-      Real a = k * static_cast<Real>(step);
+      double a = k * step;
       cosines.push_back(std::cos(a));
       sines.push_back(std::sin(a));
     }
   }
 
-  void move(Real dx, Real dy, bool draws) {
+  void move(double dx, double dy, bool draws) {
     Turtle from = turtle;
     turtle.x += turtle.size * dx;
     turtle.y += turtle.size * dy;
@@ -288,8 +288,9 @@ void draw_lines(const LsystemRun& run, int width, int height, Line&& line) {
 }
 
 // Calls `plot(col, row)` for each pixel of the line, both ends included:
-// along the longer axis from the end with the lower coordinate on it,
-// stepping across it where the error reaches 0 (along rows: passes 0).
+// along the longer axis from the end with the lower coordinate on it, each
+// pixel the nearest to the line across it, and of two as near the one
+// with the larger coordinate.
 template <typename Plot>
 void line_pixels(const TurtleLine& line, Plot&& plot) {
   int dx = line.x2 - line.x1, dy = line.y2 - line.y1;
@@ -306,7 +307,7 @@ void line_pixels(const TurtleLine& line, Plot&& plot) {
     int& main = shallow ? col : row;
     int& side = shallow ? row : col;
     ++main;
-    if (shallow ? error > 0 : error >= 0) {
+    if (side_step > 0 ? error >= 0 : error > 0) {
       side += side_step;
       error += 2 * (across - along);
     } else {

@@ -91,8 +91,10 @@ TEST(Lsystem, TurtleGoesFromTheExtentsCentreAcrossTheScreen) {
   }
 }
 
-// Where a line steps across: the lines of the square above, and a steep
-// line of Fractint's descendant whose rows come in pairs from its top.
+// Where a line steps across: the lines of the square above, a steep line
+// of Fractint's descendant whose rows come in pairs from its top, and a
+// shallow one going down whose tie goes down: a tie takes the pixel with
+// the larger coordinate.
 TEST(Lsystem, LinesStepAcrossWhereFractintsDescendantDoes) {
   struct Case {
     TurtleLine line;
@@ -103,6 +105,7 @@ TEST(Lsystem, LinesStepAcrossWhereFractintsDescendantDoes) {
       {{276, 2, 42, 3, 0}, 235, {42, 3}, {159, 3}},
       {{193, 22, 190, 29, 0}, 8, {193, 22}, {193, 23}},
       {{5, 120, 315, 120, 0}, 311, {5, 120}, {315, 120}},
+      {{199, 9, 183, 5, 0}, 17, {183, 5}, {184, 5}},
   };
   for (const Case& c : cases) {
     std::vector<std::pair<int, int>> pixels = turtle_line_pixels(c.line);
@@ -118,10 +121,9 @@ TEST(Lsystem, LinesStepAcrossWhereFractintsDescendantDoes) {
 }
 
 // Pictures Fractint's descendant drew at 320x240 of L-systems that turn by
-// divisions and by degrees, push and pop, scale and colour. What differs
-// are lines whose end falls within a millionth of a pixel's edge, where
-// the last bits of the turtle's arithmetic decide the pixel: at most 0.2%
-// of the picture.
+// divisions and by degrees, push and pop, scale and colour, and a coil of
+// 1024 lines, shorter each, that cross and overlap: each line's ends and
+// pixels as Fractint's, so the whole picture is equal.
 TEST(Lsystem, DrawsThePicturesOfFractintsDescendant) {
   struct Case {
     const char* name;
@@ -132,6 +134,7 @@ TEST(Lsystem, DrawsThePicturesOfFractintsDescendant) {
       {"weed", "a { Angle 14\n Axiom C10F\n F=F[<3+F]F[>2-F]@.9F }", 4},
       {"spiral", "a { Angle 4\n Axiom C200X\n X=D\\23@.97>1X }", 60},
       {"mixed", "a { Angle 5\n Axiom F|G[+F]!+F-M\\40D/80D@IQ2F }", 0},
+      {"coil", "a { Angle 37\n Axiom C3X\n X=X>1F-@.998X }", 10},
   };
   for (const Case& c : cases) {
     std::optional<IndexPicture> drawn = parse_pgm(read_file(source_path(
@@ -139,12 +142,6 @@ TEST(Lsystem, DrawsThePicturesOfFractintsDescendant) {
     ASSERT_TRUE(drawn) << c.name;
     IndexPicture ours =
         draw_lsystem(LsystemRun{system_of(c.text), c.order}, 320, 240);
-    ASSERT_EQ(ours.indices.size(), drawn->indices.size());
-    size_t equal = 0;
-    for (size_t k = 0; k < ours.indices.size(); ++k) {
-      if (ours.indices[k] == drawn->indices[k]) ++equal;
-    }
-    EXPECT_GE(static_cast<double>(equal) / ours.indices.size(), 0.998)
-        << c.name;
+    EXPECT_EQ(ours.indices, drawn->indices) << c.name;
   }
 }
