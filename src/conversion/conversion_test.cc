@@ -208,7 +208,7 @@ TEST(Convert, FractintColoursDrawEachTypeAndNameWhatDiffers) {
   } cases[] = {
       {"type=sqr(fn) float=y", {}, true},
       {"type=sqr(fn)", {"integer sqr(fn) drawn in floating point"}, false},
-      {"type=julibrot orbitname=lambdafn bailout=16",
+      {"type=julibrot orbitname=mandelfn bailout=16",
        {"type julibrot drawn as the Mandelbrot set"},
        false},
       {"type=spider invert=0.3/0/0", {}, true},

@@ -116,19 +116,27 @@ Result<Lsystem> entry_lsystem(const Settings& settings, const std::string& text,
 
 // The row of a julibrot's orbitname= (julia unless set): a type of the
 // table whose orbit starts at the pixel and takes its parameter from P1
-// and P2; nullptr for another. A julibrot of lambdafn tests both parts of
-// z against the bailout's root whatever the function, which lambdafn's
-// row does not.
+// and P2; nullptr for another.
 const TypeRow* julibrot_row(const std::string& text) {
   const TypeRow* row =
       find_type_row(lower(item_value(text, "orbitname").value_or("julia")));
-  if (!row || row->start != TypeStart::kPixel) return nullptr;
-  return std::string(row->name) == "lambdafn" ? nullptr : row;
+  return row && row->start == TypeStart::kPixel ? row : nullptr;
+}
+
+// A julibrot of lambdafn tests both parts of z against the bailout's root
+// whatever the function: the test lambdafn's row makes for ident, with the
+// entry's function then put in its place.
+std::optional<Function> julibrot_function(const TypeRow& row,
+                                          const std::string& text) {
+  if (std::string(row.name) != "lambdafn") return std::nullopt;
+  std::string names = item_value(text, "function").value_or("sin");
+  return slot_function(names.substr(0, names.find('/')))
+      .value_or(Function::kSin);
 }
 
 // The orbit of a julibrot's type other than julia at each layer: the
 // layer's Mandelbrot parameter as its P1 and P2, the entry's params= after
-// them, and its functions and bailout.
+// them, its functions, and the julibrot's bailout.
 Result<std::vector<Orbit>> julibrot_orbits(const std::string& text,
                                            const JulibrotRun& run) {
   const TypeRow* row = julibrot_row(text);
@@ -140,8 +148,14 @@ Result<std::vector<Orbit>> julibrot_orbits(const std::string& text,
     if (slash != std::string::npos) slash = params->find('/', slash + 1);
     if (slash != std::string::npos) rest = params->substr(slash);
   }
-  std::string items;
-  for (const char* name : {"function", "bailout", "bailoutest", "reset"}) {
+  // The julibrot's bailout, 4 unless set, whatever the type's own.
+  char bailout[64];
+  std::snprintf(bailout, sizeof bailout, " bailout=%.17g", run.bailout);
+  std::optional<Function> function = julibrot_function(*row, text);
+  std::string items =
+      std::string(bailout) + (function ? " function=ident" : "");
+  for (const char* name : {"function", "bailoutest", "reset"}) {
+    if (function && std::string(name) == "function") continue;
     if (std::optional<std::string> value = item_value(text, name)) {
       items += std::string(" ") + name + "=" + *value;
     }
@@ -156,7 +170,9 @@ Result<std::vector<Orbit>> julibrot_orbits(const std::string& text,
     Result<ColoringOptions> options = read_coloring_options(orbit_text);
     if (!options.ok()) return options.error();
     ColorRule rule = type_color_rule(options.value(), run.maxiter, entry);
-    Result<Orbit> orbit = type_orbit(type_formula(entry, rule), rule);
+    TypeFormula formula = type_formula(entry, rule);
+    if (function) formula.context.slots[0] = *function;
+    Result<Orbit> orbit = type_orbit(formula, rule);
     if (!orbit.ok()) return orbit.error();
     orbits.push_back(std::move(orbit.value()));
   }
@@ -292,7 +308,7 @@ Result<DrawnView> drawn_view(const Settings& settings,
     if (!orbits.ok()) return orbits.error();
     run.orbits = std::move(orbits.value());
     const std::string orbit = row->name;
-    if (orbit != "julia" && orbit != "julzpower") {
+    if (orbit != "julia" && orbit != "julzpower" && orbit != "lambdafn") {
       view.entry.warnings.push_back(
           "a julibrot of " + orbit +
           " drawn from the type's description, not compared with a picture "

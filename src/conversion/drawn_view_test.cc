@@ -216,21 +216,31 @@ TEST(DrawnView, AJulibrotTakesFractintsPaletteFileForIt) {
 
 // A julibrot of another Julia-like type: that type's orbit of the table at
 // each layer, the layer's parameter its own, against pictures Fractint's
-// descendant drew of entries of ours (a cubic one, and a power of -2 with
-// bailoutest=or, where one pixel's ray meets a layer's edge). lambdafn's
-// julibrots test z otherwise than its row, and are not drawn.
+// descendant drew of entries of ours: a cubic one, a power of -2 with
+// bailoutest=or (one pixel's ray meets a layer's edge), and lambdafn's of
+// sin and exp, whose julibrots escape at the julibrot's bailout, 4, and
+// test both parts of z whatever the function.
 TEST(DrawnView, AJulibrotOfAnotherTypeTakesThatTypesOrbit) {
   struct Case {
     const char* picture;
     const char* items;
     double least;
   } cases[] = {
+      {"lambda_sin",
+       "orbitname=lambdafn function=sin maxiter=12 "
+       "julibrotfromto=1.2/0.8/0.6/0.2 corners=-3/3/-2.25/2.25",
+       1},
+      {"lambda_exp",
+       "orbitname=lambdafn function=exp maxiter=10 "
+       "julibrotfromto=0.4/0.2/0.1/-0.1 corners=-2/4/-2.25/2.25",
+       1},
       {"zpower",
-       "params=0/0/3/0 maxiter=30 julibrotfromto=0.2/-0.6/0.5/0.1 "
+       "orbitname=julzpower params=0/0/3/0 maxiter=30 "
+       "julibrotfromto=0.2/-0.6/0.5/0.1 "
        "corners=-1.6/1.6/-1.2/1.2",
        1},
       {"zpower_or",
-       "params=0/0/-2/0 maxiter=5 bailout=9 bailoutest=or "
+       "orbitname=julzpower params=0/0/-2/0 maxiter=5 bailout=9 bailoutest=or "
        "julibrot3d=64/8/8/7/10/24",
        0.9999},
   };
@@ -240,8 +250,7 @@ TEST(DrawnView, AJulibrotOfAnotherTypeTakesThatTypesOrbit) {
     ASSERT_TRUE(drawn) << c.picture;
     Messages messages, warnings;
     Result<DrawnView> view =
-        drawn_view(picture_settings(),
-                   std::string("type=julibrot orbitname=julzpower ") + c.items,
+        drawn_view(picture_settings(), std::string("type=julibrot ") + c.items,
                    DrawnType::kJulibrot, read_files, messages, warnings);
     ASSERT_TRUE(view.ok()) << c.picture;
     EXPECT_TRUE(warnings.empty()) << c.picture;
@@ -253,8 +262,6 @@ TEST(DrawnView, AJulibrotOfAnotherTypeTakesThatTypesOrbit) {
     EXPECT_GE(static_cast<double>(equal) / ours.indices.size(), c.least)
         << c.picture;
   }
-  EXPECT_EQ(converted_drawn_type("type=julibrot orbitname=lambdafn"),
-            std::nullopt);
   EXPECT_EQ(converted_drawn_type("type=julibrot orbitname=mandel"),
             std::nullopt);
 }
@@ -293,7 +300,7 @@ TEST(DrawnView, OrbitPicturesOnlyOfTypesWhoseOrbitIsKnown) {
   EXPECT_EQ(converted_drawn_type("type=julia passes=o"), DrawnType::kOrbits);
   EXPECT_EQ(converted_drawn_type("type=formula passes=o"), DrawnType::kOrbits);
   EXPECT_EQ(converted_drawn_type("type=lambdafn passes=o"), DrawnType::kOrbits);
-  EXPECT_EQ(converted_drawn_type("type=julibrot orbitname=lambdafn passes=o"),
+  EXPECT_EQ(converted_drawn_type("type=julibrot orbitname=mandelfn passes=o"),
             std::nullopt);
   EXPECT_EQ(converted_drawn_type("type=julia passes=1"), std::nullopt);
   EXPECT_EQ(converted_drawn_type("type=kamtorusfp"), DrawnType::kKamtorus);
