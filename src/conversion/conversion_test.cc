@@ -213,8 +213,8 @@ TEST(Convert, FractintColoursDrawEachTypeAndNameWhatDiffers) {
   } cases[] = {
       {"type=sqr(fn) float=y", {}, true},
       {"type=sqr(fn)", {"integer sqr(fn) drawn in floating point"}, false},
-      {"type=lsystem bailout=16",
-       {"type lsystem drawn as the Mandelbrot set"},
+      {"type=julibrot orbitname=mandelfn bailout=16",
+       {"type julibrot drawn as the Mandelbrot set"},
        false},
       {"type=spider invert=0.3/0/0", {}, true},
   };

@@ -1,14 +1,18 @@
 #include "conversion/drawn_view.h"
 
 #include <cctype>
+#include <cstdio>
 
+#include "colormap/palette_loader.h"
 #include "conversion/formula_orbit.h"
+#include "drawing/lsystem_file.h"
 #include "drawing/lyapunov_orbit.h"
 #include "fractint/coloring_options.h"
 #include "fractint/fractal_type.h"
 #include "fractint/type_formula.h"
 #include "fractint/type_orbit.h"
 #include "fractint/type_registry.h"
+#include "fractint/type_table.h"
 #include "settings/search_places.h"
 
 namespace {
@@ -89,6 +93,135 @@ FractalType plotted_type(const fractint::Entry& entry, DrawnType drawn) {
   return type;
 }
 
+// The L-system the entry names with lfile= and lname=, looked for as an
+// IFS is: in its file, then as lsys:NAME in the parameter file.
+Result<Lsystem> entry_lsystem(const FractintFolders& folders,
+                              const fractint::Entry& entry,
+                              const FileReader& read_file) {
+  std::string file = own_name(entry.lfile.value_or("fractint.l"));
+  std::string name = entry.lname.value_or("");
+  auto in_file =
+      [&](const std::string& path,
+          const std::string& entry) -> Result<std::optional<Lsystem>> {
+    std::optional<std::string> content = read_file(path);
+    if (!content) return std::optional<Lsystem>{};
+    Result<std::optional<Lsystem>> system = read_lsystem(*content, entry);
+    if (!system.ok()) {
+      return Error{Failure::kInputMissing,
+                   "\n" + path + ": " + system.error().message + ".\n"};
+    }
+    return system;
+  };
+  std::vector<SearchPlace> places = fractint_file_places(folders, file, true);
+  for (const SearchPlace& place : places) {
+    auto system = in_file(place.path, name);
+    if (!system.ok()) return system.error();
+    if (system.value()) return std::move(*system.value());
+  }
+  auto saved = in_file(folders.parameter_file, "lsys:" + name);
+  if (!saved.ok()) return saved.error();
+  if (saved.value()) return std::move(*saved.value());
+  return Error{Failure::kInputMissing,
+               "\nThe L-system " + name + " of " + file + " was not found\n",
+               looked_in_text(places,
+                              "fp=FOLDER sets the folder looked in after "
+                              "the parameter file's; Fractint also saves "
+                              "L-systems in parameter files as lsys:NAME.")};
+}
+
+// The row of a julibrot's orbitname= (julia unless set): a type of the
+// table whose orbit starts at the pixel and takes its parameter from P1
+// and P2; nullptr for another.
+const TypeRow* julibrot_row(const fractint::Entry& entry) {
+  const TypeRow* row = find_type_row(entry.orbitname.value_or("julia"));
+  return row && row->start == TypeStart::kPixel ? row : nullptr;
+}
+
+// A julibrot of lambdafn tests both parts of z against the bailout's root
+// whatever the function: the test lambdafn's row makes for ident, with the
+// entry's function then put in its place.
+std::optional<Function> julibrot_function(const TypeRow& row,
+                                          const fractint::Entry& entry) {
+  if (std::string(row.name) != "lambdafn") return std::nullopt;
+  const std::string name = entry.functions.empty() ? "sin" : entry.functions[0];
+  return slot_function(name).value_or(Function::kSin);
+}
+
+// The entry of one layer of a julibrot of another type than julia: the
+// layer's Mandelbrot parameter as its P1 and P2, the entry's params= after
+// them, its functions (ident for lambdafn, whose function comes after), its
+// bailout test and the release its reset= names, and the julibrot's
+// bailout.
+fractint::Entry julibrot_layer(const fractint::Entry& entry, const TypeRow& row,
+                               const JulibrotRun& run, double mx, double my,
+                               bool ident) {
+  fractint::Entry layer;
+  layer.type = row.name;
+  std::vector<double> params = {mx, my};
+  if (entry.params && entry.params->size() > 2) {
+    params.insert(params.end(), entry.params->begin() + 2, entry.params->end());
+  }
+  layer.params = params;
+  char bailout[64];
+  std::snprintf(bailout, sizeof bailout, "%.17g", run.bailout);
+  layer.bailout = bailout;
+  layer.functions = ident ? std::vector<std::string>{"ident"} : entry.functions;
+  layer.bailoutest = entry.bailoutest;
+  if (entry.reset.kind == fractint::Reset::Kind::kValue) {
+    layer.reset = entry.reset;
+  }
+  return layer;
+}
+
+// The orbit of a julibrot's type other than julia at each layer.
+Result<std::vector<Orbit>> julibrot_orbits(const fractint::Entry& entry,
+                                           const JulibrotRun& run) {
+  const TypeRow* row = julibrot_row(entry);
+  std::vector<Orbit> orbits;
+  if (!row || std::string(row->name) == "julia") return orbits;
+  std::optional<Function> function = julibrot_function(*row, entry);
+  for (const auto& [mx, my] : julibrot_parameters(run)) {
+    fractint::Entry layer =
+        julibrot_layer(entry, *row, run, mx, my, function.has_value());
+    TypeEntry type =
+        read_type_entry(layer, read_fractal_type(layer), Corners{});
+    Result<ColoringOptions> options = read_coloring_options(layer);
+    if (!options.ok()) return options.error();
+    ColorRule rule = type_color_rule(options.value(), run.maxiter, type);
+    TypeFormula formula = type_formula(type, rule);
+    if (function) formula.context.slots[0] = *function;
+    Result<Orbit> orbit = type_orbit(formula, rule);
+    if (!orbit.ok()) return orbit.error();
+    orbits.push_back(std::move(orbit.value()));
+  }
+  return orbits;
+}
+
+// Fractint shows a julibrot in its grey palette file, or in red and blue
+// for glasses, over the colours the entry names; the user's own palette
+// is kept.
+void julibrot_palette(const DrawnSettings& settings,
+                      const FractintFolders& folders,
+                      const FileReader& read_file, DrawnEntry& entry,
+                      Diagnostics& notes) {
+  if (settings.palette_given) return;
+  const JulibrotRun& run = std::get<JulibrotRun>(entry.run);
+  std::string file =
+      run.view == JulibrotEyes::kRedBlue ? "glasses1.map" : "altern.map";
+  std::vector<std::string> paths;
+  for (const SearchPlace& place : fractint_file_places(folders, file, true)) {
+    paths.push_back(place.path);
+  }
+  Result<DecodedColors> colors = load_palette_file(paths, read_file);
+  if (!colors.ok()) {
+    tell(notes, "\nFractint shows julibrots in its palette file " + file +
+                    ", which was not found: drawn in the entry's palette.\n");
+    return;
+  }
+  Palette palette = as_fractint_loads(colors.value().palette);
+  for (int k = 0; k < 256; ++k) entry.palette_colors.push_back({k, palette[k]});
+}
+
 // The orbit of an escape-time entry's type, for its orbit picture.
 Result<Orbit> escape_orbit(const FractintFolders& folders,
                            const fractint::Entry& entry, DrawnType drawn,
@@ -122,6 +255,10 @@ void report(const std::vector<std::string>& why, Diagnostics& notes) {
 
 std::optional<DrawnType> converted_drawn_type(const fractint::Entry& entry) {
   std::optional<DrawnType> type = entry_drawn_type(entry);
+  // Julibrots are drawn of Julia-like types of the table only.
+  if (type == DrawnType::kJulibrot && !julibrot_row(entry)) {
+    return std::nullopt;
+  }
   if (type == DrawnType::kOrbits &&
       read_fractal_type(entry).formula == Formula::kNone) {
     return std::nullopt;
@@ -148,6 +285,11 @@ Result<DrawnView> drawn_view(const fractint::Entry& entry, DrawnType type,
     if (!maps.ok()) return maps.error();
     context.ifs_maps = std::move(maps.value());
   }
+  if (type == DrawnType::kLsystem) {
+    Result<Lsystem> system = entry_lsystem(folders, entry, read_file);
+    if (!system.ok()) return system.error();
+    context.lsystem = std::move(system.value());
+  }
   if (type == DrawnType::kOrbits || type == DrawnType::kPopcorn) {
     Result<Orbit> orbit =
         escape_orbit(folders, entry, type, context.corners.value_or(Corners{}),
@@ -158,6 +300,25 @@ Result<DrawnView> drawn_view(const fractint::Entry& entry, DrawnType type,
   Result<DrawnEntry> drawn = read_drawn_entry(entry, type, context);
   if (!drawn.ok()) return drawn.error();
   view.entry = std::move(drawn.value());
+  if (type == DrawnType::kJulibrot) {
+    const TypeRow* row = julibrot_row(entry);
+    if (!row) {
+      return Error{Failure::kUnusableValue,
+                   "\nA julibrot of this orbit is not drawn.\n"};
+    }
+    JulibrotRun& run = std::get<JulibrotRun>(view.entry.run);
+    Result<std::vector<Orbit>> orbits = julibrot_orbits(entry, run);
+    if (!orbits.ok()) return orbits.error();
+    run.orbits = std::move(orbits.value());
+    const std::string orbit = row->name;
+    if (orbit != "julia" && orbit != "julzpower" && orbit != "lambdafn") {
+      view.entry.warnings.push_back(
+          "a julibrot of " + orbit +
+          " drawn from the type's published equations: Fractint's picture "
+          "may differ");
+    }
+    julibrot_palette(settings, folders, read_file, view.entry, notes);
+  }
   report(view.entry.warnings, notes);
   if (const auto* run = std::get_if<LyapunovRun>(&view.entry.run)) {
     if (lyapunov_per_pixel(run->params)) {

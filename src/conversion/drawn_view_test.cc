@@ -8,14 +8,16 @@
 #include "conversion/conversion.h"
 #include "drawing/draw_entry.h"
 #include "entry_of.h"
+#include "picture.h"
 #include "sandbox.h"
 
 namespace {
 
 const char kStartTime[] = "Thu Nov 21 15:09:26 1991\n";
 
-// Files the conversions can read: an IFS file beside the parameter file,
-// and the parameter file with an IFS saved in it.
+// Files the conversions can read: an IFS file and an L-system file beside
+// the parameter file, and the parameter file with an IFS and an L-system
+// saved in it.
 std::optional<std::string> read_files(const std::string& path) {
   static const std::map<std::string, std::string> files = {
       {"par/my.ifs",
@@ -25,7 +27,13 @@ std::optional<std::string> read_files(const std::string& path) {
        " .5 0 0 0 .5 0 0 0 .5 0 0 0 .25\n .5 0 0 0 .5 0 0 0 .5 .5 0 0 .25\n"
        " .5 0 0 0 .5 0 0 0 .5 0 .5 0 .25\n .5 0 0 0 .5 0 0 0 .5 0 0 .5 .25 "
        "}\n"},
-      {"par/v.par", "ifs:saved {\n 1 0 0 1 0 0 1\n }\n"},
+      {"par/v.par",
+       "ifs:saved {\n 1 0 0 1 0 0 1\n }\n"
+       "lsys:kept {\n Angle 4\n Axiom F+F\n }\n"},
+      {"par/altern.map", "0 0 0 grey\n252 252 252\n248 252 252\n"},
+      {"par/my.l",
+       "Koch { Angle 6\n Axiom F--F--F\n F=F+F--F+F\n }\n"
+       "Bad { Angle 60\n Axiom F\n }\n"},
   };
   auto found = files.find(path);
   if (found == files.end()) return std::nullopt;
@@ -142,6 +150,133 @@ TEST(DrawnView, ReadsTheIfsAnEntryNamesOrSays) {
   }
 }
 
+TEST(DrawnView, ReadsTheLsystemAnEntryNamesOrSays) {
+  struct Case {
+    const char* items;
+    const char* error;  // nullptr: drawn
+    const char* axiom;
+    int order;
+  } cases[] = {
+      {"lfile=my.l lname=KOCH", nullptr, "f--f--f", 2},
+      {"lfile=c:\\fractint\\my.l lname=koch params=5", nullptr, "f--f--f", 5},
+      {"lfile=my.l lname=kept params=-3", nullptr, "f+f", 0},
+      {"lfile=my.l lname=bad",
+       "\npar/my.l: the L-system bad has no angle of 2 to 50 divisions.\n",
+       nullptr, 0},
+      {"lfile=my.l lname=tree", "\nThe L-system tree of my.l was not found\n",
+       nullptr, 0},
+      {"lfile=my.l lname=koch params=20",
+       "\nThe L-system's string of order 20 is too long to draw: more than "
+       "134217728 steps.\n",
+       nullptr, 0},
+  };
+  for (const Case& c : cases) {
+    Diagnostics notes;
+    Result<DrawnView> view =
+        drawn_view(entry_of(std::string("type=lsystem ") + c.items),
+                   DrawnType::kLsystem, DrawnSettings{},
+                   fractint_folders(picture_settings()), read_files, notes);
+    if (c.error) {
+      ASSERT_FALSE(view.ok()) << c.items;
+      EXPECT_EQ(view.error().message, c.error);
+      continue;
+    }
+    ASSERT_TRUE(view.ok()) << c.items << view.error().message;
+    const LsystemRun& run = std::get<LsystemRun>(view.value().entry.run);
+    EXPECT_EQ(run.system.axiom, c.axiom) << c.items;
+    EXPECT_EQ(run.order, c.order) << c.items;
+    EXPECT_TRUE(briefs_of(notes).empty()) << c.items;
+  }
+}
+
+// A julibrot is shown in Fractint's grey palette file, or in red and blue
+// (glasses1.map), whatever colours the entry names.
+TEST(DrawnView, AJulibrotTakesFractintsPaletteFileForIt) {
+  struct Case {
+    const char* items;
+    size_t colors;        // the palette colours the type sets
+    const char* message;  // in the messages
+  } cases[] = {
+      {"", 256, ""},
+      {"colors=000fff", 256, ""},
+      {"3dmode=red-blue", 0,
+       "Fractint shows julibrots in its palette file glasses1.map, which was "
+       "not found"},
+  };
+  for (const Case& c : cases) {
+    Diagnostics notes;
+    Result<DrawnView> view =
+        drawn_view(entry_of(std::string("type=julibrot ") + c.items),
+                   DrawnType::kJulibrot, DrawnSettings{},
+                   fractint_folders(picture_settings()), read_files, notes);
+    ASSERT_TRUE(view.ok()) << c.items;
+    const auto& colors = view.value().entry.palette_colors;
+    EXPECT_EQ(colors.size(), c.colors) << c.items;
+    if (c.colors) {
+      // The file's second and third colours: 252 grey, then less red.
+      EXPECT_LT(colors[2].second.red, colors[1].second.red);
+      EXPECT_EQ(colors[2].second.green, colors[1].second.green);
+    }
+    EXPECT_NE(joined(texts_of(notes)).find(c.message), std::string::npos)
+        << c.items;
+  }
+  EXPECT_EQ(converted_drawn_type(entry_of("type=julibrot orbitname=Julia")),
+            DrawnType::kJulibrot);
+}
+
+// A julibrot of another Julia-like type: that type's orbit of the table at
+// each layer, the layer's parameter its own, against pictures Fractint's
+// descendant drew of entries of ours: a cubic one, a power of -2 with
+// bailoutest=or (one pixel's ray meets a layer's edge), and lambdafn's of
+// sin and exp, whose julibrots escape at the julibrot's bailout, 4, and
+// test both parts of z whatever the function.
+TEST(DrawnView, AJulibrotOfAnotherTypeTakesThatTypesOrbit) {
+  struct Case {
+    const char* picture;
+    const char* items;
+    double least;
+  } cases[] = {
+      {"lambda_sin",
+       "orbitname=lambdafn function=sin maxiter=12 "
+       "julibrotfromto=1.2/0.8/0.6/0.2 corners=-3/3/-2.25/2.25",
+       1},
+      {"lambda_exp",
+       "orbitname=lambdafn function=exp maxiter=10 "
+       "julibrotfromto=0.4/0.2/0.1/-0.1 corners=-2/4/-2.25/2.25",
+       1},
+      {"zpower",
+       "orbitname=julzpower params=0/0/3/0 maxiter=30 "
+       "julibrotfromto=0.2/-0.6/0.5/0.1 "
+       "corners=-1.6/1.6/-1.2/1.2",
+       1},
+      {"zpower_or",
+       "orbitname=julzpower params=0/0/-2/0 maxiter=5 bailout=9 bailoutest=or "
+       "julibrot3d=64/8/8/7/10/24",
+       0.9999},
+  };
+  for (const Case& c : cases) {
+    std::optional<IndexPicture> drawn = parse_pgm(read_file(source_path(
+        std::string("src/drawing/testdata/julibrot_") + c.picture + ".pgm")));
+    ASSERT_TRUE(drawn) << c.picture;
+    Diagnostics notes;
+    Result<DrawnView> view =
+        drawn_view(entry_of(std::string("type=julibrot ") + c.items),
+                   DrawnType::kJulibrot, DrawnSettings{},
+                   fractint_folders(picture_settings()), read_files, notes);
+    ASSERT_TRUE(view.ok()) << c.picture;
+    EXPECT_TRUE(briefs_of(notes).empty()) << c.picture;
+    IndexPicture ours = draw_entry(view.value().entry, 320, 240);
+    size_t equal = 0;
+    for (size_t k = 0; k < ours.indices.size(); ++k) {
+      if (ours.indices[k] == drawn->indices[k]) ++equal;
+    }
+    EXPECT_GE(static_cast<double>(equal) / ours.indices.size(), c.least)
+        << c.picture;
+  }
+  EXPECT_EQ(converted_drawn_type(entry_of("type=julibrot orbitname=mandel")),
+            std::nullopt);
+}
+
 TEST(DrawnView, AParameterFractintRefusesStopsTheConversion) {
   ConversionReport report =
       convert_text("type=cellular params=11/3311100329/41", picture_settings());
@@ -179,7 +314,8 @@ TEST(DrawnView, OrbitPicturesOnlyOfTypesWhoseOrbitIsKnown) {
             DrawnType::kOrbits);
   EXPECT_EQ(converted_drawn_type(entry_of("type=lambdafn passes=o")),
             DrawnType::kOrbits);
-  EXPECT_EQ(converted_drawn_type(entry_of("type=lsystem passes=o")),
+  EXPECT_EQ(converted_drawn_type(
+                entry_of("type=julibrot orbitname=mandelfn passes=o")),
             std::nullopt);
   EXPECT_EQ(converted_drawn_type(entry_of("type=julia passes=1")),
             std::nullopt);

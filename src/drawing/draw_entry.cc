@@ -59,6 +59,15 @@ struct Drawer {
   IndexPicture operator()(const SpaceMapRun& run) const {
     return draw_space_map(run, entry.corners, width, height);
   }
+  IndexPicture operator()(const LsystemRun& run) const {
+    return draw_lsystem(run, width, height);
+  }
+  IndexPicture operator()(const DiffusionRun& run) const {
+    return draw_diffusion(run, width, height);
+  }
+  IndexPicture operator()(const JulibrotRun& run) const {
+    return draw_julibrot(run, entry.corners, width, height);
+  }
 };
 
 }  // namespace

@@ -23,6 +23,8 @@ namespace {
 // sequences of a Lyapunov picture drawn pixel by pixel.
 constexpr double kMostBifurcationSteps = 100000;
 constexpr double kMostLyapunovSequences = 2000;
+// The steps of a julibrot's orbits along one ray, through all its layers.
+constexpr double kMostJulibrotSteps = 1 << 22;
 
 // The most params= values Fractint keeps.
 constexpr size_t kParams = 10;
@@ -268,6 +270,12 @@ struct Reader {
         return plasma();
       case DrawnType::kMandelcloud:
         return mandelcloud();
+      case DrawnType::kLsystem:
+        return lsystem();
+      case DrawnType::kDiffusion:
+        return diffusion();
+      case DrawnType::kJulibrot:
+        return julibrot();
     }
     return Error{Failure::kUnusableValue, "no drawing for this type"};
   }
@@ -537,6 +545,64 @@ struct Reader {
     run.maxiter = context.maxiter;
     run.color = OrbitColor::kByRow;
     run.ends_at_escape = true;
+    return DrawnRun{run};
+  }
+
+  Result<DrawnRun> lsystem() {
+    if (!context.lsystem) {
+      return Error{Failure::kUnusableValue, "\nNo L-system was given.\n"};
+    }
+    LsystemRun run{*context.lsystem, p[0] < 0 ? 0 : c_int(p[0])};
+    if (std::optional<Error> error = check_lsystem(run)) return *error;
+    return DrawnRun{run};
+  }
+
+  // A border under 10 is 10, and a mode past the three the nearest; a
+  // border wider than any screen is kept to 65536.
+  Result<DrawnRun> diffusion() {
+    DiffusionRun run;
+    int border = c_int(p[0]), mode = c_int(p[1]);
+    run.border = border < 10 ? 10 : border > 65536 ? 65536 : border;
+    run.mode = mode <= 0   ? DiffusionMode::kCentral
+               : mode == 1 ? DiffusionMode::kFalling
+                           : DiffusionMode::kCage;
+    run.color_shift = c_int(p[2]);
+    run.random = seeded(seed, "its particles' walks", warnings());
+    return DrawnRun{run};
+  }
+
+  // The numbers of an item, each where it is given.
+  static void numbers(const std::optional<std::vector<fractint::Field>>& item,
+                      std::initializer_list<double*> into) {
+    if (!item) return;
+    size_t k = 0;
+    for (double* out : into) {
+      if (k < item->size() && (*item)[k]) *out = *(*item)[k];
+      ++k;
+    }
+  }
+
+  Result<DrawnRun> julibrot() {
+    JulibrotRun run;
+    numbers(items.julibrotfromto,
+            {&run.mx_far, &run.mx_near, &run.my_far, &run.my_near});
+    double layers = run.layers;
+    numbers(items.julibrot3d, {&layers, &run.origin, &run.depth, &run.height,
+                               &run.width, &run.distance});
+    if (std::isnan(layers)) layers = 1;
+    run.layers =
+        static_cast<int>(limited(layers, kMostJulibrotLayers, "julibrot3d= 1"));
+    numbers(items.julibroteyes, {&run.eyes});
+    std::string mode = items.threedmode.value_or("monocular");
+    run.view = mode == "lefteye"    ? JulibrotEyes::kLeftEye
+               : mode == "righteye" ? JulibrotEyes::kRightEye
+               : mode == "red-blue" ? JulibrotEyes::kRedBlue
+                                    : JulibrotEyes::kMonocular;
+    run.maxiter = static_cast<int32_t>(
+        limited(context.maxiter, kMostJulibrotSteps / run.layers, "maxiter"));
+    if (items.bailout)
+      run.bailout = std::strtod(items.bailout->c_str(), nullptr);
+    if (!(run.bailout > 0)) run.bailout = 4;
     return DrawnRun{run};
   }
 

@@ -49,6 +49,9 @@ enum class DrawnType {
   kPopcorn,
   kMartin,
   kIfs3d,
+  kLsystem,
+  kDiffusion,
+  kJulibrot,
 };
 
 /// Where a picture's left and top edges lie, in pixels from the centres

@@ -187,6 +187,8 @@ const struct {
     {"lname", &Entry::lname},
     {"orbitdrawmode", &Entry::orbitdrawmode},
     {"miim", &Entry::miim},
+    {"3dmode", &Entry::threedmode},
+    {"orbitname", &Entry::orbitname},
 };
 
 const struct {
@@ -202,6 +204,9 @@ const struct {
     {"interocular", &Entry::interocular},
     {"converge", &Entry::converge},
     {"crop", &Entry::crop},
+    {"julibrot3d", &Entry::julibrot3d},
+    {"julibrotfromto", &Entry::julibrotfromto},
+    {"julibroteyes", &Entry::julibroteyes},
 };
 
 // Reads an item of a value that has a field of its own.

@@ -84,6 +84,10 @@ struct Entry {
   // xyadjust=, stereo=, interocular=, converge=, crop=.
   std::optional<std::vector<Field>> rotation, perspective, xyshift, xyadjust,
       stereo, interocular, converge, crop;
+  // A julibrot: its stack of layers, the line of Mandelbrot parameters
+  // along it, its eyes, how it is seen (3dmode=) and the orbit it stacks.
+  std::optional<std::vector<Field>> julibrot3d, julibrotfromto, julibroteyes;
+  std::optional<std::string> threedmode, orbitname;
 
   // What could not be read as Fractint reads it, a sentence each.
   std::vector<std::string> warnings;

@@ -192,6 +192,9 @@ endif)";
 
 const char kMarksStep[] = "z = sqr(z)*a + c\n{stays(z)}";
 const char kGenericSquare[] = "z = sqr(z) + c\n{stays(z)}";
+// The developer's test type: the Mandelbrot step from params=, tested
+// against 4 whatever the bailout and its test.
+const char kTestPoint[] = "z = sqr(z) + c\n|z| < 4";
 const char kManowar[] = "t = z\nz = sqr(z) + zp + c\nzp = t\n{stays(z)}";
 
 constexpr Arithmetic kInt = Arithmetic::kInteger;
@@ -330,6 +333,8 @@ std::vector<TypeRow> make_type_rows() {
       {"escher_julia", kPix, "", "", builders::escher_julia, {0.32, 0.043}, 0, 4, kFlt,
        true, false},
       {"circle", kPix, "", "", builders::circle, {200000}, 0, 4, kFlt, true, false},
+      {"test", TypeStart::kZero, "c = pixel", kTestPoint, nullptr, {}, 0, 4,
+       kFlt, true, false},
       {"popcornjul", kPix, "", "", builders::popcornjul, {0.05, 0, 3, 0}, 4, 4,
        kI16, true, false, Pattern::kOther, 2, Formula::kTable, false, false,
        false, {Function::kSin, Function::kTan, Function::kSin, Function::kTan}},
