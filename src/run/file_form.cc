@@ -154,12 +154,9 @@ int run_file_form(const CommandLine& line, const std::string& start_time,
     return fail(*refused, err);
   }
   std::string path = parameter_file(settings);
-  std::optional<std::string> text = read_dos_text(path);
-  if (!text) {
-    return fail(
-        {Failure::kInputMissing, "There was an error in opening " + path}, err);
-  }
-  std::vector<ListedEntry> all = read_entries(*text);
+  ReadText text = read_dos_file(path);
+  if (!text.ok()) return fail(unopened_parameter_file(path, text.error()), err);
+  std::vector<ListedEntry> all = read_entries(text.value());
   std::optional<std::vector<ListedEntry>> entries =
       whole_file ? all : named_entries(all, operands.entries, path, err);
   if (!entries) return exit_status(Failure::kInputMissing);

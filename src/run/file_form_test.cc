@@ -154,7 +154,8 @@ TEST(FileForm, CommandLinesAndWhatEachGives) {
       {{"none.par"},
        1,
        "",
-       "vintarex: There was an error in opening none.par\n",
+       "vintarex: There was an error in opening none.par\n"
+       "none.par: No such file or directory\n",
        {}},
       {{"-o", "out", "fire.map"},
        1,

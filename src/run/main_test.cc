@@ -39,7 +39,9 @@ TEST(Main, EmptyDirectoryReportsTheMissingFiles) {
   std::string banner_start = "\n\n          ╔";
   ASSERT_EQ(r.out.substr(0, kNoIni.size()), kNoIni);
   EXPECT_EQ(r.out.substr(kNoIni.size(), banner_start.size()), banner_start);
-  std::string tail = "╝\n\n\n\nThere was an error in opening vtx.par\n\n";
+  std::string tail =
+      "╝\n\n\n\nThere was an error in opening vtx.par\n\n"
+      "vtx.par: No such file or directory\n";
   EXPECT_EQ(r.out.substr(r.out.size() - tail.size()), tail);
   EXPECT_EQ(box.files(), std::vector<std::string>{});
   EXPECT_EQ(r.err, "");
@@ -130,7 +132,10 @@ TEST(Main, FailuresEndWithTheirStatusAndWriteNothing) {
        1,
        "\n\nThe parameter absent was not found in the file vtx.par\n\n"
        "vintarex --list vtx.par lists every entry.\n"},
-      {{"pf=none.par"}, 1, "\n\nThere was an error in opening none.par\n\n"},
+      {{"pf=none.par"},
+       1,
+       "\n\nThere was an error in opening none.par\n\n"
+       "none.par: No such file or directory\n"},
       {{"pn=nocorners"},
        2,
        "\n\nThere was an error in finding the corners of nocorners"
@@ -191,7 +196,9 @@ TEST(Main, FailuresEndWithTheirStatusAndWriteNothing) {
        "\nMaximum error used in color map conversion = 2\n"
        "\nThe include file plain.inc was not written: the x scale is not a "
        "finite number\n"},
-      {{"pf=adir"}, 1, "\n\nThere was an error in opening adir\n\n"},
+      {{"pf=adir"},
+       1,
+       "\n\nThere was an error in opening adir\n\nadir: Is a directory\n"},
       {{"wi=1", "cf=adir", "fp=."},
        1,
        "\nThere was an error opening the color map file ./adir\n"

@@ -40,7 +40,7 @@ Result<View> read_view(Settings& settings) {
     return View{*manual};
   }
   Result<FoundEntry> entry = read_entry(parameter_file(settings),
-                                        settings.parameter_name, read_dos_text);
+                                        settings.parameter_name, read_dos_file);
   if (!entry.ok()) return entry.error();
   settings.parameter_name = entry.value().name;
   return View{std::move(entry.value().entry)};
