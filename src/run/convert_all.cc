@@ -130,7 +130,7 @@ int run_entries(const Settings& settings, const std::string& path,
                 const EntryRun& run, const std::string& start_time,
                 std::FILE* out, std::FILE* err) {
   std::vector<PlannedEntry> plans =
-      plan_names(settings, run.entries, run.whole_file);
+      plan_names(settings, run.entries, run.whole_file, run.naming);
   Context ctx{settings,
               path,
               run,

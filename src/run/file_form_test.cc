@@ -273,6 +273,81 @@ TEST(FileForm, AnEntryNotFoundListsTheCloseNamesInBothForms) {
             std::string::npos);
 }
 
+// Four views whose names DOS would cut, or that no file name can be as
+// they are.
+const char kNamesPar[] =
+    "Orc_Insignia { ; longer than eight characters\n"
+    "  corners=-2/1/-1/1 colors=000<254>zzz\n  }\n"
+    "ORC_INSIGNIA { ; the same file name in other letters\n"
+    "  corners=-2/1/-1/1 colors=000<254>zzz\n  }\n"
+    "Rna? { ; a character Windows refuses\n"
+    "  corners=-2/1/-1/1 colors=000<254>zzz\n  }\n"
+    "con { ; a device on Windows\n"
+    "  corners=-2/1/-1/1 colors=000<254>zzz\n  }\n";
+
+// The FILE.par form names each file after the whole entry name, made one
+// every system takes; the key=value form keeps the eight characters of DOS.
+TEST(FileForm, NamesEachFileAfterTheWholeEntryName) {
+  struct Case {
+    std::vector<std::string> args;
+    const char* out;  // nullptr: not compared
+    std::vector<std::string> written;
+  } cases[] = {
+      {{"-o", "d", "names.par", "Orc_Insignia"},
+       "d/Orc_Insignia.inc: pigment Orc_Insignia\n"
+       "d/vintarex.inc: pigment vintarex, the same as Orc_Insignia\n",
+       {"d/Orc_Insignia.inc", "d/vintarex.inc"}},
+      {{"@names.par/rna?"},
+       "Rna_.inc: pigment Rna_ (entry Rna?)\n"
+       "vintarex.inc: pigment vintarex, the same as Rna_\n",
+       {"Rna_.inc", "vintarex.inc"}},
+      {{"-o", "d", "names.par"},
+       "d/Orc_Insignia.inc: pigment Orc_Insignia\n"
+       "d/ORC_INSIGNIA_2.inc: pigment ORC_INSIGNIA; ORC_INSIGNIA.inc is "
+       "taken by Orc_Insignia\n"
+       "d/Rna_.inc: pigment Rna_ (entry Rna?)\n"
+       "d/con_.inc: pigment con\n"
+       "d/vintarex.inc: pigment vintarex, the same as con\n"
+       "d/names_sheet.pov: contact sheet of 4 pigments; render it in its "
+       "folder: povray +W800 +H600 names_sheet.pov\n",
+       {"d/ORC_INSIGNIA_2.inc", "d/Orc_Insignia.inc", "d/Rna_.inc",
+        "d/con_.inc", "d/names_sheet.pov", "d/vintarex.inc"}},
+      {{"--all", "pf=names.par", "-o", "k", "ab=n"},
+       nullptr,
+       {"k/ORC_INSI_2.inc", "k/Orc_Insi.inc", "k/Rna?.inc", "k/con.inc",
+        "k/names_sheet.pov", "k/vintarex.inc"}},
+      {{"pf=names.par", "pn=Orc_Insignia", "ab=n", "do=n"},
+       nullptr,
+       {"Orc_Insi.inc", "vintarex.inc"}},
+  };
+  for (const Case& c : cases) {
+    Sandbox box;
+    box.write("names.par", kNamesPar);
+    RunResult r = box.run(c.args);
+    EXPECT_EQ(r.status, 0) << c.args[0] << r.err;
+    if (c.out != nullptr) {
+      EXPECT_EQ(r.out, c.out);
+    }
+    std::vector<std::string> written = c.written;
+    written.push_back("names.par");
+    std::sort(written.begin(), written.end());
+    EXPECT_EQ(box.files(), written);
+  }
+  // The contact sheet and vintarex.inc include the files by those names.
+  Sandbox box;
+  box.write("names.par", kNamesPar);
+  box.run({"names.par"});
+  const std::string sheet = box.read("names_sheet.pov");
+  for (const char* file :
+       {"Orc_Insignia.inc", "ORC_INSIGNIA_2.inc", "Rna_.inc", "con_.inc"}) {
+    EXPECT_NE(sheet.find("#include \"" + std::string(file) + "\"\n"),
+              std::string::npos)
+        << file;
+  }
+  EXPECT_NE(box.read("vintarex.inc").find("#include \"con_.inc\"\n"),
+            std::string::npos);
+}
+
 TEST(FileForm, APaletteNotFoundSaysWhereItWasLookedForInBothForms) {
   Views box;
   box.write("pars/views.par", read_source_file("src/run/testdata/views.par"));
@@ -299,7 +374,7 @@ TEST(FileForm, APaletteNotFoundSaysWhereItWasLookedForInBothForms) {
   r = box.run(
       {"pars/views.par", "nopalette", "--palette", "fire.map", "fp=maps"});
   EXPECT_EQ(r.status, 0) << r.err;
-  EXPECT_TRUE(box.exists("nopalett.inc"));
+  EXPECT_TRUE(box.exists("nopalette.inc"));
 }
 
 TEST(FileForm, AnOutputFolderThatCannotBeWrittenSaysWhyInBothForms) {
