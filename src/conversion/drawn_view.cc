@@ -30,47 +30,66 @@ std::string own_name(const std::string& name) {
   return cut == std::string::npos ? name : name.substr(cut + 1);
 }
 
+// The IFS `name` in the file at `path`: nothing when the file or the IFS is
+// not there.
+Result<std::optional<IfsMaps>> ifs_in_file(const std::string& path,
+                                           const std::string& name,
+                                           const FileReader& read_file) {
+  std::optional<std::string> content = read_file(path);
+  if (!content) return std::optional<IfsMaps>{};
+  Result<std::optional<IfsMaps>> maps = read_ifs(*content, name);
+  if (!maps.ok()) {
+    return Error{Failure::kInputMissing,
+                 "\n" + path + ": " + maps.error().message + ".\n"};
+  }
+  return maps;
+}
+
+// The IFS `name` in the first of `places` that holds it.
+Result<std::optional<IfsMaps>> ifs_in_places(
+    const std::vector<SearchPlace>& places, const std::string& name,
+    const FileReader& read_file) {
+  for (const SearchPlace& place : places) {
+    Result<std::optional<IfsMaps>> maps =
+        ifs_in_file(place.path, name, read_file);
+    if (!maps.ok() || maps.value()) return maps;
+  }
+  return std::optional<IfsMaps>{};
+}
+
 // The maps of the IFS the entry names: in its IFS file, where palettes are
-// looked for, then as ifs:NAME in the parameter file; Fractint's fern when
-// its own file is not found.
+// looked for, then as ifs:NAME in the parameter file, then in FRACTDIR;
+// Fractint's fern when its own file is not found.
 Result<IfsMaps> entry_ifs(const FractintFolders& folders,
                           const fractint::Entry& entry,
                           const FileReader& read_file, Diagnostics& notes) {
   std::string file = own_name(entry.ifsfile.value_or(kFractintIfs));
   std::string name = entry.ifs.value_or("fern");
   std::vector<SearchPlace> places = fractint_file_places(folders, file, true);
-  // The IFS in one file: nothing when the file or the IFS is not there.
-  auto in_file =
-      [&](const std::string& path,
-          const std::string& entry) -> Result<std::optional<IfsMaps>> {
-    std::optional<std::string> content = read_file(path);
-    if (!content) return std::optional<IfsMaps>{};
-    Result<std::optional<IfsMaps>> maps = read_ifs(*content, entry);
-    if (!maps.ok()) {
-      return Error{Failure::kInputMissing,
-                   "\n" + path + ": " + maps.error().message + ".\n"};
-    }
-    return maps;
-  };
-  for (const SearchPlace& place : places) {
-    auto maps = in_file(place.path, name);
-    if (!maps.ok()) return maps.error();
-    if (maps.value()) return std::move(*maps.value());
+  std::vector<SearchPlace> last =
+      fractdir_places(folders, file, FractintFile::kIfs, paths_of(places));
+  Result<std::optional<IfsMaps>> found = ifs_in_places(places, name, read_file);
+  if (found.ok() && !found.value()) {
+    found = ifs_in_file(folders.parameter_file, "ifs:" + name, read_file);
   }
-  auto saved = in_file(folders.parameter_file, "ifs:" + name);
-  if (!saved.ok()) return saved.error();
-  if (saved.value()) return std::move(*saved.value());
+  if (found.ok() && !found.value()) {
+    found = ifs_in_places(last, name, read_file);
+  }
+  if (!found.ok()) return found.error();
+  if (found.value()) return std::move(*found.value());
   if (lower(file) == kFractintIfs && lower(name) == "fern") {
     tell(notes, "\nThe IFS file " + file +
                     " was not found: Fractint's own fern is drawn.\n");
     return IfsMaps{fractint_fern(), {}};
   }
+  places.insert(places.end(), last.begin(), last.end());
   return Error{Failure::kInputMissing,
                "\nThe IFS " + name + " of " + file + " was not found\n",
                looked_in_text(places,
                               "fp=FOLDER sets the folder looked in after "
                               "the parameter file's; Fractint also saves "
-                              "IFS in parameter files as ifs:NAME.")};
+                              "IFS in parameter files as ifs:NAME.\n" +
+                                  fractdir_note(FractintFile::kIfs))};
 }
 
 // The type whose orbits a drawn entry plots: its own, or the one its drawn

@@ -35,12 +35,16 @@ Error refused(const std::string& why) {
 }
 
 // The settings of the form: Fractint's colours unless a source says
-// otherwise, and vintarex.ini where there is one. FILE.par and --palette
+// otherwise, Fractint's folder `fractdir`, and vintarex.ini where there is
+// one. FILE.par and --palette
 // name files from the working folder.
 Result<Settings> read_file_settings(const CommandLine& line,
-                                    const std::string& file, std::FILE* err) {
+                                    const std::string& file,
+                                    const std::string& fractdir,
+                                    std::FILE* err) {
   SettingsStart start;
   start.defaults.fractint_colors = true;
+  start.defaults.fractdir = fractdir;
   start.report_missing_ini = false;
   SettingsReport read = read_settings(line, start, read_dos_text);
   for (const std::string& message : read.messages) {
@@ -128,7 +132,7 @@ FileOperands file_operands(const std::vector<std::string>& operands,
   return result;
 }
 
-int run_file_form(const CommandLine& line, const std::string& start_time,
+int run_file_form(const CommandLine& line, const RunEnvironment& environment,
                   std::FILE* out, std::FILE* err) {
   FileOperands operands =
       file_operands(line.operands, [](const std::string& path) {
@@ -146,7 +150,8 @@ int run_file_form(const CommandLine& line, const std::string& start_time,
                         "with it"),
                 err);
   }
-  Result<Settings> read = read_file_settings(line, operands.file, err);
+  Result<Settings> read =
+      read_file_settings(line, operands.file, environment.fractdir, err);
   if (!read.ok()) return fail(read.error(), err);
   Settings settings =
       entry_settings(read.value(), operands.entries.size() == 1, err);
@@ -176,5 +181,5 @@ int run_file_form(const CommandLine& line, const std::string& start_time,
   // Named by the whole entry name, as people name files today.
   run.naming = IncludeNaming::kWholeName;
   run.telling = line.quiet || run.to_output ? Telling::kQuiet : Telling::kFiles;
-  return run_entries(settings, path, run, start_time, out, err);
+  return run_entries(settings, path, run, environment.start_time, out, err);
 }

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "golden.h"
 #include "sandbox.h"
 
@@ -356,7 +358,9 @@ TEST(FileForm, APaletteNotFoundSaysWhereItWasLookedForInBothForms) {
       "  pars/missing.map  (beside the parameter file)\n"
       "  missing.map       (in fp, which is empty: the working folder)\n"
       "fp=FOLDER sets the folder looked in after the parameter file's; "
-      "--palette FILE (cf=FILE) names another palette file.\n";
+      "--palette FILE (cf=FILE) names another palette file.\n"
+      "FRACTDIR=FOLDER in the environment adds Fractint's folder and its map "
+      "folder, looked in last.\n";
   RunResult r = box.run({"pn=nopalette", "pf=pars/views.par", "ab=n"});
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(r.out,
@@ -375,6 +379,80 @@ TEST(FileForm, APaletteNotFoundSaysWhereItWasLookedForInBothForms) {
       {"pars/views.par", "nopalette", "--palette", "fire.map", "fp=maps"});
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_TRUE(box.exists("nopalette.inc"));
+}
+
+// A view whose palette a Fractint user keeps in Fractint's own folder.
+const char kChromaPar[] =
+    "Hypnoteyes {\n  corners=-2/1/-1/1 maxiter=50 colors=@chroma\n  }\n";
+
+// FRACTDIR's folders are looked in after the others, in both forms: what is
+// found before them is converted as it was, byte for byte.
+TEST(FileForm, PalettesAreFoundInFractdirAfterTheOtherPlaces) {
+  const std::string fire = read_source_file("src/run/testdata/fire.map");
+  const std::string other = "63 63 63\n0 0 0\n";
+  const std::map<std::string, std::string> fractdir = {{"FRACTDIR", "fi"}};
+  struct Case {
+    std::map<std::string, std::string> files;  // besides pars/h.par
+    std::map<std::string, std::string> env;
+  } cases[] = {
+      {{{"pars/chroma.map", fire}}, {}},  // as a run without FRACTDIR
+      {{{"fi/map/chroma.map", fire}}, fractdir},
+      {{{"fi/chroma.map", fire}, {"fi/map/chroma.map", other}}, fractdir},
+      {{{"pars/chroma.map", fire}, {"fi/chroma.map", other}}, fractdir},
+  };
+  const std::vector<std::vector<std::string>> forms = {
+      {"pf=pars/h.par", "pn=hypnoteyes", "ab=n", "do=n"},
+      {"pars/h.par", "hypnoteyes"}};
+  for (const std::vector<std::string>& args : forms) {
+    RunResult first;
+    std::string include;
+    for (const Case& c : cases) {
+      Sandbox box;
+      box.write("pars/h.par", kChromaPar);
+      for (const auto& [name, content] : c.files) box.write(name, content);
+      RunResult r = box.run(args, c.env);
+      EXPECT_EQ(r.status, 0) << args[0] << r.out << r.err;
+      std::string written =
+          box.read(args.size() == 2 ? "Hypnoteyes.inc" : "Hypnotey.inc");
+      if (&c == &cases[0]) {
+        first = r;
+        include = written;
+        continue;
+      }
+      EXPECT_EQ(r.out, first.out) << args[0];
+      EXPECT_EQ(r.err, first.err) << args[0];
+      EXPECT_EQ(written, include) << args[0];
+    }
+  }
+}
+
+TEST(FileForm, APaletteFoundNowhereNamesFractdirAfterTheMessage) {
+  Sandbox box;
+  box.write("pars/h.par", kChromaPar);
+  const std::string places =
+      "Looked for as:\n"
+      "  pars/chroma.map    (beside the parameter file)\n"
+      "  chroma.map         (in fp, which is empty: the working folder)\n"
+      "  fi/chroma.map      (in FRACTDIR=fi)\n"
+      "  fi/map/chroma.map  (in FRACTDIR's map folder)\n"
+      "fp=FOLDER sets the folder looked in after the parameter file's; "
+      "--palette FILE (cf=FILE) names another palette file.\n"
+      "FRACTDIR=FOLDER in the environment adds Fractint's folder and its map "
+      "folder, looked in last.\n";
+  RunResult r =
+      box.run({"pf=pars/h.par", "pn=hypnoteyes", "ab=n"}, {{"FRACTDIR", "fi"}});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.out,
+            "\nVINTAREX.INI could not be opened\n"
+            "\nThere was an error opening the color map file pars/chroma.map "
+            "or chroma.map\n" +
+                places);
+  r = box.run({"pars/h.par", "hypnoteyes"}, {{"FRACTDIR", "fi"}});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.err,
+            "vintarex: Hypnoteyes: not converted: There was an error opening "
+            "the color map file pars/chroma.map or chroma.map\n" +
+                places);
 }
 
 TEST(FileForm, AnOutputFolderThatCannotBeWrittenSaysWhyInBothForms) {

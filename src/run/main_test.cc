@@ -158,7 +158,9 @@ TEST(Main, FailuresEndWithTheirStatusAndWriteNothing) {
        "Looked for as:\n"
        "  missing.map  (in fp, which is empty: the working folder)\n"
        "fp=FOLDER sets the folder looked in after the parameter file's; "
-       "--palette FILE (cf=FILE) names another palette file.\n"},
+       "--palette FILE (cf=FILE) names another palette file.\n"
+       "FRACTDIR=FOLDER in the environment adds Fractint's folder and its map "
+       "folder, looked in last.\n"},
       {{"nd=300"},
        5,
        "\nThe setting nd=300 is out of range: a colour map has 2 to 256 "
@@ -205,7 +207,9 @@ TEST(Main, FailuresEndWithTheirStatusAndWriteNothing) {
        "Looked for as:\n"
        "  ./adir  (in fp=.)\n"
        "cf= is read in fp=FOLDER; --palette FILE names a palette file from "
-       "the working folder.\n"},
+       "the working folder.\n"
+       "FRACTDIR=FOLDER in the environment adds Fractint's folder and its map "
+       "folder, looked in last.\n"},
       {{"pf=binary.par", "pn=plain"},
        1,
        "\n\nThe parameter plain was not found in the file binary.par\n\n"
@@ -409,7 +413,9 @@ TEST(Main, FormulasAreFoundWhereFractintKeepsThem) {
             kNoIni +
                 "\nThe formula nothing was not found. Looked for it in "
                 "views.frm (no such formula) and frm:nothing in vtx.par. fp= "
-                "names the folder of formula files.\n");
+                "names the folder of formula files.\n"
+                "FRACTDIR=FOLDER in the environment adds Fractint's folder "
+                "and its formula folder, looked in last.\n");
   EXPECT_FALSE(box.exists("new.inc"));
 }
 
