@@ -46,7 +46,8 @@ Result<Settings> read_file_settings(const CommandLine& line,
   start.defaults.fractint_colors = true;
   start.defaults.fractdir = fractdir;
   start.report_missing_ini = false;
-  SettingsReport read = read_settings(line, start, read_dos_text);
+  start.give_reasons = true;
+  SettingsReport read = read_settings(line, start, read_dos_file);
   for (const std::string& message : read.messages) {
     tell(kWarning + one_line(message) + "\n", err);
   }

@@ -159,6 +159,13 @@ TEST(FileForm, CommandLinesAndWhatEachGives) {
        "vintarex: There was an error in opening none.par\n"
        "none.par: No such file or directory\n",
        {}},
+      {{"vtx.par", "plain", "in=none.ini"},
+       0,
+       "plain.inc: pigment plain\n"
+       "vintarex.inc: pigment vintarex, the same as plain\n",
+       "vintarex: warning: none.ini could not be opened: No such file or "
+       "directory\n",
+       {"plain.inc", "vintarex.inc"}},
       {{"-o", "out", "fire.map"},
        1,
        "",

@@ -79,7 +79,7 @@ int run_settings_form(const CommandLine& line,
   std::FILE* progress = line.quiet ? nullptr : errors;
   SettingsStart start;
   start.defaults.fractdir = environment.fractdir;
-  SettingsReport read = read_settings(line, start, read_dos_text);
+  SettingsReport read = read_settings(line, start, read_dos_file);
   print(read.messages, progress);
   if (progress != nullptr) std::fflush(progress);  // in the order they arose
   print(read.warnings, err);
