@@ -185,8 +185,7 @@ const std::vector<SettingKey>& key_table() {
       {"pf", &S::parameter_filename, R::kText, 0, "parameter file"},
       {"pn", &S::parameter_name, R::kText, 0, "entry to convert"},
       {"ti", &S::texture_include_filename, R::kName, 0,
-       "include file name (default: entry name cut to 8, plus .inc; with "
-       "FILE.par, the whole name)"},
+       "include file name (default: entry name cut to 8, plus .inc)"},
       {"tn", &S::pov_texture_name, R::kName, 0,
        "identifier of the pigment (default: the entry name)"},
       {"cf", &S::colormap_filename, R::kName, 0,
