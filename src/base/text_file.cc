@@ -36,7 +36,7 @@ std::vector<std::string> names_like(const std::string& directory,
 }
 
 // The system's words for `error_number`: the program sets no locale, so they
-// are the C locale's, the same on every machine.
+// are the C locale's, whatever the user's.
 Unreadable reason_of(int error_number) {
   if (error_number == 0) return {"the file cannot be read"};
   return {std::strerror(error_number)};

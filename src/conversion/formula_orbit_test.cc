@@ -67,8 +67,8 @@ TEST(FindEntryFormula, LooksBesideTheParameterFileInFpInItThenInFractdir) {
   }
 }
 
-// The message names the places fp and the parameter file give, as it did
-// before FRACTDIR was looked in; the lines after it name FRACTDIR's.
+// The message names the places fp and the parameter file give; the lines
+// after it name FRACTDIR's.
 TEST(FindEntryFormula, NotFoundNamesFractdirsPlacesAfterTheMessage) {
   const std::string message =
       "\nThe formula MSET was not found. Looked for it in /p/my.frm (not "

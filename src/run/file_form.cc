@@ -179,7 +179,8 @@ int run_file_form(const CommandLine& line, const RunEnvironment& environment,
   run.whole_file = whole_file;
   run.to_output = line.output && *line.output == "-";
   run.make_folder = line.output && !run.to_output;
-  // Named by the whole entry name, as people name files today.
+  // Not cut to the eight characters of DOS: each file takes its whole entry
+  // name.
   run.naming = IncludeNaming::kWholeName;
   run.telling = line.quiet || run.to_output ? Telling::kQuiet : Telling::kFiles;
   return run_entries(settings, path, run, environment.start_time, out, err);
