@@ -33,6 +33,7 @@ std::vector<std::string> environment_with(
       env[entry.substr(0, eq)] = entry.substr(eq + 1);
   }
   env.erase("PAGER");
+  env.erase("FRACTDIR");
   env["SOURCE_DATE_EPOCH"] = kFixedEpoch;
   for (const auto& [key, value] : overrides) env[key] = value;
   std::vector<std::string> result;

@@ -36,7 +36,7 @@ class Sandbox {
   std::vector<std::string> files() const;
 
   /// Runs vintarex in dir() with `args`; SOURCE_DATE_EPOCH is kFixedEpoch and
-  /// PAGER is unset unless `env` says otherwise.
+  /// PAGER and FRACTDIR are unset unless `env` says otherwise.
   RunResult run(const std::vector<std::string>& args,
                 const std::map<std::string, std::string>& env = {}) const;
 

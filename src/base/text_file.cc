@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <map>
 #include <memory>
 
@@ -33,20 +35,34 @@ std::vector<std::string> names_like(const std::string& directory,
   return names;
 }
 
+// The system's words for `error_number`: the program sets no locale, so they
+// are the C locale's, whatever the user's.
+Unreadable reason_of(int error_number) {
+  if (error_number == 0) return {"the file cannot be read"};
+  return {std::strerror(error_number)};
+}
+
 }  // namespace
 
-std::optional<std::string> read_dos_text(const std::string& path) {
+ReadText read_dos_file(const std::string& path) {
   std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(
       std::fopen(path.c_str(), "rb"), std::fclose);
-  if (!file) return std::nullopt;
+  if (!file) return reason_of(errno);
   std::string bytes;
   char buffer[4096];
   size_t n;
   while ((n = std::fread(buffer, 1, sizeof buffer, file.get())) > 0) {
     bytes.append(buffer, n);
   }
-  if (std::ferror(file.get())) return std::nullopt;
+  // A folder opens on some systems and fails only when read.
+  if (std::ferror(file.get())) return reason_of(errno);
   return from_dos_text(bytes);
+}
+
+std::optional<std::string> read_dos_text(const std::string& path) {
+  ReadText read = read_dos_file(path);
+  if (!read.ok()) return std::nullopt;
+  return std::move(read.value());
 }
 
 std::optional<std::string> read_named_file(const std::string& path) {

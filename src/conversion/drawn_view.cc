@@ -34,47 +34,130 @@ std::string own_name(const std::string& name) {
   return cut == std::string::npos ? name : name.substr(cut + 1);
 }
 
+// A reader of one definition of a file of definitions, such as an IFS or
+// an L-system: nothing when the file holds none of that name.
+template <typename T>
+using DefinitionReader = Result<std::optional<T>> (*)(const std::string& text,
+                                                      const std::string& name);
+
+// The definition `name` in the file at `path`: nothing when the file or the
+// definition is not there.
+template <typename T>
+Result<std::optional<T>> in_file(const std::string& path,
+                                 const std::string& name,
+                                 DefinitionReader<T> read_definition,
+                                 const FileReader& read_file) {
+  std::optional<std::string> content = read_file(path);
+  if (!content) return std::optional<T>{};
+  Result<std::optional<T>> found = read_definition(*content, name);
+  if (!found.ok()) {
+    return Error{Failure::kInputMissing,
+                 "\n" + path + ": " + found.error().message + ".\n"};
+  }
+  return found;
+}
+
+// The definition `name` in the first of `places` that holds it.
+template <typename T>
+Result<std::optional<T>> in_places(const std::vector<SearchPlace>& places,
+                                   const std::string& name,
+                                   DefinitionReader<T> read_definition,
+                                   const FileReader& read_file) {
+  for (const SearchPlace& place : places) {
+    Result<std::optional<T>> found =
+        in_file(place.path, name, read_definition, read_file);
+    if (!found.ok() || found.value()) return found;
+  }
+  return std::optional<T>{};
+}
+
+// A definition an entry names and where it is looked for: its file of
+// `kind`, and the prefix under which Fractint saves such definitions in a
+// parameter file (ifs:, lsys:).
+struct Named {
+  std::string file;
+  std::string name;
+  FractintFile kind;
+  const char* prefix;
+};
+
+// The definition in its file, where palettes are looked for, then saved in
+// the parameter file, then in FRACTDIR; nothing when it is in none, and
+// `looked` lists every place tried.
+template <typename T>
+Result<std::optional<T>> find_definition(const FractintFolders& folders,
+                                         const Named& named,
+                                         DefinitionReader<T> read_definition,
+                                         const FileReader& read_file,
+                                         std::vector<SearchPlace>& looked) {
+  looked = fractint_file_places(folders, named.file, true);
+  std::vector<SearchPlace> last =
+      fractdir_places(folders, named.file, named.kind, paths_of(looked));
+  Result<std::optional<T>> found =
+      in_places(looked, named.name, read_definition, read_file);
+  if (found.ok() && !found.value()) {
+    found = in_file(folders.parameter_file, named.prefix + named.name,
+                    read_definition, read_file);
+  }
+  if (found.ok() && !found.value()) {
+    found = in_places(last, named.name, read_definition, read_file);
+  }
+  looked.insert(looked.end(), last.begin(), last.end());
+  return found;
+}
+
+// The lines after a definition not found: where it was looked for, and
+// what changes that.
+std::string not_found_detail(const std::vector<SearchPlace>& looked,
+                             const Named& named, const char* saved_as) {
+  return looked_in_text(looked,
+                        "fp=FOLDER sets the folder looked in after the "
+                        "parameter file's; Fractint also saves " +
+                            std::string(saved_as) + " in parameter files as " +
+                            named.prefix + "NAME.\n" +
+                            fractdir_note(named.kind));
+}
+
 // The maps of the IFS the entry names: in its IFS file, where palettes are
-// looked for, then as ifs:NAME in the parameter file; Fractint's fern when
-// its own file is not found.
+// looked for, then as ifs:NAME in the parameter file, then in FRACTDIR;
+// Fractint's fern when its own file is not found.
 Result<IfsMaps> entry_ifs(const FractintFolders& folders,
                           const fractint::Entry& entry,
                           const FileReader& read_file, Diagnostics& notes) {
-  std::string file = own_name(entry.ifsfile.value_or(kFractintIfs));
-  std::string name = entry.ifs.value_or("fern");
-  std::vector<SearchPlace> places = fractint_file_places(folders, file, true);
-  // The IFS in one file: nothing when the file or the IFS is not there.
-  auto in_file =
-      [&](const std::string& path,
-          const std::string& entry) -> Result<std::optional<IfsMaps>> {
-    std::optional<std::string> content = read_file(path);
-    if (!content) return std::optional<IfsMaps>{};
-    Result<std::optional<IfsMaps>> maps = read_ifs(*content, entry);
-    if (!maps.ok()) {
-      return Error{Failure::kInputMissing,
-                   "\n" + path + ": " + maps.error().message + ".\n"};
-    }
-    return maps;
-  };
-  for (const SearchPlace& place : places) {
-    auto maps = in_file(place.path, name);
-    if (!maps.ok()) return maps.error();
-    if (maps.value()) return std::move(*maps.value());
-  }
-  auto saved = in_file(folders.parameter_file, "ifs:" + name);
-  if (!saved.ok()) return saved.error();
-  if (saved.value()) return std::move(*saved.value());
-  if (lower(file) == kFractintIfs && lower(name) == "fern") {
-    tell(notes, "\nThe IFS file " + file +
+  const Named named{own_name(entry.ifsfile.value_or(kFractintIfs)),
+                    entry.ifs.value_or("fern"), FractintFile::kIfs, "ifs:"};
+  std::vector<SearchPlace> looked;
+  Result<std::optional<IfsMaps>> found =
+      find_definition<IfsMaps>(folders, named, read_ifs, read_file, looked);
+  if (!found.ok()) return found.error();
+  if (found.value()) return std::move(*found.value());
+  if (lower(named.file) == kFractintIfs && lower(named.name) == "fern") {
+    tell(notes, "\nThe IFS file " + named.file +
                     " was not found: Fractint's own fern is drawn.\n");
     return IfsMaps{fractint_fern(), {}};
   }
-  return Error{Failure::kInputMissing,
-               "\nThe IFS " + name + " of " + file + " was not found\n",
-               looked_in_text(places,
-                              "fp=FOLDER sets the folder looked in after "
-                              "the parameter file's; Fractint also saves "
-                              "IFS in parameter files as ifs:NAME.")};
+  return Error{
+      Failure::kInputMissing,
+      "\nThe IFS " + named.name + " of " + named.file + " was not found\n",
+      not_found_detail(looked, named, "IFS")};
+}
+
+// The L-system the entry names with lfile= and lname=, looked for as an
+// IFS is.
+Result<Lsystem> entry_lsystem(const FractintFolders& folders,
+                              const fractint::Entry& entry,
+                              const FileReader& read_file) {
+  const Named named{own_name(entry.lfile.value_or("fractint.l")),
+                    entry.lname.value_or(""), FractintFile::kLsystem, "lsys:"};
+  std::vector<SearchPlace> looked;
+  Result<std::optional<Lsystem>> found =
+      find_definition<Lsystem>(folders, named, read_lsystem, read_file, looked);
+  if (!found.ok()) return found.error();
+  if (found.value()) return std::move(*found.value());
+  return Error{
+      Failure::kInputMissing,
+      "\nThe L-system " + named.name + " of " + named.file + " was not found\n",
+      not_found_detail(looked, named, "L-systems")};
 }
 
 // The type whose orbits a drawn entry plots: its own, or the one its drawn
@@ -91,42 +174,6 @@ FractalType plotted_type(const fractint::Entry& entry, DrawnType drawn) {
   type.formula = orbits.formula;
   if (!entry.params) type.params = orbits.params;
   return type;
-}
-
-// The L-system the entry names with lfile= and lname=, looked for as an
-// IFS is: in its file, then as lsys:NAME in the parameter file.
-Result<Lsystem> entry_lsystem(const FractintFolders& folders,
-                              const fractint::Entry& entry,
-                              const FileReader& read_file) {
-  std::string file = own_name(entry.lfile.value_or("fractint.l"));
-  std::string name = entry.lname.value_or("");
-  auto in_file =
-      [&](const std::string& path,
-          const std::string& entry) -> Result<std::optional<Lsystem>> {
-    std::optional<std::string> content = read_file(path);
-    if (!content) return std::optional<Lsystem>{};
-    Result<std::optional<Lsystem>> system = read_lsystem(*content, entry);
-    if (!system.ok()) {
-      return Error{Failure::kInputMissing,
-                   "\n" + path + ": " + system.error().message + ".\n"};
-    }
-    return system;
-  };
-  std::vector<SearchPlace> places = fractint_file_places(folders, file, true);
-  for (const SearchPlace& place : places) {
-    auto system = in_file(place.path, name);
-    if (!system.ok()) return system.error();
-    if (system.value()) return std::move(*system.value());
-  }
-  auto saved = in_file(folders.parameter_file, "lsys:" + name);
-  if (!saved.ok()) return saved.error();
-  if (saved.value()) return std::move(*saved.value());
-  return Error{Failure::kInputMissing,
-               "\nThe L-system " + name + " of " + file + " was not found\n",
-               looked_in_text(places,
-                              "fp=FOLDER sets the folder looked in after "
-                              "the parameter file's; Fractint also saves "
-                              "L-systems in parameter files as lsys:NAME.")};
 }
 
 // The row of a julibrot's orbitname= (julia unless set): a type of the

@@ -16,8 +16,8 @@ namespace {
 const char kStartTime[] = "Thu Nov 21 15:09:26 1991\n";
 
 // Files the conversions can read: an IFS file and an L-system file beside
-// the parameter file, and the parameter file with an IFS and an L-system
-// saved in it.
+// the parameter file, the parameter file with an IFS and an L-system saved
+// in it, and IFS files in FRACTDIR.
 std::optional<std::string> read_files(const std::string& path) {
   static const std::map<std::string, std::string> files = {
       {"par/my.ifs",
@@ -34,6 +34,9 @@ std::optional<std::string> read_files(const std::string& path) {
       {"par/my.l",
        "Koch { Angle 6\n Axiom F--F--F\n F=F+F--F+F\n }\n"
        "Bad { Angle 60\n Axiom F\n }\n"},
+      {"fd/ifs/their.ifs", "one { 1 0 0 1 0 0 1 }\n"},
+      {"fd/lsystem/their.l", "Twig { Angle 8\n Axiom F+F+F\n }\n"},
+      {"fd/my.ifs", "saved { 1 0 0 1 0 0 .5\n 1 0 0 1 0 0 .5 }\n"},
   };
   auto found = files.find(path);
   if (found == files.end()) return std::nullopt;
@@ -46,6 +49,7 @@ Settings picture_settings() {
   s.parameter_filename = "par/v.par";
   s.parameter_name = "v";
   s.image_size = ImageSize{64, 48};
+  s.fractdir = "fd";
   return s;
 }
 
@@ -116,13 +120,26 @@ TEST(DrawnView, ReadsTheIfsAnEntryNamesOrSays) {
       {"ifsfile=my.ifs ifs=LEAF", nullptr, 2, ""},
       {"ifsfile=c:\\fractint\\my.ifs ifs=leaf", nullptr, 2, ""},
       {"ifs=saved", nullptr, 1, ""},
+      // FRACTDIR's files after the IFS saved in the parameter file.
+      {"ifsfile=my.ifs ifs=saved", nullptr, 1, ""},
+      {"ifsfile=their.ifs ifs=one", nullptr, 1, ""},
       {"ifsfile=fractint.ifs ifs=fern", nullptr, 4,
        "The IFS file fractint.ifs was not found: Fractint's own fern is "
        "drawn."},
       {"ifsfile=other.ifs ifs=fern",
        "\nThe IFS fern of other.ifs was not "
        "found\n",
-       0, "par/other.ifs  (beside the parameter file)"},
+       0, "par/other.ifs     (beside the parameter file)"},
+      {"ifsfile=other.ifs ifs=fern",
+       "\nThe IFS fern of other.ifs was not "
+       "found\n",
+       0,
+       "  fd/other.ifs      (in FRACTDIR=fd)\n"
+       "  fd/ifs/other.ifs  (in FRACTDIR's ifs folder)\n"
+       "fp=FOLDER sets the folder looked in after the parameter file's; "
+       "Fractint also saves IFS in parameter files as ifs:NAME.\n"
+       "FRACTDIR=FOLDER in the environment adds Fractint's folder and its ifs "
+       "folder, looked in last.\n"},
       {"ifsfile=my.ifs ifs=tetra", nullptr, 4, ""},
       {"ifsfile=my.ifs ifs=bad",
        "\npar/my.ifs: the IFS bad holds a word that is no number.\n", 0, ""},
@@ -160,6 +177,8 @@ TEST(DrawnView, ReadsTheLsystemAnEntryNamesOrSays) {
       {"lfile=my.l lname=KOCH", nullptr, "f--f--f", 2},
       {"lfile=c:\\fractint\\my.l lname=koch params=5", nullptr, "f--f--f", 5},
       {"lfile=my.l lname=kept params=-3", nullptr, "f+f", 0},
+      // Fractint's own folder's lsystem folder, after every other place.
+      {"lfile=their.l lname=twig", nullptr, "f+f+f", 2},
       {"lfile=my.l lname=bad",
        "\npar/my.l: the L-system bad has no angle of 2 to 50 divisions.\n",
        nullptr, 0},

@@ -18,10 +18,12 @@ FileReader files(std::map<std::string, std::string> texts) {
   };
 }
 
-FractintFolders in(const std::string& fp, const std::string& pf) {
+FractintFolders in(const std::string& fp, const std::string& pf,
+                   const std::string& fractdir = "") {
   Settings s;
   s.fractint_path = fp;
   s.parameter_filename = pf;
+  s.fractdir = fractdir;
   return fractint_folders(s);
 }
 
@@ -34,7 +36,7 @@ const char kMset[] = "Mset { z = pixel : z = sqr(z) + pixel, |z| <= 4 }\n";
 const char kEntry[] =
     "type=formula formulafile=my.frm formulaname=MSET float=y";
 
-TEST(FindEntryFormula, LooksBesideTheParameterFileThenInFpThenInIt) {
+TEST(FindEntryFormula, LooksBesideTheParameterFileInFpInItThenInFractdir) {
   const Corners view;
   struct Case {
     const char* why;
@@ -49,14 +51,49 @@ TEST(FindEntryFormula, LooksBesideTheParameterFileThenInFpThenInIt) {
        {{"/p/my.frm", "Other { z = 1 }"}, {"frm/my.frm", kMset}},
        "frm/my.frm"},
       {"then the parameter file's frm: entries",
-       {{"/p/views.par", "view {\n}\nfrm:Mset {z=0:z=z+1,z<5}\n"}},
+       {{"/p/views.par", "view {\n}\nfrm:Mset {z=0:z=z+1,z<5}\n"},
+        {"/f/my.frm", kMset}},
        "/p/views.par"},
+      {"then FRACTDIR", {{"/f/my.frm", kMset}}, "/f/my.frm"},
+      {"then FRACTDIR's formula folder",
+       {{"/f/my.frm", "Other { z = 1 }"}, {"/f/formula/my.frm", kMset}},
+       "/f/formula/my.frm"},
   };
   for (const Case& c : cases) {
     Result<FoundFormula> found = find_entry_formula(
-        in("frm", "/p/views.par"), view_entry(kEntry), files(c.files));
+        in("frm", "/p/views.par", "/f"), view_entry(kEntry), files(c.files));
     ASSERT_TRUE(found.ok()) << c.why;
     EXPECT_EQ(found.value().path, c.path) << c.why;
+  }
+}
+
+// The message names the places fp and the parameter file give; the lines
+// after it name FRACTDIR's.
+TEST(FindEntryFormula, NotFoundNamesFractdirsPlacesAfterTheMessage) {
+  const std::string message =
+      "\nThe formula MSET was not found. Looked for it in /p/my.frm (not "
+      "there), frm/my.frm (not there), my.frm (not there) and frm:MSET in "
+      "/p/views.par. fp= names the folder of formula files.\n";
+  const std::string note =
+      "FRACTDIR=FOLDER in the environment adds Fractint's folder and its "
+      "formula folder, looked in last.\n";
+  struct Case {
+    std::string fractdir;
+    std::string detail;
+  } cases[] = {
+      {"", note},
+      {"/f",
+       "Looked for it in FRACTDIR=/f too: /f/my.frm (no such formula) and "
+       "/f/formula/my.frm (not there).\n" +
+           note},
+  };
+  for (const Case& c : cases) {
+    Result<FoundFormula> found =
+        find_entry_formula(in("frm", "/p/views.par", c.fractdir),
+                           view_entry(kEntry), files({{"/f/my.frm", "x{}"}}));
+    ASSERT_FALSE(found.ok());
+    EXPECT_EQ(found.error().message, message);
+    EXPECT_EQ(found.error().detail, c.detail);
   }
 }
 

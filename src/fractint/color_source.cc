@@ -6,20 +6,25 @@
 
 namespace {
 
-// The palette file `filename`, looked for as `places` say.
+// The palette file `filename`, looked for as `places` say, then in FRACTDIR.
 PaletteFile palette_file(const std::string& filename,
-                         const std::vector<SearchPlace>& places,
+                         const FractintFolders& folders,
+                         std::vector<SearchPlace> places,
                          const std::string& changed_by) {
-  PaletteFile file{filename, {}};
-  for (const SearchPlace& place : places) file.paths.push_back(place.path);
-  file.looked_in = looked_in_text(places, changed_by);
+  PaletteFile file{filename, paths_of(places)};
+  std::vector<SearchPlace> last =
+      fractdir_places(folders, filename, FractintFile::kPalette, file.paths);
+  file.fractdir_paths = paths_of(last);
+  places.insert(places.end(), last.begin(), last.end());
+  file.looked_in = looked_in_text(
+      places, changed_by + "\n" + fractdir_note(FractintFile::kPalette));
   return file;
 }
 
 // The palette file that cf names, read in fp.
 PaletteFile setting_palette_file(const PaletteChoice& choice) {
   const std::string& filename = choice.palette_file;
-  return palette_file(filename,
+  return palette_file(filename, choice.folders,
                       fractint_file_places(choice.folders, filename, false),
                       "cf= is read in fp=FOLDER; --palette FILE names a "
                       "palette file from the working folder.");
@@ -29,7 +34,7 @@ PaletteFile setting_palette_file(const PaletteChoice& choice) {
 // not, wherever that is; `fp` is where the palettes of every entry are.
 PaletteFile entry_palette_file(const PaletteChoice& choice,
                                const std::string& filename) {
-  return palette_file(filename,
+  return palette_file(filename, choice.folders,
                       fractint_file_places(choice.folders, filename, true),
                       "fp=FOLDER sets the folder looked in after the "
                       "parameter file's; --palette FILE (cf=FILE) names "

@@ -168,6 +168,38 @@ TEST(ColormapName, LongNamesAreCutAndStillDifferFromTheTexture) {
             std::string(255, 'b'));
 }
 
+// FRACTDIR's places come after the others, kept apart: the error of a file
+// found nowhere names them after its message alone.
+TEST(EntryColorSource, FractdirIsLookedInLast) {
+  struct Case {
+    const char* text;
+    const char* cf;
+    std::vector<std::string> paths;
+    std::vector<std::string> fractdir_paths;
+  } cases[] = {
+      {"colors=@chroma",
+       "",
+       {"/p/chroma.map", "fr/chroma.map"},
+       {"/f/chroma.map", "/f/map/chroma.map"}},
+      {"colors=000",
+       "blues.map",
+       {"fr/blues.map"},
+       {"/f/blues.map", "/f/map/blues.map"}},
+      {"colors=@/m/chroma.map", "", {"/m/chroma.map"}, {}},
+  };
+  for (const Case& c : cases) {
+    Settings s = with(c.cf, "", "fr", "/p/v.par");
+    s.fractdir = "/f";
+    Diagnostics messages;
+    ColorSource source =
+        entry_color_source(entry_of(c.text), choice(s), messages);
+    ASSERT_TRUE(std::holds_alternative<PaletteFile>(source)) << c.text;
+    const PaletteFile& file = std::get<PaletteFile>(source);
+    EXPECT_EQ(file.paths, c.paths) << c.text;
+    EXPECT_EQ(file.fractdir_paths, c.fractdir_paths) << c.text;
+  }
+}
+
 TEST(EntryColorSource, EncodedColoursAreTheValueOfTheItem) {
   Diagnostics messages;
   ColorSource source =

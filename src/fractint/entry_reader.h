@@ -23,12 +23,16 @@ struct FoundEntry {
   fractint::Entry entry;  // its items, read from its body
 };
 
+/// The error of the parameter file at `path` that cannot be read: "There
+/// was an error in opening PATH", with the system's reason in its detail.
+Error unopened_parameter_file(const std::string& path, const Unreadable& why);
+
 /// The entry `name` of the parameter file at `path`, found as Fractint
 /// finds it, without regard to case (a name as written is taken first); or
-/// the error that reports a file that cannot be read or an entry not in it,
-/// with the close names of the file.
+/// the error that reports a file that cannot be read (with why) or an entry
+/// not in it (with the close names of the file).
 Result<FoundEntry> read_entry(const std::string& path, const std::string& name,
-                              const FileReader& read_file);
+                              const ReasonedReader& read_file);
 
 /// The names of the entries of parameter-file `text`, in file order: the
 /// first words of the lines on which a '{' follows the first word.

@@ -130,7 +130,7 @@ int run_entries(const Settings& settings, const std::string& path,
                 const EntryRun& run, const std::string& start_time,
                 std::FILE* out, std::FILE* err) {
   std::vector<PlannedEntry> plans =
-      plan_names(settings, run.entries, run.whole_file);
+      plan_names(settings, run.entries, run.whole_file, run.naming);
   Context ctx{settings,
               path,
               run,
@@ -176,14 +176,12 @@ int run_entries(const Settings& settings, const std::string& path,
 int run_all(const Settings& settings, const std::string& start_time,
             Telling telling, bool make_folder, std::FILE* out, std::FILE* err) {
   std::string path = parameter_file(settings);
-  std::optional<std::string> text = read_dos_text(path);
-  if (!text) {
-    return fail({Failure::kInputMissing,
-                 "\n\nThere was an error in opening " + path + "\n\n"},
-                telling, out, err);
+  ReadText text = read_dos_file(path);
+  if (!text.ok()) {
+    return fail(unopened_parameter_file(path, text.error()), telling, out, err);
   }
   EntryRun run;
-  run.entries = read_entries(*text);
+  run.entries = read_entries(text.value());
   run.make_folder = make_folder;
   run.telling = telling;
   if (std::all_of(run.entries.begin(), run.entries.end(),

@@ -10,6 +10,7 @@
 
 #include "fractint/entry_reader.h"
 #include "run/entry_report.h"
+#include "settings/output_names.h"
 #include "settings/settings.h"
 
 /// What a run over entries of a parameter file converts, and where to.
@@ -18,6 +19,7 @@ struct EntryRun {
   bool whole_file = true;    // every entry: definitions passed over, a sheet
   bool to_output = false;    // the include texts alone on `out`; no file
   bool make_folder = false;  // pp is made when missing
+  IncludeNaming naming = IncludeNaming::kEightCharacters;
   Telling telling = Telling::kClassic;
 };
 

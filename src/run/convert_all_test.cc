@@ -102,7 +102,10 @@ TEST(All, EndsWithTheStatusOfWhatStoppedItOrFailed) {
   } cases[] = {
       {{"pf=good.par"}, 0, "  povray +W800 +H600 good_sheet.pov\n"},
       {{}, 6, "  povray +W800 +H600 whole_sheet.pov\n"},
-      {{"pf=none.par"}, 1, "\n\nThere was an error in opening none.par\n\n"},
+      {{"pf=none.par"},
+       1,
+       "\n\nThere was an error in opening none.par\n\n"
+       "none.par: No such file or directory\n"},
       {{"pf=empty.par"},
        1,
        "\n\nThere is no view to convert in the file empty.par\n\n"},

@@ -64,7 +64,7 @@ Result<Conversion> converted(const Sandbox& box, const std::string& name) {
   settings.fractint_colors = true;
   settings.image_size = ImageSize{kWidth, kHeight};
   Result<FoundEntry> entry =
-      read_entry(settings.parameter_filename, name, read_dos_text);
+      read_entry(settings.parameter_filename, name, read_dos_file);
   if (!entry.ok()) return entry.error();
   ConversionReport report = convert(settings, derive_output_names(settings),
                                     entry.value().entry, read_named_file, "\n");

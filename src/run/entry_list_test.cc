@@ -77,7 +77,8 @@ TEST(List, ReportsAFileItCannotReadOrWithoutEntries) {
   RunResult none = box.run({"--list", "pf=none.par"});
   EXPECT_EQ(none.status, 1);
   EXPECT_EQ(none.out, "");
-  EXPECT_NE(none.err.find("\n\nThere was an error in opening none.par\n\n"),
+  EXPECT_NE(none.err.find("\n\nThere was an error in opening none.par\n\n"
+                          "none.par: No such file or directory\n"),
             std::string::npos);
   RunResult empty = box.run({"--list", "pf=empty.par", "--all"});
   EXPECT_EQ(empty.status, 0);

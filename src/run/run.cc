@@ -40,7 +40,7 @@ Result<View> read_view(Settings& settings) {
     return View{*manual};
   }
   Result<FoundEntry> entry = read_entry(parameter_file(settings),
-                                        settings.parameter_name, read_dos_text);
+                                        settings.parameter_name, read_dos_file);
   if (!entry.ok()) return entry.error();
   settings.parameter_name = entry.value().name;
   return View{std::move(entry.value().entry)};
@@ -59,8 +59,10 @@ Result<FileBatch> single_run_files(const Settings& settings,
 
 // The key=value form: settings only, with the options of the
 // FILE.par form that mean a setting or where the output goes.
-int run_settings_form(const CommandLine& line, const std::string& start_time,
-                      std::FILE* out, std::FILE* err) {
+int run_settings_form(const CommandLine& line,
+                      const RunEnvironment& environment, std::FILE* out,
+                      std::FILE* err) {
+  const std::string& start_time = environment.start_time;
   bool list = line.list;
   bool whole_file = list || line.all;
   bool to_output = line.output && *line.output == "-";
@@ -75,7 +77,9 @@ int run_settings_form(const CommandLine& line, const std::string& start_time,
   // with -q there is none.
   std::FILE* errors = list || to_output || line.quiet ? err : out;
   std::FILE* progress = line.quiet ? nullptr : errors;
-  SettingsReport read = read_settings(line, SettingsStart{}, read_dos_text);
+  SettingsStart start;
+  start.defaults.fractdir = environment.fractdir;
+  SettingsReport read = read_settings(line, start, read_dos_file);
   print(read.messages, progress);
   if (progress != nullptr) std::fflush(progress);  // in the order they arose
   print(read.warnings, err);
@@ -142,8 +146,8 @@ int run_settings_form(const CommandLine& line, const std::string& start_time,
 
 }  // namespace
 
-int run(const Arguments& args, const std::string& start_time, std::FILE* out,
-        std::FILE* err) {
+int run(const Arguments& args, const RunEnvironment& environment,
+        std::FILE* out, std::FILE* err) {
   Result<CommandLine> parsed = parse_command_line(args);
   if (!parsed.ok()) return fail(parsed.error(), err);
   const CommandLine& line = parsed.value();
@@ -155,6 +159,6 @@ int run(const Arguments& args, const std::string& start_time, std::FILE* out,
     std::fputs(version_text().c_str(), out);
     return kExitOk;
   }
-  if (names_a_file(line)) return run_file_form(line, start_time, out, err);
-  return run_settings_form(line, start_time, out, err);
+  if (names_a_file(line)) return run_file_form(line, environment, out, err);
+  return run_settings_form(line, environment, out, err);
 }

@@ -18,7 +18,12 @@ struct SearchPlace {
 struct FractintFolders {
   std::string fractint_path;   // fp: the folder of Fractint's files
   std::string parameter_file;  // the parameter file, found in fp
+  std::string fractdir;        // FRACTDIR: Fractint's own; empty: not set
 };
+
+/// The kinds of file Fractint finds in FRACTDIR, each in a folder of its own
+/// there as well.
+enum class FractintFile { kPalette, kFormula, kIfs, kLsystem };
 
 /// The folders the settings name.
 FractintFolders fractint_folders(const Settings& settings);
@@ -29,6 +34,22 @@ FractintFolders fractint_folders(const Settings& settings);
 std::vector<SearchPlace> fractint_file_places(const FractintFolders& folders,
                                               const std::string& name,
                                               bool beside_parameter_file);
+
+/// The paths of `places`, in their order.
+std::vector<std::string> paths_of(const std::vector<SearchPlace>& places);
+
+/// The places of the Fractint file `name` of `kind` in FRACTDIR, tried after
+/// every other: the folder itself, then its folder for that kind (map/,
+/// formula/, ifs/, lsystem/, as Fractint's descendant lays them out); none
+/// where FRACTDIR is not set or `name` is absolute, and none of the paths in
+/// `before`, which are tried already.
+std::vector<SearchPlace> fractdir_places(
+    const FractintFolders& folders, const std::string& name, FractintFile kind,
+    const std::vector<std::string>& before);
+
+/// A sentence for the lines after a file of `kind` not found: what FRACTDIR
+/// adds to the places looked in.
+std::string fractdir_note(FractintFile kind);
 
 /// The lines that follow the message of a file found in none of `places`:
 /// each place with why it was tried, then `changed_by`, which says what

@@ -55,6 +55,9 @@ struct Settings {
   double width = 0.0;                          // wi
   double magnification = 0.0;                  // mg
   ImageSize image_size;                        // is
+  // Fractint's own folder, which its files are looked for in last: set by
+  // the environment variable FRACTDIR, not by a key.
+  std::string fractdir;
 };
 
 /// True when the view is given by centre and width or magnification rather
