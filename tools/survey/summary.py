@@ -22,7 +22,7 @@ def share(row):
 
 def outcome(row):
     """What became of an entry: one of the keys of OUTCOMES."""
-    if row["fractint"] == "time-out":
+    if row["fractint"].startswith("time-out"):
         return "fractint time-out"
     if row["fractint"] != "ok":
         return "fractint no picture"
@@ -110,10 +110,10 @@ def markdown(rows, about):
          for (f, t), c in sorted(by_type.items(),
                                  key=lambda kv: (order.index(kv[0][0]), kv[0][1]))]))
 
-    out.append("\n## Below 99%\n\nflat and all: shares in %; shift dx,dy: "
-               "the render shifted so (row y + dy of the render against row y "
-               "of Fractint's picture) shows more pixels equal, by over a "
-               "point, and the share of all pixels then; the entry's folder "
+    out.append("\n## Below 99%\n\nflat and all: shares in %; shift: the "
+               "render shifted so (its row y + dy and column x + dx against "
+               "Fractint's row y and column x) shows more of all pixels equal, "
+               "by over a point, and that share; the entry's folder "
                "holds side.png.\n")
     for fam in order:
         below = sorted((r for r in by_family.get(fam, []) if outcome(r) == "below"),

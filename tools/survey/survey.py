@@ -183,7 +183,8 @@ def survey_entries(vintarex, par, only):
         out.append({"name": name, "occurrence": n,
                     "duplicates": len(found),
                     "type": row.get("type") or setting(body, "type"),
-                    "passes": setting(body, "passes")})
+                    "passes": setting(body, "passes"),
+                    "potential16": setting(body, "potential").lower().endswith("16bit")})
     return out, None
 
 
@@ -317,6 +318,15 @@ def conversion_warnings(stdout, stderr):
     return one_line("\n".join(brief + [stderr.replace("vintarex: ", "")]))
 
 
+def shown_part(indices, entry):
+    """The part of Fractint's picture that it shows: with potential=...16bit
+    it saves the low bytes of the potential as a right half beside it."""
+    h, w = indices.shape
+    if entry["potential16"] and w % 2 == 0:
+        return indices[:, : w // 2]
+    return indices
+
+
 def survey_one(job, settings):
     par, entry = job["par"], job["entry"]
     row = {c: "" for c in COLUMNS}
@@ -343,23 +353,31 @@ def survey_one(job, settings):
         if gifs[0]:
             shutil.copy(gifs[0], os.path.join(work, "fractint.gif"))
             indices, palette = pictures.read_fractint(gifs[0])
+            indices = shown_part(indices, entry)
             others = [(i, g, r) for i, (g, r) in enumerate(zip(gifs, runs)) if i]
             verdicts = []
             for i, g, r in others:
                 if g is None:
                     verdicts.append(f"run {i + 1}: {r['status']}")
                     continue
-                same, differ = pictures.same_picture((indices, palette),
-                                                     pictures.read_fractint(g))
+                again, again_palette = pictures.read_fractint(g)
+                same, differ = pictures.same_picture(
+                    (indices, palette), (shown_part(again, entry), again_palette))
                 if not same:
                     shutil.copy(g, os.path.join(work, f"fractint-{i + 1}.gif"))
                     verdicts.append(f"no ({differ} pixels differ)")
             row["reproducible"] = ("; ".join(verdicts) if verdicts
                                    else "yes" if others else "")
 
-        # Ours.
+        # Ours, at the size of Fractint's picture: a view window makes it
+        # smaller than the screen.
+        width, height = settings.width, settings.height
+        if indices is not None:
+            height, width = indices.shape
+            if (width, height) != (settings.width, settings.height):
+                note.append(f"Fractint's picture is {width}x{height}")
         r = run([settings.vintarex, "--name", "view", "--image-size",
-                 settings.size, "--set", "wt=n", "--set", "ti=view.inc",
+                 f"{width}x{height}", "--set", "wt=n", "--set", "ti=view.inc",
                  "--set", f"fp={settings.library}", "--", par, entry["name"]],
                 cwd=work, timeout=settings.convert_timeout,
                 env=dict(os.environ, SOURCE_DATE_EPOCH="0"))
@@ -375,8 +393,7 @@ def survey_one(job, settings):
         if row["ours"] != "0" or not os.path.exists(os.path.join(work, "view.inc")):
             row["render"] = "not rendered"
         else:
-            status, seconds = render(work, settings.width, settings.height,
-                                     settings.render_timeout)
+            status, seconds = render(work, width, height, settings.render_timeout)
             row["render"], row["render_s"] = status, f"{seconds:.2f}"
 
         # The comparison.
@@ -387,9 +404,11 @@ def survey_one(job, settings):
             if a.flat_share is not None:
                 row["flat_share"] = f"{a.flat_share:.4f}"
             row["all_share"] = f"{a.all_share:.4f}"
-            shift, best, unshifted = pictures.best_shift(indices, palette, shown)
-            if shift != (0, 0) and best > unshifted + 0.01:
-                row["shift"] = f"{shift[0]},{shift[1]} ({100 * best:.1f}%)"
+            # A shift says little on a picture of a few dozen pixels.
+            if min(width, height) >= 64:
+                shift, best, unshifted = pictures.best_shift(indices, palette, shown)
+                if shift != (0, 0) and best > unshifted + 0.01:
+                    row["shift"] = f"dx={shift[0]} dy={shift[1]}: {100 * best:.1f}%"
             share = a.flat_share if a.flat_share is not None else a.all_share
             if share < 0.99 or a.all_share < 0.99:
                 side_by_side.side_by_side(indices, palette, shown).save(
