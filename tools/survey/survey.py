@@ -29,7 +29,8 @@ and every entry below 99%), and OUT_DIR/work/FILE/ENTRY/ for each entry:
 fractint.gif (fractint-2.gif when a second drawing differs), view.inc and
 its picture, scene.pov, render.png, render.log, vintarex.txt, and side.png
 for an entry below 99% (see side_by_side.py). OUT_DIR/library holds links to
-every palette, formula, IFS and L-system file, given to the converter as fp=.
+every palette, formula, IFS and L-system file, given to the converter as fp=;
+OUT_DIR/rows.jsonl the rows as they come in, while the survey runs.
 
 The share compared is that of the flat pixels (their four neighbours have
 their index in Fractint's picture) shown within 8/255 in each channel of
