@@ -1,9 +1,11 @@
+#!/usr/bin/python3
 """The Markdown summary of a survey's rows: by family, how many entries were
 compared and how many reach 99%, then every entry below 99% and every entry
 that could not be compared, with the reason.
 
 Also usable alone, to summarise a survey.csv again:
-Usage: tools/survey/summary.py SURVEY.csv > summary.md
+Usage: tools/survey/summary.py SURVEY.csv > summary.md   (the header without
+       the run's tree, date and time)
 """
 import collections
 import csv
