@@ -88,6 +88,8 @@ struct Entry {
   // along it, its eyes, how it is seen (3dmode=) and the orbit it stacks.
   std::optional<std::vector<Field>> julibrot3d, julibrotfromto, julibroteyes;
   std::optional<std::string> threedmode, orbitname;
+  // 3d=: Fractint turns a saved picture, filename=, into a 3-D surface.
+  std::optional<std::string> transform3d, filename;
 
   // What could not be read as Fractint reads it, a sentence each.
   std::vector<std::string> warnings;

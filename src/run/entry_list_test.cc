@@ -44,7 +44,7 @@ TEST(EntryTable, OneAlignedRowPerEntryWithWhatASingleRunGives) {
       "     not a view: a formula definition\n"
       "b            mandel   corners     150      @gone.map  -            1  "
       "     fails: There was an error opening the color map file gone.map\n"
-      "c            mandel   none        10       default    -            2  "
+      "c            mandel   none        10       default    exact        2  "
       "     fails: it has neither corners= nor center-mag=\n"
       // An empty type= is still one word.
       "e            \"\"       corners     150      encoded    Mandelbrot   0  "

@@ -114,13 +114,21 @@ TEST(FileForm, CommandLinesAndWhatEachGives) {
        "vintarex.inc: pigment vintarex, the same as l\n",
        "",
        {"lambda.inc", "vintarex.inc"}},
-      {{"vtx.par", "plain", "nocorners"},
+      {{"vtx.par", "plain", "badcolor"},
        6,
        "plain.inc: pigment plain\n"
        "vintarex.inc: pigment vintarex, the same as plain\n",
-       "vintarex: nocorners: not converted: it has neither corners= nor "
-       "center-mag=\n",
+       "vintarex: badcolor: not converted: Unknown character in encoded "
+       "color map.\n",
        {"plain.inc", "vintarex.inc"}},
+      // Fractint shows an entry without a view in its type's window.
+      {{"vtx.par", "nocorners"},
+       0,
+       "nocorners.inc: pigment nocorners; warning: no view given: mandel's "
+       "own window\n"
+       "vintarex.inc: pigment vintarex, the same as nocorners\n",
+       "",
+       {"nocorners.inc", "vintarex.inc"}},
       {{"vtx.par", "badcolor"},
        3,
        "",
