@@ -9,7 +9,8 @@ struct TypeWindow {
   std::array<double, 4> window;  // left, right, bottom, top
 };
 
-// Read from the pictures Fractint saves of `reset type=NAME`: the table of
+// Read from the pictures Fractint saves of `reset type=NAME`
+// (tools/fractint_windows.py): the table of
 // types holds them in single precision, and some (3.6, 2.7, ...) show it.
 const TypeWindow kWindows[] = {
     {"mandel", {-2.5, 1.5, -1.5, 1.5}},
