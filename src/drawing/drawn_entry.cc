@@ -574,11 +574,12 @@ struct Reader {
     run.orbit = *context.orbit;
     FractalType fractal = read_fractal_type(text);
     Result<ColoringOptions> options = read_coloring_options(text);
-    if (fractal.formula == Formula::kMandel && options.ok()) {
+    const bool julia = fractal.formula == Formula::kJulia;
+    if ((fractal.formula == Formula::kMandel || julia) && options.ok()) {
       Bailout bailout = color_rule(options.value(), context.maxiter).bailout;
       if (bailout.test == BailoutTest::kMod) {
-        run.mandel =
-            MandelSteps{fractal.julia_re, fractal.julia_im, bailout.value};
+        run.mandel = MandelSteps{fractal.julia_re, fractal.julia_im,
+                                 bailout.value, julia};
       }
     }
     run.maxiter = context.maxiter;

@@ -47,16 +47,7 @@ struct Plotter {
     if (steps_left <= 0) return;
     steps_left -= run.maxiter;
     if (run.mandel) {
-      const MandelSteps& m = *run.mandel;
-      double zx = x + m.start_re, zy = y + m.start_im;
-      for (int32_t k = 0; k < run.maxiter; ++k) {
-        double nx = zx * zx - zy * zy + x;
-        double ny = 2 * zx * zy + y;
-        zx = nx;
-        zy = ny;
-        bool escaped = zx * zx + zy * zy >= m.bailout;
-        if (!point(k, escaped, zx, zy)) return;
-      }
+      mandel_orbit(*run.mandel, x, y);
       return;
     }
     eval.inputs[kPointX] = x;
@@ -66,11 +57,43 @@ struct Plotter {
     for (int32_t k = 0; k < run.maxiter; ++k) {
       eval.run();
       eval.set_state(run.orbit.next);
-      bool escaped = eval.values[run.orbit.proceed] < 0.5;
-      if (!point(k, escaped, eval.values[run.orbit.final_x],
-                 eval.values[run.orbit.final_y])) {
+      const double zx = eval.values[run.orbit.final_x];
+      const double zy = eval.values[run.orbit.final_y];
+      const bool escaped = eval.values[run.orbit.proceed] < 0.5;
+      if (escaped && !run.ends_at_escape) {
+        // An escaped orbit moves no further: the type's step keeps the
+        // point it started from and gives the escaped point again at every
+        // step left. Checking periodicity leaves that point unplotted;
+        // without, it is plotted at each of them.
+        if (run.periodicity) return;
+        for (int32_t step = k; step < run.maxiter; ++step) {
+          if (step >= delay && step % run.interval == 0) plot(zx, zy);
+        }
         return;
       }
+      if (!point(k, escaped, zx, zy)) return;
+    }
+  }
+
+  // The orbit of the pixel at (x, y) under z^2 + c. A step that escapes
+  // keeps z, but its squares move on: the next step takes its real part
+  // from the escaped point's squares and its imaginary part from z, and
+  // so on until a step falls back within the bailout.
+  void mandel_orbit(const MandelSteps& m, double x, double y) {
+    const double cx = m.julia ? m.start_re : x, cy = m.julia ? m.start_im : y;
+    double zx = m.julia ? x : x + m.start_re, zy = m.julia ? y : y + m.start_im;
+    double xx = zx * zx, yy = zy * zy;
+    for (int32_t k = 0; k < run.maxiter; ++k) {
+      const double nx = xx - yy + cx;
+      const double ny = 2 * zx * zy + cy;
+      xx = nx * nx;
+      yy = ny * ny;
+      const bool escaped = xx + yy >= m.bailout;
+      if (!escaped) {
+        zx = nx;
+        zy = ny;
+      }
+      if (!point(k, escaped, nx, ny)) return;
     }
   }
 

@@ -19,12 +19,15 @@ enum class OrbitColor {
   kByRow,     // popcorn: 1 + the pixel's row, as 8 bits
 };
 
-/// The Mandelbrot set's orbit, z <- z^2 + c from z = c + `start`, which
-/// stops once |z|^2 reaches the bailout: what the type's orbit program
-/// computes, without running it operation by operation.
+/// The Mandelbrot set's orbit, z <- z^2 + c from z = c + `start`, or with
+/// `julia` a Julia set's, from z = c with c = `start`, which escapes once
+/// |z|^2 reaches the bailout: what the type's orbit program computes,
+/// without running it operation by operation, and how Fractint goes on
+/// after an escape.
 struct MandelSteps {
   double start_re = 0, start_im = 0;  // params=
   double bailout = 4;
+  bool julia = false;
 };
 
 /// What the picture depends on besides its view.

@@ -1,0 +1,113 @@
+// Small entries of our own, converted as the program converts them, against
+// the pictures Fractint's descendant drew of them at 320x240: whole picture
+// against whole picture (testdata/drawn.par; NAME.pgm holds the palette
+// indices of entry NAME, NAME.rgb.txt its palette).
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "conversion/conversion.h"
+#include "conversion/drawn_view.h"
+#include "drawing/pixel_grid.h"
+#include "formula/orbit_eval.h"
+#include "fractint/entry_reader.h"
+#include "picture.h"
+#include "sandbox.h"
+
+namespace {
+
+const char kTestData[] = "src/drawing/testdata/";
+const char kStartTime[] = "Thu Nov 21 15:09:26 1991\n";
+constexpr int kWidth = 320, kHeight = 240;
+
+// The files of the test data, by their names: the parameter file and the
+// palette files its entries load.
+std::optional<std::string> read_test_file(const std::string& path) {
+  std::string name = path.substr(path.find_last_of('/') + 1);
+  std::string text = read_source_file(kTestData + name);
+  if (text.empty()) return std::nullopt;
+  return text;
+}
+
+Settings fixture_settings(const std::string& entry) {
+  Settings s;
+  s.fc_flag = true;
+  s.parameter_filename = "drawn.par";
+  s.parameter_name = entry;
+  s.image_size = ImageSize{kWidth, kHeight};
+  return s;
+}
+
+std::string fixture_text(const std::string& entry) {
+  std::optional<std::string> text = extract_entry(
+      read_source_file(std::string(kTestData) + "drawn.par"), entry);
+  return text.value_or("");
+}
+
+// Fractint's picture of the entry; a missing reference fails.
+IndexPicture reference(const std::string& entry) {
+  std::optional<IndexPicture> picture =
+      parse_pgm(read_source_file(std::string(kTestData) + entry + ".pgm"));
+  EXPECT_TRUE(picture) << "no picture " << entry << ".pgm";
+  return picture.value_or(IndexPicture{});
+}
+
+// The pixels that differ, and the first of them.
+std::string differences(const IndexPicture& ours, const IndexPicture& theirs,
+                        bool but_border) {
+  if (ours.width != theirs.width || ours.height != theirs.height) {
+    return "a picture of another size";
+  }
+  int differ = 0;
+  std::ostringstream first;
+  for (int y = 0; y < ours.height; ++y) {
+    for (int x = 0; x < ours.width; ++x) {
+      if (but_border && (x == 0 || y == 0)) continue;
+      if (ours.at(x, y) == theirs.at(x, y)) continue;
+      if (differ++ == 0) {
+        first << " first at (" << x << ", " << y << "): " << int{ours.at(x, y)}
+              << " for " << int{theirs.at(x, y)};
+      }
+    }
+  }
+  if (differ == 0) return "";
+  return std::to_string(differ) + " pixels differ;" + first.str();
+}
+
+ConversionReport converted(const std::string& entry) {
+  Settings s = fixture_settings(entry);
+  return convert(s, derive_output_names(s), ParameterEntry{fixture_text(entry)},
+                 read_test_file, kStartTime);
+}
+
+}  // namespace
+
+// The picture of each entry, as the conversion draws it (the comments of
+// drawn.par say what each shows).
+TEST(DrawnReferences, PicturesEqualFractints) {
+  const struct Case {
+    const char* entry;
+    // Fractint's descendant never draws on row 0 and column 0, where
+    // Fractint does: they are left out of the comparison.
+    bool but_border;
+  } cases[] = {
+      {"orbits_escape", false},
+      {"orbits_again", true},
+  };
+  for (const Case& c : cases) {
+    ConversionReport report = converted(c.entry);
+    ASSERT_TRUE(report.result.ok())
+        << c.entry << ": " << report.result.error().message;
+    const std::optional<PictureFile>& picture =
+        report.result.value().file.picture;
+    ASSERT_TRUE(picture) << c.entry;
+    IndexPicture ours = draw_entry(picture->entry, kWidth, kHeight);
+    EXPECT_EQ(differences(ours, reference(c.entry), c.but_border), "")
+        << c.entry;
+  }
+}
