@@ -90,7 +90,7 @@ FractalType plotted_type(const std::string& text, DrawnType drawn) {
 // The orbit of an escape-time entry's type, for its orbit picture.
 Result<Orbit> escape_orbit(const Settings& settings, const std::string& text,
                            DrawnType drawn, const Corners& corners,
-                           int32_t maxiter, const ColorRule& rule,
+                           int32_t maxiter, const ColoringOptions& options,
                            const FileReader& read_file, Messages& messages,
                            Messages& warnings) {
   FractalType type = plotted_type(text, drawn);
@@ -98,14 +98,16 @@ Result<Orbit> escape_orbit(const Settings& settings, const std::string& text,
     return formula_orbit(settings, text, corners, maxiter, read_file, messages,
                          warnings);
   }
-  TypeFormula formula = type_formula(
-      read_type_entry(text, type.row ? type : read_fractal_type(""), corners),
-      rule);
+  TypeEntry entry =
+      read_type_entry(text, type.row ? type : read_fractal_type(""), corners);
+  // The orbit escapes at the type's own bailout, as its picture does.
+  const ColorRule own = type_color_rule(options, maxiter, entry);
+  TypeFormula formula = type_formula(entry, own);
   messages.insert(messages.end(), formula.messages.begin(),
                   formula.messages.end());
   warnings.insert(warnings.end(), formula.differences.begin(),
                   formula.differences.end());
-  return type_orbit(formula, rule);
+  return type_orbit(formula, own);
 }
 
 // Tells why the picture may differ from Fractint's.
@@ -151,7 +153,7 @@ Result<DrawnView> drawn_view(const Settings& settings,
   if (type == DrawnType::kOrbits || type == DrawnType::kPopcorn) {
     Result<Orbit> orbit = escape_orbit(
         settings, entry_text, type, context.corners.value_or(Corners{}),
-        view.maxiter, rule, read_file, messages, warnings);
+        view.maxiter, options.value(), read_file, messages, warnings);
     if (!orbit.ok()) return orbit.error();
     context.orbit = std::move(orbit.value());
   }
