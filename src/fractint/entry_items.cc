@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "fractint/center_mag.h"
+#include "fractint/entry_item.h"
 
 namespace {
 
@@ -38,15 +39,17 @@ void derive_third_corner(Corners& c) {
 }  // namespace
 
 std::optional<Corners> get_corners(const std::string& text) {
-  size_t pos = text.find("corners=");
-  if (pos == std::string::npos) {
+  // corners= as an item of its own: orbitcorners= says where orbit points
+  // land, not what the view is.
+  std::optional<std::string> corners = item_value(text, "corners");
+  if (!corners) {
     // Fractint 19 and later save most views as a centre and magnification.
     size_t center = text.find("center-mag=");
     if (center == std::string::npos) return std::nullopt;
     return center_mag_corners(read_center_mag(text.c_str() + center + 11));
   }
   Corners c;
-  NumberReader in{text.c_str() + pos + 8};
+  NumberReader in{corners->c_str()};
   c.xtl = in.number();
   in.skip();
   c.xbr = in.number();
@@ -66,7 +69,7 @@ std::optional<Corners> get_corners(const std::string& text) {
 }
 
 ViewItem view_item(const std::string& text) {
-  if (text.find("corners=") != std::string::npos) return ViewItem::kCorners;
+  if (item_value(text, "corners")) return ViewItem::kCorners;
   if (text.find("center-mag=") != std::string::npos) {
     return ViewItem::kCenterMag;
   }

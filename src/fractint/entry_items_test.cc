@@ -44,6 +44,19 @@ TEST(GetCorners, TakesCenterMagWhenThereAreNoCorners) {
   EXPECT_FALSE(get_corners("type=mandel params=0/0"));
 }
 
+// orbitcorners= says where the points of orbit pictures land, not the view.
+TEST(GetCorners, LeavesOrbitCornersAside) {
+  const char text[] = "center-mag=-0.5/0/1 orbitcorners=-1/1/-0.5/1";
+  std::optional<Corners> c = get_corners(text);
+  ASSERT_TRUE(c);
+  EXPECT_DOUBLE_EQ(c->xtl, -0.5 - 1 / 0.75);
+  EXPECT_EQ(view_item(text), ViewItem::kCenterMag);
+  c = get_corners("orbitcorners=-1/1/-0.5/1 corners=-2/1/-1/1");
+  ASSERT_TRUE(c);
+  EXPECT_EQ(c->xtl, -2);
+  EXPECT_FALSE(get_corners("orbitcorners=-1/1/-0.5/1"));
+}
+
 TEST(ViewItem, NamesTheItemGetCornersReads) {
   EXPECT_EQ(view_item("center-mag=-0.5/0/1 corners"), ViewItem::kCenterMag);
   EXPECT_EQ(view_item("center-mag=-0.5/0/1 corners=-2/1/-1/1"),
