@@ -67,7 +67,7 @@ const TypeDefaults kDefaults[] = {
     {DrawnType::kLorenz3d3, {0.02, 10, 28, 2.66}, {-40, 40, -30, 30}},
     {DrawnType::kLorenz3d4, {0.02, 10, 28, 2.66}, {-40, 40, -30, 30}},
     {DrawnType::kKamtorus3d, {1.3, 0.05, 1.5, 150}, {-3, 3, -1, 3.5}},
-    {DrawnType::kDynamic, {50, 0.1, 1, 3}, {-20, 20, -15, 15}},
+    {DrawnType::kDynamic, {50, 0.1, 1, 3}, {-20, 20, -20, 20}},
     {DrawnType::kPopcorn, {0.05, 0, 3, 0}, {-3, 3, -2.25, 2.25}},
     {DrawnType::kMartin, {3.14, 0}, {-32, 32, -24, 24}},
 };

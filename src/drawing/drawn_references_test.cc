@@ -96,6 +96,7 @@ TEST(DrawnReferences, PicturesEqualFractints) {
     // Fractint does: they are left out of the comparison.
     bool but_border;
   } cases[] = {
+      {"dynamic_window", false},
       {"orbits_bailout", false},
       {"orbits_escape", false},
       {"orbits_again", true},
