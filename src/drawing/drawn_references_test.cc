@@ -96,9 +96,8 @@ TEST(DrawnReferences, PicturesEqualFractints) {
     // Fractint does: they are left out of the comparison.
     bool but_border;
   } cases[] = {
-      {"dynamic_window", false},
-      {"orbits_bailout", false},
-      {"orbits_escape", false},
+      {"cloud_far", false},      {"dynamic_window", false},
+      {"orbits_bailout", false}, {"orbits_escape", false},
       {"orbits_again", true},
   };
   for (const Case& c : cases) {

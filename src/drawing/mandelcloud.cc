@@ -92,6 +92,13 @@ IndexPicture draw_mandelcloud(const MandelcloudRun& run, const Corners& corners,
           have_last = true;
           last_col = col;
           last_row = row;
+        } else if (sanity_stop(col, row)) {
+          // A point far off the screen ends the whole cloud, as it ends
+          // every orbit picture.
+          return picture;
+        } else {
+          // The next point on the screen starts a new line.
+          have_last = false;
         }
         if (!step(x, y)) break;
       }
