@@ -96,10 +96,10 @@ TEST(DrawnReferences, PicturesEqualFractints) {
     // Fractint does: they are left out of the comparison.
     bool but_border;
   } cases[] = {
-      {"cloud_far", false},      {"cloud_lines", false},
-      {"dynamic_lines", false},  {"dynamic_window", false},
-      {"orbits_bailout", false}, {"orbits_escape", false},
-      {"orbits_again", true},
+      {"cloud_far", false},     {"cloud_lines", false},
+      {"dynamic_lines", false}, {"dynamic_window", false},
+      {"lorenz", false},        {"orbits_bailout", false},
+      {"orbits_escape", false}, {"orbits_again", true},
   };
   for (const Case& c : cases) {
     ConversionReport report = converted(c.entry);
