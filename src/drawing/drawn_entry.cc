@@ -125,6 +125,15 @@ std::vector<double> read_params(const std::string& text, DrawnType type) {
   return params;
 }
 
+// logmap= as Fractint reads it: yes and old (its first letter) are on,
+// no is off, and so is the number 0.
+bool log_map_on(const std::optional<std::string>& value) {
+  if (!value || value->empty()) return false;
+  const char first = static_cast<char>(std::tolower(value->at(0)));
+  if (first == 'y' || first == 'o') return true;
+  return first != 'n' && number(*value) != 0;
+}
+
 bool yes(const std::optional<std::string>& value) {
   return value && !value->empty() &&
          (value->at(0) == 'y' || value->at(0) == 'Y' || value->at(0) == '1');
@@ -466,8 +475,7 @@ struct Reader {
     run.params = {p[0], p[1], p[2]};
     run.maxiter = context.maxiter;
     run.release = release;
-    std::optional<std::string> logmap = item_value(text, "logmap");
-    run.log_map = logmap && number(*logmap) != 0;
+    run.log_map = log_map_on(item_value(text, "logmap"));
     run.chaotic_color = lyapunov_chaotic_color(context.inside_index, release);
     if (!lyapunov_per_pixel(run.params)) {
       // Drawn pixel by pixel.

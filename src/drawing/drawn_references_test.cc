@@ -113,3 +113,34 @@ TEST(DrawnReferences, PicturesEqualFractints) {
         << c.entry;
   }
 }
+
+// A Lyapunov picture written out as functions: they, run at the pixels'
+// points, and the drawing give every pixel Fractint's colour, logmap=yes
+// shading by the exponent itself.
+TEST(DrawnReferences, LyapunovFunctionsEqualFractints) {
+  const std::string entry = "lyapunov_logmap";
+  const std::string text = fixture_text(entry);
+  Messages messages, warnings;
+  Result<DrawnView> view =
+      drawn_view(fixture_settings(entry), text, DrawnType::kLyapunov,
+                 read_test_file, messages, warnings);
+  ASSERT_TRUE(view.ok()) << view.error().message;
+  ASSERT_TRUE(view.value().orbit && view.value().rule);
+  const Orbit& orbit = *view.value().orbit;
+  const ColorRule& rule = *view.value().rule;
+  const PixelGrid grid(view.value().entry.corners, kWidth, kHeight);
+  IndexPicture functions = blank_picture(kWidth, kHeight);
+  for (int row = 0; row < kHeight; ++row) {
+    for (int col = 0; col < kWidth; ++col) {
+      OrbitStop stop =
+          run_orbit(orbit, grid.x(col, row), grid.y(col, row), rule.maxiter);
+      functions.indices[static_cast<size_t>(row) * kWidth + col] =
+          static_cast<uint8_t>(stop.stopped ? stop.count : rule.inside_index);
+    }
+  }
+  const IndexPicture theirs = reference(entry);
+  EXPECT_EQ(differences(functions, theirs, false), "");
+  EXPECT_EQ(differences(draw_entry(view.value().entry, kWidth, kHeight), theirs,
+                        false),
+            "");
+}
