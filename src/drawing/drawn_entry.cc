@@ -310,7 +310,8 @@ const std::pair<DrawnType, SpaceMap> kSpaceMaps[] = {
 };
 
 // Cellular pictures show their states in Fractint's own colours unless the
-// entry loads a palette file with map=.
+// entry gives its colours with colors=; over a palette loaded with map=
+// too.
 std::vector<std::pair<int, Rgb>> cellular_colors() {
   auto six = [](int r, int g, int b) {
     return Rgb{4.0f * r, 4.0f * g, 4.0f * b};
@@ -464,7 +465,7 @@ struct Reader {
       refused.message = "\n" + refused.message + ".\n";
       return refused;
     }
-    if (!item_value(text, "map") && !context.palette_given) {
+    if (!item_value(text, "colors") && !context.palette_given) {
       entry.palette_colors = cellular_colors();
     }
     return DrawnRun{run};

@@ -90,7 +90,9 @@ TEST(DrawnEntry, WarnsOfWhatItCannotReproduce) {
 
 TEST(DrawnEntry, CellularPicturesShowTheirStatesInFractintsColours) {
   EXPECT_EQ(read("type=cellular").palette_colors.size(), 6u);
-  EXPECT_TRUE(read("type=cellular map=x.map").palette_colors.empty());
+  EXPECT_EQ(read("type=cellular map=x.map").palette_colors.size(), 6u);
+  EXPECT_TRUE(read("type=cellular colors=000zzz").palette_colors.empty());
+  EXPECT_TRUE(read("type=cellular colors=@x.map").palette_colors.empty());
   DrawnContext given;
   given.palette_given = true;
   EXPECT_TRUE(read("type=cellular", given).palette_colors.empty());

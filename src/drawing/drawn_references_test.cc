@@ -85,6 +85,26 @@ ConversionReport converted(const std::string& entry) {
                  read_test_file, kStartTime);
 }
 
+// The colours of a palette in 8 bits, as the picture file holds them.
+std::vector<int> channels(const Palette& palette) {
+  std::vector<int> values;
+  for (const Rgb& c : palette) {
+    for (float v : {c.red, c.green, c.blue}) {
+      values.push_back(static_cast<int>(v * 255.0f / 252.0f + 0.5f));
+    }
+  }
+  return values;
+}
+
+std::vector<int> reference_palette(const std::string& entry) {
+  std::istringstream in(
+      read_source_file(std::string(kTestData) + entry + ".rgb.txt"));
+  std::vector<int> values;
+  for (int v; in >> v;) values.push_back(v);
+  EXPECT_EQ(values.size(), 768u) << "no palette " << entry << ".rgb.txt";
+  return values;
+}
+
 }  // namespace
 
 // The picture of each entry, as the conversion draws it (the comments of
@@ -96,10 +116,11 @@ TEST(DrawnReferences, PicturesEqualFractints) {
     // Fractint does: they are left out of the comparison.
     bool but_border;
   } cases[] = {
-      {"cloud_far", false},     {"cloud_lines", false},
-      {"dynamic_lines", false}, {"dynamic_window", false},
-      {"lorenz", false},        {"orbits_bailout", false},
-      {"orbits_escape", false}, {"orbits_again", true},
+      {"cloud_far", false},       {"cloud_lines", false},
+      {"dynamic_lines", false},   {"dynamic_window", false},
+      {"lorenz", false},          {"orbits_bailout", false},
+      {"orbits_escape", false},   {"orbits_again", true},
+      {"cellular_colors", false}, {"cellular_map", false},
   };
   for (const Case& c : cases) {
     ConversionReport report = converted(c.entry);
@@ -111,6 +132,32 @@ TEST(DrawnReferences, PicturesEqualFractints) {
     IndexPicture ours = draw_entry(picture->entry, kWidth, kHeight);
     EXPECT_EQ(differences(ours, reference(c.entry), c.but_border), "")
         << c.entry;
+  }
+}
+
+// The colours of the pictures, as the conversion writes them into the
+// picture file. The descendant widens 6-bit values to 8 bits otherwise than
+// we do, by up to 3.
+TEST(DrawnReferences, PalettesEqualFractints) {
+  const struct Case {
+    const char* entry;
+    int colors;  // how many of the first colours the picture shows
+  } cases[] = {
+      {"cellular_colors", 4},
+      {"cellular_map", 6},  // Fractint's six colours for states
+  };
+  for (const Case& c : cases) {
+    ConversionReport report = converted(c.entry);
+    ASSERT_TRUE(report.result.ok()) << c.entry;
+    ASSERT_TRUE(report.result.value().file.picture) << c.entry;
+    std::vector<int> ours =
+        channels(report.result.value().file.picture->palette);
+    std::vector<int> theirs = reference_palette(c.entry);
+    ASSERT_EQ(theirs.size(), ours.size()) << c.entry;
+    for (int k = 0; k < 3 * c.colors; ++k) {
+      EXPECT_NEAR(ours[k], theirs[k], 3)
+          << c.entry << ": colour " << k / 3 << ", channel " << k % 3;
+    }
   }
 }
 
