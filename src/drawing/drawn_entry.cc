@@ -678,12 +678,6 @@ struct Reader {
     run.graininess = p[0];
     if (p[1] != 0) warnings().push_back("plasma algorithm 1 drawn as 0");
     run.random = seeded(parameter_seed(p[2]), "its clouds", warnings());
-    if (!item_value(text, "map") && !item_value(text, "colors") &&
-        !context.palette_given) {
-      Palette palette = plasma_palette();
-      for (int k = 0; k < 256; ++k)
-        entry.palette_colors.push_back({k, palette[k]});
-    }
     return DrawnRun{run};
   }
 

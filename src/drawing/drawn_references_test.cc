@@ -121,6 +121,7 @@ TEST(DrawnReferences, PicturesEqualFractints) {
       {"lorenz", false},          {"orbits_bailout", false},
       {"orbits_escape", false},   {"orbits_again", true},
       {"cellular_colors", false}, {"cellular_map", false},
+      {"plasma_seeded", false},
   };
   for (const Case& c : cases) {
     ConversionReport report = converted(c.entry);
@@ -145,6 +146,7 @@ TEST(DrawnReferences, PalettesEqualFractints) {
   } cases[] = {
       {"cellular_colors", 4},
       {"cellular_map", 6},  // Fractint's six colours for states
+      {"plasma_seeded", 256},
   };
   for (const Case& c : cases) {
     ConversionReport report = converted(c.entry);
