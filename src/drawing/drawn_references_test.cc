@@ -121,7 +121,7 @@ TEST(DrawnReferences, PicturesEqualFractints) {
       {"lorenz", false},          {"orbits_bailout", false},
       {"orbits_escape", false},   {"orbits_again", true},
       {"cellular_colors", false}, {"cellular_map", false},
-      {"plasma_seeded", false},
+      {"plasma_seeded", false},   {"latoocarfian_atan", false},
   };
   for (const Case& c : cases) {
     ConversionReport report = converted(c.entry);
