@@ -122,7 +122,7 @@ TEST(DrawnReferences, PicturesEqualFractints) {
       {"orbits_escape", false},   {"orbits_again", true},
       {"cellular_colors", false}, {"cellular_map", false},
       {"plasma_seeded", false},   {"latoocarfian_atan", false},
-      {"icons3d_turned", false},
+      {"icons3d_turned", false},  {"kamtorus3d", false},
   };
   for (const Case& c : cases) {
     ConversionReport report = converted(c.entry);
