@@ -55,17 +55,16 @@ const TypeDefaults kDefaults[] = {
     {DrawnType::kAnt, {1100, 1e9, 1, 1, 1, 0}, {-2, 2, -1.5, 1.5}},
     {DrawnType::kPlasma, {2, 0, 0, 0}, {-2, 2, -1.5, 1.5}},
     {DrawnType::kMandelcloud, {50}, {-2.5, 1.5, -1.5, 1.5}},
-    // Windows that hold the attractors of the default parameters.
-    {DrawnType::kHenon, {1.4, 0.3}, {-1.5, 1.5, -0.5, 0.5}},
-    {DrawnType::kLorenz, {0.02, 5, 15, 1}, {-20, 20, 0, 30}},
-    {DrawnType::kLorenz3d, {0.02, 5, 15, 1}, {-30, 30, -22.5, 22.5}},
-    {DrawnType::kRossler3d, {0.04, 0.2, 0.2, 5.7}, {-40, 40, -30, 30}},
+    {DrawnType::kHenon, {1.4, 0.3}, {-1.4, 1.4, -0.5, 0.5}},
+    {DrawnType::kLorenz, {0.02, 5, 15, 1}, {-15, 15, 0, 30}},
+    {DrawnType::kLorenz3d, {0.02, 5, 15, 1}, {-30, 30, -30, 30}},
+    {DrawnType::kRossler3d, {0.04, 0.2, 0.2, 5.7}, {-30, 30, -20, 40}},
     {DrawnType::kPickover,
      {2.24, 0.43, -0.65, -2.43},
      {-8.0 / 3, 8.0 / 3, -2, 2}},
-    {DrawnType::kLorenz3d1, {0.02, 5, 15, 1}, {-130, 130, -97.5, 97.5}},
-    {DrawnType::kLorenz3d3, {0.02, 10, 28, 2.66}, {-40, 40, -30, 30}},
-    {DrawnType::kLorenz3d4, {0.02, 10, 28, 2.66}, {-40, 40, -30, 30}},
+    {DrawnType::kLorenz3d1, {0.02, 5, 15, 1}, {-30, 30, -30, 30}},
+    {DrawnType::kLorenz3d3, {0.02, 10, 28, 2.66}, {-30, 30, -30, 30}},
+    {DrawnType::kLorenz3d4, {0.02, 10, 28, 2.66}, {-30, 30, -30, 30}},
     {DrawnType::kKamtorus3d, {1.3, 0.05, 1.5, 150}, {-3, 3, -1, 3.5}},
     {DrawnType::kDynamic, {50, 0.1, 1, 3}, {-20, 20, -20, 20}},
     {DrawnType::kPopcorn, {0.05, 0, 3, 0}, {-3, 3, -2.25, 2.25}},
@@ -183,11 +182,15 @@ Corners read_view(const std::string& text, DrawnType type,
                         ? DrawnType::kIfs3d
                         : type)
             .window;
+    // Fractint keeps a type's window in single precision.
+    auto single = [](double v) {
+      return static_cast<double>(static_cast<float>(v));
+    };
     Corners c;
-    c.xtl = c.xbl = w[0];
-    c.xbr = w[1];
-    c.ybr = c.ybl = w[2];
-    c.ytl = w[3];
+    c.xtl = c.xbl = single(w[0]);
+    c.xbr = single(w[1]);
+    c.ybr = c.ybl = single(w[2]);
+    c.ytl = single(w[3]);
     return c;
   }
   Corners corners = *context.corners;

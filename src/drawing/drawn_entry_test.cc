@@ -49,10 +49,10 @@ TEST(DrawnEntry, OnlyFloatingPointTypesAreSnappedToTheScreensShape) {
   EXPECT_NE(read("type=kamtorus float=y", context).corners.xbr, 2);
   EXPECT_EQ(read("type=kamtorus", context).corners.xbr, 2);
   EXPECT_EQ(read("type=ifs", context).corners.xbr, 2);
-  // Without corners, the type's own window.
+  // Without corners, the type's own window, in single precision.
   Corners own = read("type=bifstewart").corners;
-  EXPECT_EQ(own.xtl, 0.7);
-  EXPECT_EQ(own.ybr, -1.1);
+  EXPECT_EQ(own.xtl, 0.7f);
+  EXPECT_EQ(own.ybr, -1.1f);
 }
 
 TEST(DrawnEntry, WarnsOfWhatItCannotReproduce) {

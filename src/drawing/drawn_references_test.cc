@@ -123,6 +123,7 @@ TEST(DrawnReferences, PicturesEqualFractints) {
       {"cellular_colors", false}, {"cellular_map", false},
       {"plasma_seeded", false},   {"latoocarfian_atan", false},
       {"icons3d_turned", false},  {"kamtorus3d", false},
+      {"bif_window", false},      {"lorenz3d_window", false},
   };
   for (const Case& c : cases) {
     ConversionReport report = converted(c.entry);
