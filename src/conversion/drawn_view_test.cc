@@ -193,10 +193,14 @@ TEST(DrawnView, OrbitPicturesOfTheTablesTypesTakeTheirOrbit) {
             Messages{"integer mandelfn drawn in floating point"});
 }
 
+// Popcorn, of which no picture of Fractint's agrees, says so; the other
+// types drawn as Fractint describes them are compared with its pictures
+// and draw without a warning.
 TEST(DrawnView, TypesDrawnFromTheirDescriptionWarnSo) {
-  for (const char* type : {"henon", "lorenzfp", "lorenz3d", "rossler3d",
-                           "pickover", "lorenz3d1", "lorenz3d3", "lorenz3d4",
-                           "kamtorus3d", "dynamic", "popcorn", "martin"}) {
+  for (const char* type :
+       {"popcorn", "henon", "lorenzfp", "lorenz3d", "rossler3d", "pickover",
+        "lorenz3d1", "lorenz3d3", "lorenz3d4", "kamtorus3d", "dynamic",
+        "martin"}) {
     ConversionReport report =
         convert_text(std::string("type=") + type + " float=y maxiter=20",
                      picture_settings());
@@ -207,10 +211,12 @@ TEST(DrawnView, TypesDrawnFromTheirDescriptionWarnSo) {
     size_t drawn = 64 * 48 - std::count(picture.indices.begin(),
                                         picture.indices.end(), uint8_t{0});
     EXPECT_GT(drawn, 20u) << type;
-    EXPECT_FALSE(report.exact) << type;
+    const bool described = std::string(type) == "popcorn";
+    EXPECT_EQ(report.exact, !described) << type;
     EXPECT_EQ(report.warnings,
-              Messages{"drawn from the type's description, not compared with "
-                       "a picture of Fractint's"})
+              described ? Messages{"drawn from the type's description, not "
+                                   "compared with a picture of Fractint's"}
+                        : Messages{})
         << type;
   }
 }

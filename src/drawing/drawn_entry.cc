@@ -386,7 +386,6 @@ struct Reader {
       case DrawnType::kHenon:
       case DrawnType::kMartin:
       case DrawnType::kLorenz:
-        described();
         return plane();
       case DrawnType::kLorenz3d:
       case DrawnType::kLorenz3d1:
@@ -394,18 +393,15 @@ struct Reader {
       case DrawnType::kLorenz3d4:
       case DrawnType::kRossler3d:
       case DrawnType::kPickover:
-        described();
         return space();
       case DrawnType::kKamtorus:
         return DrawnRun{KamtorusRun{{p[0], p[1], p[2], p[3]},
                                     start_color(context, warnings()),
                                     std::nullopt}};
       case DrawnType::kKamtorus3d:
-        described();
         return DrawnRun{KamtorusRun{
             {p[0], p[1], p[2], p[3]}, 2, read_view_3d(text, warnings())}};
       case DrawnType::kDynamic:
-        described();
         return mandelcloud();
       case DrawnType::kPopcorn:
         described();
