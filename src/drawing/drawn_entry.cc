@@ -7,7 +7,6 @@
 #include <cstdlib>
 
 #include "fractint/aspect_snap.h"
-#include "fractint/center_mag.h"
 #include "fractint/color_index.h"
 #include "fractint/coloring_options.h"
 #include "fractint/entry_item.h"
@@ -172,8 +171,8 @@ ViewWindow read_window(const std::string& text) {
   return window;
 }
 
-// The view of the entry: its corners, or the type's window; a view saved
-// as a centre is as high over its width as its view window.
+// The view of the entry: its corners, or the type's window. A view saved
+// as a centre keeps the screen's 4:3 shape in a view window of another.
 Corners read_view(const std::string& text, DrawnType type,
                   const DrawnContext& context, const ViewWindow& window) {
   if (!context.corners) {
@@ -194,14 +193,6 @@ Corners read_view(const std::string& text, DrawnType type,
     return c;
   }
   Corners corners = *context.corners;
-  if (window.reduction != 0 && window.aspect != 0.75 &&
-      view_item(text) == ViewItem::kCenterMag) {
-    size_t at = text.find("center-mag=");
-    CenterMag view = read_center_mag(text.c_str() + at + 11);
-    if (view.xmagfactor == 0) view.xmagfactor = 1;
-    view.xmagfactor *= window.aspect / 0.75;
-    return center_mag_corners(view);
-  }
   // Fractint draws a nearly 4:3 view at exactly 4:3, in floating point.
   if (!fixed_point(text, type) && window.aspect == 0.75) {
     corners = snap_aspect(corners);

@@ -124,6 +124,7 @@ TEST(DrawnReferences, PicturesEqualFractints) {
       {"plasma_seeded", false},   {"latoocarfian_atan", false},
       {"icons3d_turned", false},  {"kamtorus3d", false},
       {"bif_window", false},      {"lorenz3d_window", false},
+      {"icons_windowed", false},
   };
   for (const Case& c : cases) {
     ConversionReport report = converted(c.entry);
@@ -132,7 +133,8 @@ TEST(DrawnReferences, PicturesEqualFractints) {
     const std::optional<PictureFile>& picture =
         report.result.value().file.picture;
     ASSERT_TRUE(picture) << c.entry;
-    IndexPicture ours = draw_entry(picture->entry, kWidth, kHeight);
+    IndexPicture ours =
+        draw_entry(picture->entry, picture->width, picture->height);
     EXPECT_EQ(differences(ours, reference(c.entry), c.but_border), "")
         << c.entry;
   }
