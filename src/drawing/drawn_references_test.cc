@@ -124,7 +124,7 @@ TEST(DrawnReferences, PicturesEqualFractints) {
       {"plasma_seeded", false},   {"latoocarfian_atan", false},
       {"icons3d_turned", false},  {"kamtorus3d", false},
       {"bif_window", false},      {"lorenz3d_window", false},
-      {"icons_windowed", false},
+      {"icons_windowed", false},  {"bif_rates", false},
   };
   for (const Case& c : cases) {
     ConversionReport report = converted(c.entry);
