@@ -193,14 +193,12 @@ TEST(DrawnView, OrbitPicturesOfTheTablesTypesTakeTheirOrbit) {
             Messages{"integer mandelfn drawn in floating point"});
 }
 
-// Popcorn, of which no picture of Fractint's agrees, says so; the other
-// types drawn as Fractint describes them are compared with its pictures
-// and draw without a warning.
-TEST(DrawnView, TypesDrawnFromTheirDescriptionWarnSo) {
-  for (const char* type :
-       {"popcorn", "henon", "lorenzfp", "lorenz3d", "rossler3d", "pickover",
-        "lorenz3d1", "lorenz3d3", "lorenz3d4", "kamtorus3d", "dynamic",
-        "martin"}) {
+// The types drawn as Fractint describes them are compared with its
+// pictures and draw without a warning.
+TEST(DrawnView, TypesComparedWithFractintsPicturesDrawWithoutAWarning) {
+  for (const char* type : {"popcorn", "henon", "lorenzfp", "lorenz3d",
+                           "rossler3d", "pickover", "lorenz3d1", "lorenz3d3",
+                           "lorenz3d4", "kamtorus3d", "dynamic", "martin"}) {
     ConversionReport report =
         convert_text(std::string("type=") + type + " float=y maxiter=20",
                      picture_settings());
@@ -211,30 +209,34 @@ TEST(DrawnView, TypesDrawnFromTheirDescriptionWarnSo) {
     size_t drawn = 64 * 48 - std::count(picture.indices.begin(),
                                         picture.indices.end(), uint8_t{0});
     EXPECT_GT(drawn, 20u) << type;
-    const bool described = std::string(type) == "popcorn";
-    EXPECT_EQ(report.exact, !described) << type;
-    EXPECT_EQ(report.warnings,
-              described ? Messages{"drawn from the type's description, not "
-                                   "compared with a picture of Fractint's"}
-                        : Messages{})
-        << type;
+    EXPECT_TRUE(report.exact) << type;
+    EXPECT_EQ(report.warnings, Messages{}) << type;
   }
 }
 
-// Popcorn plots the points of popcornjul's orbits, the escaping one too, in
-// the colour of the row each starts from, 1 + the row as 8 bits: with a
-// step too small to leave the pixel, each row shows its own colour.
+// Popcorn plots the points of popcornjul's orbits in the colour of the row
+// each starts from, 1 + the row as 8 bits: with no step to speak of, each
+// point stays on its pixel, or truncated falls on the one left of or above
+// it, so each row shows its own colour or that of the row below.
 TEST(DrawnView, PopcornPlotsEachPointInTheColourOfItsRow) {
   IndexPicture picture = converted_picture(
-      "type=popcorn float=y params=1e-9/0/3/0 maxiter=1 "
+      "type=popcorn float=y params=1e-9/0/3/0 maxiter=2 "
       "corners=-3/3/-2.25/2.25",
       8, 300);
   ASSERT_EQ(picture.indices.size(), 8u * 300);
   for (int row = 0; row < 300; ++row) {
+    bool own = false;
     for (int col = 0; col < 8; ++col) {
-      ASSERT_EQ(picture.indices[row * 8 + col], (1 + row) % 256)
-          << col << "," << row;
+      const int color = picture.indices[row * 8 + col];
+      own =
+          own || color == (1 + row) % 256 ||
+          (row > 0 && picture.indices[(row - 1) * 8 + col] == (1 + row) % 256);
+      if (color != 0) {
+        EXPECT_TRUE(color == (1 + row) % 256 || color == (2 + row) % 256)
+            << col << "," << row << ": " << color;
+      }
     }
+    EXPECT_TRUE(own || (1 + row) % 256 == 0) << row;
   }
 }
 

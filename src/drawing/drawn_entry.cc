@@ -83,6 +83,9 @@ const TypeDefaults& defaults_of(DrawnType type) {
 constexpr double kMostBifurcationSteps = 100000;
 constexpr double kMostLyapunovSequences = 2000;
 
+// The last release whose popcorn steps by the old rule.
+constexpr int32_t kOldPopcornRelease = 1960;
+
 // The most params= values Fractint keeps.
 constexpr size_t kParams = 10;
 
@@ -395,7 +398,6 @@ struct Reader {
       case DrawnType::kDynamic:
         return mandelcloud();
       case DrawnType::kPopcorn:
-        described();
         return popcorn();
       case DrawnType::kIfs:
       case DrawnType::kIfs3d:
@@ -679,7 +681,14 @@ struct Reader {
     run.orbit = *context.orbit;
     run.maxiter = context.maxiter;
     run.color = OrbitColor::kByRow;
-    run.ends_at_escape = true;
+    run.popcorn = true;
+    if (release <= kOldPopcornRelease) {
+      Result<ColoringOptions> options = read_coloring_options(text);
+      run.old_popcorn = OldPopcorn{
+          p[0], options.ok()
+                    ? color_rule(options.value(), context.maxiter).bailout.value
+                    : 4};
+    }
     return DrawnRun{run};
   }
 

@@ -125,6 +125,7 @@ TEST(DrawnReferences, PicturesEqualFractints) {
       {"icons3d_turned", false},  {"kamtorus3d", false},
       {"bif_window", false},      {"lorenz3d_window", false},
       {"icons_windowed", false},  {"bif_rates", false},
+      {"popcorn", false},         {"popcorn_old", false},
   };
   for (const Case& c : cases) {
     ConversionReport report = converted(c.entry);

@@ -1,6 +1,7 @@
 #include "drawing/orbit_pictures.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "drawing/line.h"
@@ -50,6 +51,10 @@ struct Plotter {
       mandel_orbit(*run.mandel, x, y);
       return;
     }
+    if (run.popcorn) {
+      popcorn_orbit(x, y);
+      return;
+    }
     eval.inputs[kPointX] = x;
     eval.inputs[kPointY] = y;
     eval.run();
@@ -60,14 +65,14 @@ struct Plotter {
       const double zx = eval.values[run.orbit.final_x];
       const double zy = eval.values[run.orbit.final_y];
       const bool escaped = eval.values[run.orbit.proceed] < 0.5;
-      if (escaped && !run.ends_at_escape) {
+      if (escaped) {
         // An escaped orbit moves no further: the type's step keeps the
         // point it started from and gives the escaped point again at every
         // step left. Checking periodicity leaves that point unplotted;
         // without, it is plotted at each of them.
         if (run.periodicity) return;
         for (int32_t step = k; step < run.maxiter; ++step) {
-          if (step >= delay && step % run.interval == 0) plot(zx, zy);
+          if (step >= delay && step % run.interval == 0) plot(zx, zy, true);
         }
         return;
       }
@@ -97,21 +102,50 @@ struct Plotter {
     }
   }
 
-  // Plots the point of step k; false where it ends the pixel's orbit.
-  bool point(int32_t k, bool escaped, double zx, double zy) {
-    if (run.ends_at_escape) {
-      plot(zx, zy);
-      return !escaped;
+  // Popcorn's orbit of the pixel at (x, y): the general loop's maxiter - 1
+  // steps, every point plotted, the escaped one the last.
+  void popcorn_orbit(double x, double y) {
+    const int32_t steps = run.maxiter - 1;
+    if (run.old_popcorn) {
+      const double h = run.old_popcorn->h;
+      const double limit = std::sqrt(run.old_popcorn->bailout);
+      for (int32_t k = 0; k < steps; ++k) {
+        const double tx = std::sin(3 * x) / std::cos(3 * x) + x;
+        const double ty = std::sin(3 * y) / std::cos(3 * y) + y;
+        const double nx = x - h * std::sin(ty);
+        y -= h * std::sin(tx);
+        x = nx;
+        plot(x, y, false);
+        if (std::fabs(y) >= limit) return;
+      }
+      return;
     }
-    if (escaped && run.periodicity) return true;
-    if (k < delay || k % run.interval != 0) return true;
-    return plot(zx, zy) || !run.periodicity;
+    eval.inputs[kPointX] = x;
+    eval.inputs[kPointY] = y;
+    eval.run();
+    eval.set_state(run.orbit.start);
+    for (int32_t k = 0; k < steps; ++k) {
+      eval.run();
+      eval.set_state(run.orbit.next);
+      plot(eval.values[run.orbit.final_x], eval.values[run.orbit.final_y],
+           false);
+      if (eval.values[run.orbit.proceed] < 0.5) return;
+    }
   }
 
-  // Plots the point (zx, zy); false where it is off the screen.
-  bool plot(double zx, double zy) {
-    int32_t col = c_int(map.a * zx + map.b * zy + map.e + 0.5);
-    int32_t row = c_int(map.c * zx + map.d * zy + map.f + 0.5);
+  // Plots the point of step k; false where it ends the pixel's orbit.
+  bool point(int32_t k, bool escaped, double zx, double zy) {
+    if (escaped && run.periodicity) return true;
+    if (k < delay || k % run.interval != 0) return true;
+    return plot(zx, zy, true) || !run.periodicity;
+  }
+
+  // Plots the point (zx, zy), rounded to the nearest pixel or truncated;
+  // false where it is off the screen.
+  bool plot(double zx, double zy, bool rounded) {
+    const double half = rounded ? 0.5 : 0.0;
+    int32_t col = c_int(map.a * zx + map.b * zy + map.e + half);
+    int32_t row = c_int(map.c * zx + map.d * zy + map.f + half);
     if (col < 0 || col >= picture.width || row < 0 || row >= picture.height) {
       return false;
     }

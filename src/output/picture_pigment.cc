@@ -22,8 +22,7 @@ PictureOrigin picture_origin(DrawnType type) {
     case DrawnType::kLyapunov:
     case DrawnType::kAnt:
     case DrawnType::kPlasma:
-    case DrawnType::kOrbits:
-    case DrawnType::kPopcorn:  // its points are rounded to the nearest pixel
+    case DrawnType::kOrbits:  // its points are rounded to the nearest pixel
       return {-0.5, -0.5};
     default:
       return {0, 0};
