@@ -267,26 +267,27 @@ void julibrot_palette(const DrawnSettings& settings,
   }
   Palette palette = as_fractint_loads(colors.value().palette);
   for (int k = 0; k < 256; ++k) entry.palette_colors.push_back({k, palette[k]});
+  entry.own_palette = "Fractint's palette file " + file;
 }
 
 // The orbit of an escape-time entry's type, for its orbit picture.
 Result<Orbit> escape_orbit(const FractintFolders& folders,
                            const fractint::Entry& entry, DrawnType drawn,
                            const Corners& corners, int32_t maxiter,
-                           const ColorRule& rule, const FileReader& read_file,
-                           Diagnostics& notes) {
+                           const ColoringOptions& options,
+                           const FileReader& read_file, Diagnostics& notes) {
   FractalType type = plotted_type(entry, drawn);
   if (type.formula == Formula::kFormula) {
     return formula_orbit(folders, entry, corners, maxiter, read_file, notes);
   }
-  TypeFormula formula = type_formula(
-      read_type_entry(entry,
-                      type.row ? type : read_fractal_type(fractint::Entry{}),
-                      corners),
-      rule);
+  TypeEntry type_entry = read_type_entry(
+      entry, type.row ? type : read_fractal_type(fractint::Entry{}), corners);
+  // The orbit escapes at the type's own bailout, as its picture does.
+  const ColorRule own = type_color_rule(options, maxiter, type_entry);
+  TypeFormula formula = type_formula(type_entry, own);
   notes.insert(notes.end(), formula.diagnostics.begin(),
                formula.diagnostics.end());
-  return type_orbit(formula, rule);
+  return type_orbit(formula, own);
 }
 
 // Tells why the picture may differ from Fractint's.
@@ -340,7 +341,7 @@ Result<DrawnView> drawn_view(const fractint::Entry& entry, DrawnType type,
   if (type == DrawnType::kOrbits || type == DrawnType::kPopcorn) {
     Result<Orbit> orbit =
         escape_orbit(folders, entry, type, context.corners.value_or(Corners{}),
-                     view.maxiter, rule, read_file, notes);
+                     view.maxiter, options.value(), read_file, notes);
     if (!orbit.ok()) return orbit.error();
     context.orbit = std::move(orbit.value());
   }

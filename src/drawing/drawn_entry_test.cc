@@ -52,10 +52,10 @@ TEST(DrawnEntry, OnlyFloatingPointTypesAreSnappedToTheScreensShape) {
   EXPECT_NE(read("type=kamtorus float=y", context).corners.xbr, 2);
   EXPECT_EQ(read("type=kamtorus", context).corners.xbr, 2);
   EXPECT_EQ(read("type=ifs", context).corners.xbr, 2);
-  // Without corners, the type's own window.
+  // Without corners, the type's own window, in single precision.
   Corners own = read("type=bifstewart").corners;
-  EXPECT_EQ(own.xtl, 0.7);
-  EXPECT_EQ(own.ybr, -1.1);
+  EXPECT_EQ(own.xtl, 0.7f);
+  EXPECT_EQ(own.ybr, -1.1f);
 }
 
 TEST(DrawnEntry, WarnsOfWhatItCannotReproduce) {
@@ -93,7 +93,9 @@ TEST(DrawnEntry, WarnsOfWhatItCannotReproduce) {
 
 TEST(DrawnEntry, CellularPicturesShowTheirStatesInFractintsColours) {
   EXPECT_EQ(read("type=cellular").palette_colors.size(), 6u);
-  EXPECT_TRUE(read("type=cellular map=x.map").palette_colors.empty());
+  EXPECT_EQ(read("type=cellular map=x.map").palette_colors.size(), 6u);
+  EXPECT_TRUE(read("type=cellular colors=000zzz").palette_colors.empty());
+  EXPECT_TRUE(read("type=cellular colors=@x.map").palette_colors.empty());
   DrawnContext given;
   given.palette_given = true;
   EXPECT_TRUE(read("type=cellular", given).palette_colors.empty());

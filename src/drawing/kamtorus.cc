@@ -47,7 +47,13 @@ IndexPicture draw_kamtorus(const KamtorusParams& params, int start_color,
 IndexPicture draw_kamtorus_3d(const KamtorusParams& params, const View3d& view,
                               const Corners& corners, int width, int height) {
   IndexPicture picture = blank_picture(width, height);
+  // In 3-D the orbits go on past the stop value, each radius larger than
+  // the last, until a point falls far off the screen.
+  KamtorusStep step(params);
   plot_orbit_3d(view, corners, picture, INT32_MAX, kMeasuredPoints, {0, 0, 0},
-                KamtorusStep(params));
+                [&step](double& x, double& y, double& z) {
+                  step(x, y, z);
+                  return true;
+                });
   return picture;
 }
