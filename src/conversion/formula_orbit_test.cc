@@ -4,8 +4,10 @@
 
 #include <map>
 
+#include "base/platform.h"
 #include "entry_of.h"
 #include "formula/orbit_eval.h"
+#include "fractint/formula_entry.h"
 
 namespace {
 
@@ -95,6 +97,29 @@ TEST(FindEntryFormula, NotFoundNamesFractdirsPlacesAfterTheMessage) {
     EXPECT_EQ(found.error().message, message);
     EXPECT_EQ(found.error().detail, c.detail);
   }
+}
+
+// A formula file named on DOS: where its path is one, tried as it stands;
+// then by its own name where Fractint looks.
+TEST(FindEntryFormula, AFileNamedWithDosFoldersByItsOwnName) {
+  const char* entry =
+      "type=formula formulafile=C:\\FRACTINT\\MY.FRM formulaname=MSET";
+  FormulaEntry named = read_formula_entry(view_entry(entry));
+  std::vector<std::string> paths = {"/p/MY.FRM", "frm/MY.FRM", "MY.FRM"};
+  if (native_path_syntax() == PathSyntax::kWindows) {
+    paths.insert(paths.begin(), "C:\\FRACTINT\\MY.FRM");
+  }
+  EXPECT_EQ(formula_paths(in("frm", "/p/views.par"), named), paths);
+  Result<FoundFormula> found =
+      find_entry_formula(in("frm", "/p/views.par"), view_entry(entry),
+                         files({{"frm/MY.FRM", kMset}}));
+  ASSERT_TRUE(found.ok());
+  EXPECT_EQ(found.value().path, "frm/MY.FRM");
+  Result<FoundFormula> in_fractdir =
+      find_entry_formula(in("frm", "/p/views.par", "/f"), view_entry(entry),
+                         files({{"/f/formula/MY.FRM", kMset}}));
+  ASSERT_TRUE(in_fractdir.ok());
+  EXPECT_EQ(in_fractdir.value().path, "/f/formula/MY.FRM");
 }
 
 TEST(FormulaOrbit, ErrorsNameTheFileTheFormulaAndThePlace) {
