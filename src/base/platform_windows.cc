@@ -7,6 +7,7 @@
 #include <cerrno>
 
 #include "base/platform.h"
+#include "base/windows_command_line.h"
 
 namespace {
 
@@ -34,29 +35,6 @@ int errno_of(DWORD error) {
     default:
       return EIO;
   }
-}
-
-// `word` as one argument of a Windows command line, which the started
-// program splits again by the rules of Microsoft's C runtime: quoted when it
-// holds a space, a tab or a quote, with the backslashes before a quote
-// doubled.
-std::string quoted(const std::string& word) {
-  if (!word.empty() && word.find_first_of(" \t\"") == std::string::npos) {
-    return word;
-  }
-  std::string text = "\"";
-  size_t backslashes = 0;
-  for (char c : word) {
-    if (c == '\\') {
-      ++backslashes;
-      continue;
-    }
-    text.append(c == '"' ? 2 * backslashes + 1 : backslashes, '\\');
-    backslashes = 0;
-    text.push_back(c);
-  }
-  text.append(2 * backslashes, '\\');
-  return text + "\"";
 }
 
 }  // namespace
@@ -96,7 +74,9 @@ int make_directory(const std::string& path) {
 bool run_and_wait(const std::vector<std::string>& command) {
   if (command.empty()) return false;
   std::vector<std::string> words;
-  for (const std::string& word : command) words.push_back(quoted(word));
+  for (const std::string& word : command) {
+    words.push_back(windows_argument(word));
+  }
   std::vector<const char*> argv;
   for (const std::string& word : words) argv.push_back(word.c_str());
   argv.push_back(nullptr);
