@@ -6,6 +6,7 @@
 
 #include <map>
 
+#include "base/platform.h"
 #include "golden.h"
 #include "sandbox.h"
 
@@ -309,6 +310,7 @@ TEST(FileForm, NamesEachFileAfterTheWholeEntryName) {
     std::vector<std::string> args;
     const char* out;  // nullptr: not compared
     std::vector<std::string> written;
+    std::vector<std::string> on_windows = {};  // written there, if other
   } cases[] = {
       {{"-o", "d", "names.par", "Orc_Insignia"},
        "d/Orc_Insignia.inc: pigment Orc_Insignia\n"
@@ -332,6 +334,8 @@ TEST(FileForm, NamesEachFileAfterTheWholeEntryName) {
       {{"--all", "pf=names.par", "-o", "k", "ab=n"},
        nullptr,
        {"k/ORC_INSI_2.inc", "k/Orc_Insi.inc", "k/Rna?.inc", "k/con.inc",
+        "k/names_sheet.pov", "k/vintarex.inc"},
+       {"k/ORC_INSI_2.inc", "k/Orc_Insi.inc", "k/Rna_.inc", "k/con_.inc",
         "k/names_sheet.pov", "k/vintarex.inc"}},
       {{"pf=names.par", "pn=Orc_Insignia", "ab=n", "do=n"},
        nullptr,
@@ -345,7 +349,9 @@ TEST(FileForm, NamesEachFileAfterTheWholeEntryName) {
     if (c.out != nullptr) {
       EXPECT_EQ(r.out, c.out);
     }
-    std::vector<std::string> written = c.written;
+    bool windows = native_path_syntax() == PathSyntax::kWindows;
+    std::vector<std::string> written =
+        windows && !c.on_windows.empty() ? c.on_windows : c.written;
     written.push_back("names.par");
     std::sort(written.begin(), written.end());
     EXPECT_EQ(box.files(), written);

@@ -5,6 +5,8 @@
 #include <climits>
 #include <filesystem>
 
+#include "settings/portable_name.h"
+
 namespace {
 
 bool is_drive(const std::string& path) {
@@ -53,6 +55,14 @@ std::string file_name_part(const std::string& path, PathSyntax syntax) {
 
 std::string directory_part(const std::string& path, PathSyntax syntax) {
   return path.substr(0, own_name_start(path, syntax));
+}
+
+std::string usable_file_name(const std::string& name, PathSyntax syntax) {
+  if (syntax == PathSyntax::kPosix || name.empty()) return name;
+  // A NUL ends the name there, as it does on every system.
+  size_t end = name.find('\0');
+  if (end == std::string::npos) return portable_file_stem(name);
+  return portable_file_stem(name.substr(0, end)) + name.substr(end);
 }
 
 bool has_dos_folders(const std::string& name) {

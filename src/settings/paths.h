@@ -31,6 +31,12 @@ std::string file_name_part(const std::string& path,
 std::string directory_part(const std::string& path,
                            PathSyntax syntax = native_path_syntax());
 
+/// `name` as a file's name that the system takes: on Windows as
+/// portable_file_stem() makes it, up to a NUL, which ends the name on every
+/// system; as it is elsewhere, where an entry's name holds no '/'.
+std::string usable_file_name(const std::string& name,
+                             PathSyntax syntax = native_path_syntax());
+
 /// Whether `name` was written with DOS's folders: it holds a '\' or begins
 /// with a drive ("C:").
 bool has_dos_folders(const std::string& name);

@@ -119,6 +119,25 @@ TEST(NameInFolders, DosNamesByTheirOwnNameWhereTheyAreNoPath) {
   EXPECT_FALSE(has_dos_folders("a/b"));
 }
 
+// What portable_file_stem() makes of a name is tested with it; here, that
+// Windows alone takes it, and a NUL still ends a name there.
+TEST(UsableFileName, WhatWindowsRefusesInANameReplaced) {
+  const Case cases[] = {
+      {"Spiral", "Spiral", "Spiral"},
+      {"Rna?", "Rna?", "Rna_"},
+      {"con", "con", "con_"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(usable_file_name(c.path, kPosix), c.posix) << c.path;
+    EXPECT_EQ(usable_file_name(c.path, kWindows), c.windows) << c.path;
+  }
+  // A name read from a binary file ends at its NUL, on Windows too.
+  const std::string nul("ab\0x?", 5);
+  EXPECT_EQ(usable_file_name(nul, kWindows), nul);
+  EXPECT_EQ(usable_file_name(std::string("a?\0x", 4), kWindows),
+            std::string("a_\0x", 4));
+}
+
 // The settings' files on the system the tests run on.
 TEST(Paths, ParameterFileInFpOutputFilesInPp) {
   Settings s;
