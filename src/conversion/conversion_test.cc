@@ -212,7 +212,7 @@ TEST(Convert, FractintColoursDrawEachTypeAndNameWhatDiffers) {
     bool exact;
   } cases[] = {
       {"type=sqr(fn) float=y", {}, true},
-      {"type=sqr(fn)", {"integer sqr(fn) drawn in floating point"}, false},
+      {"type=sqr(fn)", {}, true},
       {"type=julibrot orbitname=mandelfn bailout=16",
        {"type julibrot drawn as the Mandelbrot set"},
        false},

@@ -5,9 +5,11 @@
 #include <algorithm>
 #include <map>
 
+#include "base/text_file.h"
 #include "conversion/conversion.h"
 #include "drawing/draw_entry.h"
 #include "entry_of.h"
+#include "fractint/entry_reader.h"
 #include "picture.h"
 #include "sandbox.h"
 
@@ -345,8 +347,8 @@ TEST(DrawnView, OrbitPicturesOnlyOfTypesWhoseOrbitIsKnown) {
             DrawnType::kKamtorus);
 }
 
-// An orbit picture of a type of the table plots that type's orbit, and
-// names what Fractint's integer arithmetic would draw otherwise.
+// An orbit picture of a type of the table plots that type's orbit, the
+// same without float=y, as Fractint's descendant draws it.
 TEST(DrawnView, OrbitPicturesOfTheTablesTypesTakeTheirOrbit) {
   const std::string entry =
       "type=mandelfn function=sin passes=o center-mag=0/0/0.336 inside=0 "
@@ -359,9 +361,9 @@ TEST(DrawnView, OrbitPicturesOfTheTablesTypesTakeTheirOrbit) {
   EXPECT_TRUE(briefs_of(floating.diagnostics).empty());
   ConversionReport integer = convert_text(entry, picture_settings());
   ASSERT_TRUE(integer.result.ok());
-  EXPECT_FALSE(integer.exact);
-  EXPECT_EQ(briefs_of(integer.diagnostics),
-            Messages{"integer mandelfn drawn in floating point"});
+  EXPECT_TRUE(integer.exact);
+  EXPECT_TRUE(briefs_of(integer.diagnostics).empty());
+  EXPECT_EQ(integer.result.value().text, floating.result.value().text);
 }
 
 // The types drawn as Fractint describes them are compared with its

@@ -174,9 +174,8 @@ TEST(FormulaOrbit, WarnsOfWhatTheTextureShowsOtherwise) {
       notes);
   ASSERT_TRUE(orbit.ok());
   EXPECT_EQ(briefs_of(notes),
-            (Messages{"formula uses whitesq", "formula without ':'",
-                      "integer formula drawn in floating point"}));
-  ASSERT_EQ(texts_of(notes).size(), 3u);
+            (Messages{"formula uses whitesq", "formula without ':'"}));
+  ASSERT_EQ(texts_of(notes).size(), 2u);
   EXPECT_EQ(texts_of(notes)[1],
             "\nThe formula w has no ':', so nothing is set for each pixel: "
             "Fractint carries every value over from the pixel drawn before, "

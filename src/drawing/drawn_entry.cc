@@ -1,5 +1,6 @@
 #include "drawing/drawn_entry.h"
 
+#include <algorithm>
 #include <array>
 #include <cctype>
 #include <cmath>
@@ -50,18 +51,11 @@ bool log_map_on(const std::optional<std::string>& value) {
   return first != 'n' && std::strtod(value->c_str(), nullptr) != 0;
 }
 
-// Whether Fractint computes the entry in fixed point, which it does for
-// some types without float=y and for every IFS.
-bool fixed_point(const fractint::Entry& items, DrawnType type) {
-  switch (drawn_type_row(type).fixed_point) {
-    case FixedPoint::kNever:
-      return false;
-    case FixedPoint::kWithoutFloat:
-      return !items.float_mode;
-    case FixedPoint::kAlways:
-      break;
-  }
-  return true;
+// Whether Fractint computes the type in fixed point, which it does for
+// every IFS. The types Fractint 20.04 computed so without float=y its
+// descendant draws in floating point all the same: float= changes nothing.
+bool fixed_point(DrawnType type) {
+  return drawn_type_row(type).fixed_point == FixedPoint::kAlways;
 }
 
 // The seed rseed= gives.
@@ -72,8 +66,8 @@ std::optional<uint32_t> read_seed(const fractint::Entry& items) {
 
 // The view of the entry: its corners, or the type's window. A view saved
 // as a centre keeps the screen's 4:3 shape in a view window of another.
-Corners read_view(const fractint::Entry& items, DrawnType type,
-                  const DrawnContext& context, const ViewWindow& window) {
+Corners read_view(DrawnType type, const DrawnContext& context,
+                  const ViewWindow& window) {
   if (!context.corners) {
     const std::array<double, 4>& w =
         drawn_type_row(is_ifs(type) && !context.ifs_maps.space.empty()
@@ -93,7 +87,7 @@ Corners read_view(const fractint::Entry& items, DrawnType type,
   }
   Corners corners = *context.corners;
   // Fractint draws a nearly 4:3 view at exactly 4:3, in floating point.
-  if (!fixed_point(items, type) && window.aspect == 0.75) {
+  if (!fixed_point(type) && window.aspect == 0.75) {
     corners = snap_aspect(corners);
   }
   return corners;
@@ -210,10 +204,6 @@ struct Reader {
     if (is_ifs(type)) {
       warnings().push_back(
           "Fractint draws IFS in fixed point, which is not reproduced");
-    } else if (fixed_point(items, type)) {
-      warnings().push_back(
-          "without float=y Fractint draws it in fixed point, which is not "
-          "reproduced");
     }
   }
 
@@ -448,9 +438,8 @@ struct Reader {
     if ((fractal.formula == Formula::kMandel || julia) && options.ok()) {
       Bailout bailout = color_rule(options.value(), context.maxiter).bailout;
       if (bailout.test == BailoutTest::kMod) {
-        run.mandel =
-            MandelSteps{fractal.julia_re, fractal.julia_im, bailout.value,
-                        julia};
+        run.mandel = MandelSteps{fractal.julia_re, fractal.julia_im,
+                                 bailout.value, julia};
       }
     }
     run.maxiter = context.maxiter;
@@ -538,7 +527,9 @@ struct Reader {
   }
 
   // Every point of popcornjul's orbits, coloured by the row of the pixel
-  // each starts from.
+  // each starts from: maxiter - 1 steps of each, as Fractint's loop takes
+  // them, each point in the pixel it falls in. Old releases end an orbit
+  // on y alone.
   Result<DrawnRun> popcorn() {
     if (!context.orbit) return no_orbit();
     OrbitPictureRun run;
@@ -643,7 +634,7 @@ Result<DrawnEntry> read_drawn_entry(const fractint::Entry& items,
   DrawnEntry entry;
   entry.type = type;
   entry.window = read_window(items);
-  entry.corners = read_view(items, type, context, entry.window);
+  entry.corners = read_view(type, context, entry.window);
   Reader reader{items,
                 type,
                 context,

@@ -46,11 +46,13 @@ TEST(DrawnEntry, AViewWindowMakesThePictureSmaller) {
   }
 }
 
+// Fractint's descendant draws kamtorus in floating point with float=y or
+// without; IFS alone in fixed point, unsnapped.
 TEST(DrawnEntry, OnlyFloatingPointTypesAreSnappedToTheScreensShape) {
   DrawnContext context;
   context.corners = Corners{-2, 1.52, 2, -1.52, -2, -1.52};
   EXPECT_NE(read("type=kamtorus float=y", context).corners.xbr, 2);
-  EXPECT_EQ(read("type=kamtorus", context).corners.xbr, 2);
+  EXPECT_NE(read("type=kamtorus", context).corners.xbr, 2);
   EXPECT_EQ(read("type=ifs", context).corners.xbr, 2);
   // Without corners, the type's own window, in single precision.
   Corners own = read("type=bifstewart").corners;
@@ -69,9 +71,7 @@ TEST(DrawnEntry, WarnsOfWhatItCannotReproduce) {
       {"type=cellular params=0/1010/21 rseed=7", {}},
       {"type=plasma rseed=7", {}},
       {"type=plasma params=2/0/9", {}},
-      {"type=biflambda",
-       {"without float=y Fractint draws it in fixed point, which is not "
-        "reproduced"}},
+      {"type=biflambda", {}},
       {"type=icons3d stereo=1", {"stereo=1 drawn as one image"}},
       {"type=bifurcation float=y params=1e9",
        {"params= 1 drawn as 100000, "
