@@ -104,15 +104,10 @@ RandomState seeded(const std::optional<uint32_t>& seed, const char* what,
   return RandomState{kUnseededState};
 }
 
-// Where the cycling colour of a plane map starts: at the inside colour.
-int start_color(const DrawnContext& context,
-                std::vector<std::string>& warnings) {
-  if (context.inside_index > 0) return context.inside_index;
-  warnings.push_back(
-      "inside=0 leaves Fractint's first orbit colour "
-      "undefined: drawn from 2");
-  return 2;
-}
+// Where the cycling colour of a plane map, kamtorus or a cloud starts:
+// Fractint's descendant starts it at 2 whatever inside= says (Fractint
+// 20.04 started it at the inside colour).
+constexpr int kFirstCyclingColor = 2;
 
 std::array<RealFunction, 4> read_functions(const fractint::Entry& items,
                                            FunctionSlots slots,
@@ -243,9 +238,8 @@ struct Reader {
       case DrawnType::kPickover:
         return space();
       case DrawnType::kKamtorus:
-        return DrawnRun{KamtorusRun{{p[0], p[1], p[2], p[3]},
-                                    start_color(context, warnings()),
-                                    std::nullopt}};
+        return DrawnRun{KamtorusRun{
+            {p[0], p[1], p[2], p[3]}, kFirstCyclingColor, std::nullopt}};
       case DrawnType::kKamtorus3d:
         return DrawnRun{KamtorusRun{
             {p[0], p[1], p[2], p[3]}, 2, read_view_3d(items, warnings())}};
@@ -383,7 +377,7 @@ struct Reader {
           {Function::kSin, Function::kSin, Function::kSin, Function::kSin},
           release);
     } else {
-      run.start_color = start_color(context, warnings());
+      run.start_color = kFirstCyclingColor;
     }
     run.maxiter = context.maxiter;
     return DrawnRun{run};
@@ -619,7 +613,7 @@ struct Reader {
     run.maxiter = context.maxiter;
     run.delay = items.orbitdelay ? whole(*items.orbitdelay) : 0;
     run.hits = items.outside == "summ";
-    run.start_color = start_color(context, warnings());
+    run.start_color = kFirstCyclingColor;
     return DrawnRun{run};
   }
 };

@@ -84,11 +84,14 @@ TEST(DrawnEntry, WarnsOfWhatItCannotReproduce) {
   for (const Case& c : cases) {
     EXPECT_EQ(read(c.text).warnings, c.warnings) << c.text;
   }
-  DrawnContext inside_0;
-  inside_0.inside_index = 0;
-  EXPECT_EQ(read("type=chip", inside_0).warnings,
-            std::vector<std::string>{"inside=0 leaves Fractint's first orbit "
-                                     "colour undefined: drawn from 2"});
+  // The cycling colour starts at 2 whatever the inside colour.
+  for (int inside : {0, 1, 5}) {
+    DrawnContext context;
+    context.inside_index = inside;
+    const DrawnEntry chip = read("type=chip", context);
+    EXPECT_TRUE(chip.warnings.empty()) << inside;
+    EXPECT_EQ(std::get<PlaneMapRun>(chip.run).start_color, 2) << inside;
+  }
 }
 
 TEST(DrawnEntry, CellularPicturesShowTheirStatesInFractintsColours) {
