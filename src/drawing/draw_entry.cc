@@ -5,6 +5,7 @@ namespace {
 struct Drawer {
   const DrawnEntry& entry;
   int width, height;
+  const DrawControl& control;
 
   IndexPicture operator()(const IconRun& run) const {
     if (run.view_3d) {
@@ -45,7 +46,7 @@ struct Drawer {
     return draw_inverse_julia(run, entry.corners, width, height);
   }
   IndexPicture operator()(const OrbitPictureRun& run) const {
-    return draw_orbit_picture(run, entry.corners, width, height);
+    return draw_orbit_picture(run, entry.corners, width, height, control);
   }
   IndexPicture operator()(const AntRun& run) const {
     return draw_ant(run, width, height);
@@ -63,6 +64,7 @@ struct Drawer {
 
 }  // namespace
 
-IndexPicture draw_entry(const DrawnEntry& entry, int width, int height) {
-  return std::visit(Drawer{entry, width, height}, entry.run);
+IndexPicture draw_entry(const DrawnEntry& entry, int width, int height,
+                        const DrawControl& control) {
+  return std::visit(Drawer{entry, width, height, control}, entry.run);
 }
