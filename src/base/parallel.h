@@ -6,7 +6,10 @@
 
 #include <algorithm>
 #include <atomic>
+#include <condition_variable>
 #include <cstdint>
+#include <mutex>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -42,6 +45,73 @@ void for_each_item(int64_t count, int threads, Task task, Done done) {
 template <typename Task>
 void for_each_item(int64_t count, int threads, Task task) {
   for_each_item(count, threads, task, [](int64_t) {});
+}
+
+/// Makes `make(item)` for every item from 0 to count - 1 on `threads`
+/// threads, at most `ahead` items beyond the last one used, and hands each
+/// to `use(item, value)` on the caller's thread in the items' order, until
+/// `use` returns false. With one thread, each item is made and used in turn
+/// on the caller's thread.
+template <typename Make, typename Use>
+void make_in_order(int64_t count, int threads, int64_t ahead, Make make,
+                   Use use) {
+  if (threads <= 1) {
+    for (int64_t item = 0; item < count; ++item) {
+      if (!use(item, make(item))) return;
+    }
+    return;
+  }
+  using Value = decltype(make(int64_t{0}));
+  std::vector<std::optional<Value>> made(static_cast<size_t>(count));
+  std::mutex mutex;
+  std::condition_variable ready, room;
+  int64_t next = 0, used = 0;
+  bool stop = false;
+  ahead = std::max<int64_t>(ahead, 1);
+  auto work = [&] {
+    while (true) {
+      int64_t item;
+      {
+        std::unique_lock<std::mutex> lock(mutex);
+        room.wait(lock,
+                  [&] { return stop || next >= count || next < used + ahead; });
+        if (stop || next >= count) return;
+        item = next++;
+      }
+      Value value = make(item);
+      {
+        std::lock_guard<std::mutex> lock(mutex);
+        made[static_cast<size_t>(item)] = std::move(value);
+      }
+      ready.notify_all();
+    }
+  };
+  std::vector<std::thread> workers;
+  for (int t = 0; t < threads && t < count; ++t) workers.emplace_back(work);
+  for (int64_t item = 0; item < count; ++item) {
+    std::optional<Value> value;
+    {
+      std::unique_lock<std::mutex> lock(mutex);
+      ready.wait(lock,
+                 [&] { return made[static_cast<size_t>(item)].has_value(); });
+      value = std::move(made[static_cast<size_t>(item)]);
+      made[static_cast<size_t>(item)].reset();
+    }
+    const bool more = use(item, std::move(*value));
+    {
+      std::lock_guard<std::mutex> lock(mutex);
+      used = item + 1;
+      if (!more) stop = true;
+    }
+    room.notify_all();
+    if (!more) break;
+  }
+  {
+    std::lock_guard<std::mutex> lock(mutex);
+    stop = true;
+  }
+  room.notify_all();
+  for (std::thread& t : workers) t.join();
 }
 
 #endif  // VINTAREX_BASE_PARALLEL_H_
