@@ -20,8 +20,9 @@ inline int core_threads() {
 
 /// Runs `task(item, thread)` for every item from 0 to count - 1 on at most
 /// `threads` threads, `thread` from 0 to the threads used - 1, the
-/// caller's being 0; after each item the caller's thread runs, it calls
-/// `done(items_finished)`, which may tell how far the job has come.
+/// caller's being 0; after each item the caller's thread runs, and once
+/// all are finished, it calls `done(items_finished)`, which may tell how
+/// far the job has come.
 template <typename Task, typename Done>
 void for_each_item(int64_t count, int threads, Task task, Done done) {
   if (count <= 0) return;
@@ -39,6 +40,7 @@ void for_each_item(int64_t count, int threads, Task task, Done done) {
   for (int t = 1; t < used; ++t) others.emplace_back(work, t);
   work(0);
   for (std::thread& t : others) t.join();
+  done(count);
 }
 
 /// for_each_item() that tells nobody how far it has come.

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <mutex>
 #include <vector>
@@ -26,7 +28,8 @@ TEST(ForEachItem, RunsEveryItemOnceOnTheThreadsItIsGiven) {
     for (const auto& r : runs) EXPECT_EQ(r, 1) << threads;
     EXPECT_LT(highest_thread, threads);
     EXPECT_TRUE(std::is_sorted(told.begin(), told.end())) << threads;
-    EXPECT_FALSE(told.empty());
+    ASSERT_FALSE(told.empty());
+    EXPECT_EQ(told.back(), 100);
   }
 }
 
