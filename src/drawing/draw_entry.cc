@@ -22,7 +22,7 @@ struct Drawer {
     return draw_lyapunov(run, entry.corners, width, height);
   }
   IndexPicture operator()(const BifurcationRun& run) const {
-    return draw_bifurcation(run, entry.corners, width, height);
+    return draw_bifurcation(run, entry.corners, width, height, control);
   }
   IndexPicture operator()(const PlaneMapRun& run) const {
     return draw_plane_map(run, entry.corners, width, height);
