@@ -116,4 +116,69 @@ void make_in_order(int64_t count, int threads, int64_t ahead, Make make,
   for (std::thread& t : workers) t.join();
 }
 
+/// Fills blocks with `make(block)` on the caller's thread, one after
+/// another while it returns true, and hands each to `use(block, thread)`
+/// on one of `threads` threads of its own (`thread` from 0), a few blocks
+/// behind; a `use` that returns false ends the job, blocks not yet used
+/// left unused. Each thread takes its blocks in the order they were made.
+template <typename Block, typename Make, typename Use>
+void stream_blocks(int threads, Make make, Use use) {
+  const int workers = std::max(threads, 1);
+  const size_t ring = 2 * static_cast<size_t>(workers);
+  std::vector<Block> blocks(ring);
+  std::vector<char> busy(ring, 0);
+  std::mutex mutex;
+  std::condition_variable room, ready;
+  size_t made = 0, taken = 0;
+  bool last = false, stop = false;
+  auto work = [&](int thread) {
+    while (true) {
+      size_t block;
+      {
+        std::unique_lock<std::mutex> lock(mutex);
+        ready.wait(lock, [&] { return stop || taken < made || last; });
+        if (stop || taken == made) return;
+        block = taken++;
+      }
+      const bool more = use(blocks[block % ring], thread);
+      {
+        std::lock_guard<std::mutex> lock(mutex);
+        busy[block % ring] = 0;
+        if (!more) stop = true;
+      }
+      room.notify_one();
+      if (!more) ready.notify_all();
+    }
+  };
+  std::vector<std::thread> others;
+  for (int t = 0; t < workers; ++t) others.emplace_back(work, t);
+  while (true) {
+    const size_t slot = made % ring;
+    {
+      std::unique_lock<std::mutex> lock(mutex);
+      room.wait(lock, [&] { return stop || !busy[slot]; });
+      if (stop) break;
+    }
+    const bool more = make(blocks[slot]);
+    {
+      std::lock_guard<std::mutex> lock(mutex);
+      busy[slot] = 1;
+      ++made;
+      if (!more) last = true;
+    }
+    if (more) {
+      ready.notify_one();
+    } else {
+      ready.notify_all();
+      break;
+    }
+  }
+  {
+    std::lock_guard<std::mutex> lock(mutex);
+    last = true;
+  }
+  ready.notify_all();
+  for (std::thread& t : others) t.join();
+}
+
 #endif  // VINTAREX_BASE_PARALLEL_H_

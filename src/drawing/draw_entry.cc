@@ -10,7 +10,7 @@ struct Drawer {
   IndexPicture operator()(const IconRun& run) const {
     if (run.view_3d) {
       return draw_icon_3d(run.params, *run.view_3d, entry.corners, run.maxiter,
-                          width, height);
+                          width, height, control);
     }
     return draw_icon(run.params, entry.corners, run.maxiter, width, height);
   }
@@ -30,7 +30,7 @@ struct Drawer {
   IndexPicture operator()(const KamtorusRun& run) const {
     if (run.view_3d) {
       return draw_kamtorus_3d(run.params, *run.view_3d, entry.corners, width,
-                              height);
+                              height, control);
     }
     return draw_kamtorus(run.params, run.start_color, entry.corners, width,
                          height);
@@ -58,7 +58,7 @@ struct Drawer {
     return draw_mandelcloud(run, entry.corners, width, height);
   }
   IndexPicture operator()(const SpaceMapRun& run) const {
-    return draw_space_map(run, entry.corners, width, height);
+    return draw_space_map(run, entry.corners, width, height, control);
   }
 };
 

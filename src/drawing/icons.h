@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+#include "drawing/draw_control.h"
 #include "drawing/index_picture.h"
 #include "drawing/orbit_3d.h"
 #include "fractint/corners.h"
@@ -60,6 +61,7 @@ IndexPicture draw_icon(const IconParams& params, const Corners& corners,
 /// blue images for glasses.
 IndexPicture draw_icon_3d(const IconParams& params, const View3d& view,
                           const Corners& corners, int32_t maxiter, int width,
-                          int height);
+                          int height,
+                          const DrawControl& control = DrawControl{});
 
 #endif  // VINTAREX_DRAWING_ICONS_H_

@@ -45,9 +45,14 @@ IndexPicture draw_kamtorus(const KamtorusParams& params, int start_color,
 }
 
 IndexPicture draw_kamtorus_3d(const KamtorusParams& params, const View3d& view,
-                              const Corners& corners, int width, int height) {
+                              const Corners& corners, int width, int height,
+                              const DrawControl& control) {
   IndexPicture picture = blank_picture(width, height);
+  // The orbits end where the radii do, not after a number of points that
+  // would tell how far the drawing has come.
+  DrawControl threads_only;
+  threads_only.threads = control.threads;
   plot_orbit_3d(view, corners, picture, INT32_MAX, kMeasuredPoints, {0, 0, 0},
-                KamtorusStep(params));
+                KamtorusStep(params), false, threads_only);
   return picture;
 }

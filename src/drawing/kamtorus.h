@@ -3,6 +3,7 @@
 #ifndef VINTAREX_DRAWING_KAMTORUS_H_
 #define VINTAREX_DRAWING_KAMTORUS_H_
 
+#include "drawing/draw_control.h"
 #include "drawing/index_picture.h"
 #include "drawing/orbit_3d.h"
 #include "fractint/corners.h"
@@ -39,6 +40,7 @@ IndexPicture draw_kamtorus(const KamtorusParams& params, int start_color,
 
 /// The orbits seen in 3-D through `view`, each at the height of its radius.
 IndexPicture draw_kamtorus_3d(const KamtorusParams& params, const View3d& view,
-                              const Corners& corners, int width, int height);
+                              const Corners& corners, int width, int height,
+                              const DrawControl& control = DrawControl{});
 
 #endif  // VINTAREX_DRAWING_KAMTORUS_H_

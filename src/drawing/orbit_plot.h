@@ -36,6 +36,12 @@ struct CyclingColor {
   }
 };
 
+/// The colour the `calls`-th call of next() gives (from 1) of the cycling
+/// colour that starts at `start` (1 to 255) with a count of 0.
+inline int cycling_color_at(int start, int64_t calls) {
+  return static_cast<int>((start - 1 + calls / 1001) % (kColors - 1)) + 1;
+}
+
 /// Paints with the cycling colour, each point over the one before.
 struct CyclingPaint {
   CyclingColor color;
