@@ -12,7 +12,8 @@ struct Drawer {
       return draw_icon_3d(run.params, *run.view_3d, entry.corners, run.maxiter,
                           width, height, control);
     }
-    return draw_icon(run.params, entry.corners, run.maxiter, width, height);
+    return draw_icon(run.params, entry.corners, run.maxiter, width, height,
+                     control.progress);
   }
   IndexPicture operator()(const CellularRun& run) const {
     Result<IndexPicture> picture = draw_cellular(run, width, height);
@@ -25,7 +26,7 @@ struct Drawer {
     return draw_bifurcation(run, entry.corners, width, height, control);
   }
   IndexPicture operator()(const PlaneMapRun& run) const {
-    return draw_plane_map(run, entry.corners, width, height);
+    return draw_plane_map(run, entry.corners, width, height, control.progress);
   }
   IndexPicture operator()(const KamtorusRun& run) const {
     if (run.view_3d) {
@@ -36,7 +37,7 @@ struct Drawer {
                          height);
   }
   IndexPicture operator()(const IfsRun& run) const {
-    return draw_ifs(run, entry.corners, width, height);
+    return draw_ifs(run, entry.corners, width, height, control.progress);
   }
   IndexPicture operator()(InverseJuliaRun run) const {
     // Every pixel may take its most hits, each spawning two points; a

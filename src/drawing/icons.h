@@ -55,7 +55,8 @@ struct IconStep {
 /// The icon of `params` in the view `corners` at `maxiter` on a screen of
 /// width x height: every point of the orbit adds a hit to its pixel.
 IndexPicture draw_icon(const IconParams& params, const Corners& corners,
-                       int32_t maxiter, int width, int height);
+                       int32_t maxiter, int width, int height,
+                       const Progress& progress = Progress{});
 
 /// The icon seen in 3-D through `view`: the cycling colour, or red and
 /// blue images for glasses.
