@@ -37,6 +37,8 @@ void BM_Icon3dStereo33MillionPoints(benchmark::State& state) {
 BENCHMARK(BM_Icon3dStereo33MillionPoints)
     ->Arg(1)
     ->Arg(2)
+    ->Arg(4)
+    ->Arg(9)
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -212,9 +212,11 @@ int shade_of(int color) {
   return color == 0 ? 0 : 1 + (kColors - color) / 18;
 }
 
-// The threads that plot, each into a screen of its own, and the room all
-// their screens may take.
-constexpr int kMostPlottingThreads = 8;
+// The threads that plot, each into a screen of its own: one keeps up with
+// the thread that runs the orbit, a second with lines to draw, and more
+// only cost the room of their screens, where --all draws entries beside
+// each other. And the room all their screens may take.
+constexpr int kMostPlottingThreads = 2;
 constexpr size_t kMostPlottingBytes = size_t{256} << 20;
 
 }  // namespace
