@@ -5,6 +5,7 @@
 #include <cstring>
 #include <memory>
 #include <numeric>
+#include <utility>
 #include <vector>
 
 #include "base/parallel.h"
@@ -35,37 +36,54 @@ constexpr int64_t kMostSteps = int64_t{1} << 33;
 // The pixels of an item of work of the drawing's threads.
 constexpr int64_t kPixelsPerItem = 64;
 
-// A pixel whose orbit is plotted, in the order Fractint takes them.
-struct Visit {
-  int32_t col = 0, row = 0;
-  bool drawn = true;  // false once the picture's steps have run out
-  uint8_t color = 0;  // the colour its orbit plots in, but for hits
+// The pixels whose orbits are plotted, in the order Fractint takes them:
+// the rows from the top, or the pixels of the diagonal; with the colour
+// each plots in as Fractint moves it on from pixel to pixel (but for hits,
+// which need none), and how many are drawn before the picture's steps run
+// out.
+struct Visits {
+  int width = 0;
+  std::vector<std::pair<int32_t, int32_t>> line;  // the diagonal's pixels
+  int64_t count = 0;
+  int64_t drawn = 0;
+  std::vector<uint8_t> colors;
+
+  int32_t col(int64_t i) const {
+    return line.empty() ? static_cast<int32_t>(i % width)
+                        : line[static_cast<size_t>(i)].first;
+  }
+  int32_t row(int64_t i) const {
+    return line.empty() ? static_cast<int32_t>(i / width)
+                        : line[static_cast<size_t>(i)].second;
+  }
 };
 
-// The pixels in order, with the colour each plots in as Fractint moves it
-// on from pixel to pixel.
-std::vector<Visit> visits_of(const OrbitPictureRun& run, int width,
-                             int height) {
-  std::vector<Visit> visits;
-  auto visit = [&](int col, int row) {
-    visits.push_back(Visit{col, row, true, 0});
-  };
+Visits visits_of(const OrbitPictureRun& run, int width, int height) {
+  Visits visits;
+  visits.width = width;
   if (run.line) {
-    draw_line(0, 0, width - 1, height - 1, visit);
+    draw_line(0, 0, width - 1, height - 1,
+              [&](int col, int row) { visits.line.emplace_back(col, row); });
+    visits.count = static_cast<int64_t>(visits.line.size());
   } else {
-    visits.reserve(static_cast<size_t>(width) * height);
-    for (int row = 0; row < height; ++row) {
-      for (int col = 0; col < width; ++col) visit(col, row);
-    }
+    visits.count = int64_t{width} * height;
   }
+  const bool colored = run.color != OrbitColor::kHits;
+  if (colored) visits.colors.resize(static_cast<size_t>(visits.count));
   int color = run.color == OrbitColor::kFixed ? run.fixed_color : 1;
   int64_t steps_left = kMostSteps;
-  for (Visit& v : visits) {
+  for (int64_t i = 0; i < visits.count; ++i) {
     if (run.color == OrbitColor::kPerPixel && ++color >= kColors) color = 1;
-    if (run.color == OrbitColor::kByRow) color = (1 + v.row) % kColors;
-    v.color = static_cast<uint8_t>(color);
-    v.drawn = steps_left > 0;
-    if (v.drawn) steps_left -= run.maxiter;
+    if (run.color == OrbitColor::kByRow) {
+      color = (1 + visits.row(i)) % kColors;
+    }
+    if (colored)
+      visits.colors[static_cast<size_t>(i)] = static_cast<uint8_t>(color);
+    // Once the steps have run out they stay out: the steps left only fall.
+    if (steps_left > 0) {
+      steps_left -= run.maxiter;
+      visits.drawn = i + 1;
+    }
   }
   return visits;
 }
@@ -234,9 +252,8 @@ struct Tracer {
 };
 
 // The screen the counts and latest visits make.
-IndexPicture screen_picture(const Screen& screen,
-                            const std::vector<Visit>& visits, int width,
-                            int height) {
+IndexPicture screen_picture(const Screen& screen, const Visits& visits,
+                            int width, int height) {
   IndexPicture picture = blank_picture(width, height);
   for (size_t cell = 0; cell < picture.indices.size(); ++cell) {
     uint8_t& p = picture.indices[cell];
@@ -246,7 +263,7 @@ IndexPicture screen_picture(const Screen& screen,
       p = static_cast<uint8_t>(n == 0 ? 0 : (n - 1) % (kColors - 1) + 1);
     } else {
       const int32_t v = screen.latest[cell].load(std::memory_order_relaxed);
-      if (v >= 0) p = visits[static_cast<size_t>(v)].color;
+      if (v >= 0) p = visits.colors[static_cast<size_t>(v)];
     }
   }
   return picture;
@@ -260,7 +277,7 @@ IndexPicture draw_orbit_picture(const OrbitPictureRun& run,
   const PixelGrid grid(corners, width, height);
   const ScreenMap map =
       screen_map(run.orbit_corners.value_or(corners), width, height);
-  const std::vector<Visit> visits = visits_of(run, width, height);
+  const Visits visits = visits_of(run, width, height);
   Screen screen(run.color == OrbitColor::kHits,
                 static_cast<size_t>(width) * height);
   const Tracer tracer{run,
@@ -271,7 +288,7 @@ IndexPicture draw_orbit_picture(const OrbitPictureRun& run,
                           run.delay, int64_t{run.maxiter} - 1)),
                       screen};
   const CompiledOrbit orbit = compile_orbit(run.orbit);
-  const int64_t count = static_cast<int64_t>(visits.size());
+  const int64_t count = visits.drawn;
   const int64_t items = (count + kPixelsPerItem - 1) / kPixelsPerItem;
   const int threads = std::max(control.threads, 1);
   // Room of each thread's own.
@@ -284,9 +301,8 @@ IndexPicture draw_orbit_picture(const OrbitPictureRun& run,
       [&](int64_t item, int thread) {
         const int64_t end = std::min(count, (item + 1) * kPixelsPerItem);
         for (int64_t i = item * kPixelsPerItem; i < end; ++i) {
-          const Visit& v = visits[static_cast<size_t>(i)];
-          if (!v.drawn) continue;
-          const double x = grid.x(v.col, v.row), y = grid.y(v.col, v.row);
+          const int32_t col = visits.col(i), row = visits.row(i);
+          const double x = grid.x(col, row), y = grid.y(col, row);
           const int32_t index = static_cast<int32_t>(i);
           if (run.mandel) {
             MandelStepper steps{*run.mandel};
