@@ -150,3 +150,33 @@ TEST(CompiledOrbit, StartEscapesAndNotANumberProceedAsTheProgram) {
   start_orbit(compiled, 3, 0, r);
   EXPECT_TRUE(start_escaped(compiled, r));
 }
+
+// Each operation on registers computes what apply_op() computes, for every
+// operation there is and any that is added.
+TEST(RegisterCode, EveryOperationComputesAsApplyOp) {
+  const double values[][4] = {
+      {0.7, -1.3, 2.1, 0},
+      {-0.5, 3, -4, 5},
+      {0, 1, 2, 3},
+      {-0.0, 1e308, -1e-308, 7},
+      {std::numeric_limits<double>::quiet_NaN(), 1, 2, 3},
+      {std::numeric_limits<double>::infinity(), -2, 0.5, 9}};
+  for (int k = 0; k < 256; ++k) {
+    const Op op = static_cast<Op>(k);
+    if (op == Op::kConstant || op == Op::kInput) continue;
+    for (const auto& v : values) {
+      // Registers 0 to 3 hold the operands; 4 the result.
+      double registers[5] = {v[0], v[1], v[2], v[3], 0};
+      Instruction in;
+      in.op = op;
+      in.out = 4;
+      in.args[0] = 0;
+      in.args[1] = 1;
+      in.args[2] = 2;
+      in.args[3] = 3;
+      run_code({in}, registers);
+      EXPECT_EQ(bits(registers[4]), bits(apply_op(op, v)))
+          << "operation " << k << " on " << v[0];
+    }
+  }
+}

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "formula/orbit_eval.h"
+
 RegisterLayout RegisterLayout::of_nodes(const std::vector<Node>& nodes,
                                         int32_t inputs) {
   RegisterLayout layout;
@@ -128,9 +130,14 @@ void run_code(const std::vector<Instruction>& code, double* r) {
       case Op::kAbs:
         v = std::fabs(a);
         break;
-      default:  // constants and inputs have no instruction
-        v = 0;
+      default: {
+        // An operation without a case of its own here still computes as
+        // apply_op() computes it.
+        const double operands[4] = {a, r[in.args[1]], r[in.args[2]],
+                                    r[in.args[3]]};
+        v = apply_op(in.op, operands);
         break;
+      }
     }
     r[in.out] = v;
   }
