@@ -8,6 +8,7 @@
 
 #include "drawing/fractint_random.h"
 #include "drawing/ifs_file.h"
+#include "drawing/draw_control.h"
 #include "drawing/index_picture.h"
 #include "drawing/orbit_3d.h"
 #include "fractint/corners.h"
@@ -23,7 +24,7 @@ struct IfsRun {
 };
 
 /// The attractor at width x height.
-IndexPicture draw_ifs(IfsRun run, const Corners& corners, int width,
-                      int height);
+IndexPicture draw_ifs(IfsRun run, const Corners& corners, int width, int height,
+                      const Progress& progress = Progress{});
 
 #endif  // VINTAREX_DRAWING_IFS_H_
