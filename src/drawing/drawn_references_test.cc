@@ -84,8 +84,9 @@ std::string differences(const IndexPicture& ours, const IndexPicture& theirs,
 
 ConversionReport converted(const std::string& entry) {
   Settings s = fixture_settings(entry);
-  return convert(s, derive_output_names(s), entry_of(fixture_text(entry), entry),
-                 read_test_file, kStartTime);
+  return convert(s, derive_output_names(s),
+                 entry_of(fixture_text(entry), entry), read_test_file,
+                 kStartTime);
 }
 
 // The colours of a palette in 8 bits, as the picture file holds them.
@@ -106,6 +107,22 @@ std::vector<int> reference_palette(const std::string& entry) {
   for (int v; in >> v;) values.push_back(v);
   EXPECT_EQ(values.size(), 768u) << "no palette " << entry << ".rgb.txt";
   return values;
+}
+
+// Expects `ours` to be Fractint's picture of `entry`. Chaotic orbits
+// through the C runtime's sin, tan and atan show their last bits: under
+// another runtime than glibc's (Windows') they are measured, not held to
+// Fractint's picture.
+void expect_fractints(const std::string& entry, const IndexPicture& ours,
+                      bool but_border) {
+  const std::string found = differences(ours, reference(entry), but_border);
+  if (!math_as_glibc() && (entry == "latoocarfian_atan" || entry == "popcorn" ||
+                           entry == "popcorn_old")) {
+    std::printf("%s: %s (not glibc's sin, tan and atan)\n", entry.c_str(),
+                found.c_str());
+    return;
+  }
+  EXPECT_EQ(found, "") << entry;
 }
 
 }  // namespace
@@ -138,18 +155,7 @@ TEST(DrawnReferences, PicturesEqualFractints) {
     ASSERT_TRUE(picture) << c.entry;
     IndexPicture ours =
         draw_entry(picture->entry, picture->width, picture->height);
-    // Chaotic orbits through the C runtime's sin, tan and atan show their
-    // last bits: under another runtime than glibc's (Windows') they are
-    // measured, not held to Fractint's picture.
-    const std::string entry = c.entry;
-    if (!math_as_glibc() && (entry == "latoocarfian_atan" ||
-                             entry == "popcorn" || entry == "popcorn_old")) {
-      std::printf("%s: %s (not glibc's sin, tan and atan)\n", c.entry,
-                  differences(ours, reference(c.entry), c.but_border).c_str());
-      continue;
-    }
-    EXPECT_EQ(differences(ours, reference(c.entry), c.but_border), "")
-        << c.entry;
+    expect_fractints(c.entry, ours, c.but_border);
   }
 }
 
@@ -176,8 +182,7 @@ TEST(DrawnReferences, PicturesOnManyThreadsEqualFractints) {
     ASSERT_TRUE(picture) << c.entry;
     IndexPicture ours =
         draw_entry(picture->entry, picture->width, picture->height, many);
-    EXPECT_EQ(differences(ours, reference(c.entry), c.but_border), "")
-        << c.entry;
+    expect_fractints(c.entry, ours, c.but_border);
   }
 }
 
