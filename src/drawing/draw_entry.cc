@@ -5,11 +5,12 @@ namespace {
 struct Drawer {
   const DrawnEntry& entry;
   int width, height;
+  PlottedPoints* plotted;
 
   IndexPicture operator()(const IconRun& run) const {
     if (run.view_3d) {
       return draw_icon_3d(run.params, *run.view_3d, entry.corners, run.maxiter,
-                          width, height);
+                          width, height, plotted);
     }
     return draw_icon(run.params, entry.corners, run.maxiter, width, height);
   }
@@ -29,13 +30,13 @@ struct Drawer {
   IndexPicture operator()(const KamtorusRun& run) const {
     if (run.view_3d) {
       return draw_kamtorus_3d(run.params, *run.view_3d, entry.corners, width,
-                              height);
+                              height, plotted);
     }
     return draw_kamtorus(run.params, run.start_color, entry.corners, width,
                          height);
   }
   IndexPicture operator()(const IfsRun& run) const {
-    return draw_ifs(run, entry.corners, width, height);
+    return draw_ifs(run, entry.corners, width, height, plotted);
   }
   IndexPicture operator()(InverseJuliaRun run) const {
     // Every pixel may take its most hits, each spawning two points; a
@@ -57,7 +58,7 @@ struct Drawer {
     return draw_mandelcloud(run, entry.corners, width, height);
   }
   IndexPicture operator()(const SpaceMapRun& run) const {
-    return draw_space_map(run, entry.corners, width, height);
+    return draw_space_map(run, entry.corners, width, height, plotted);
   }
   IndexPicture operator()(const LsystemRun& run) const {
     return draw_lsystem(run, width, height);
@@ -72,6 +73,7 @@ struct Drawer {
 
 }  // namespace
 
-IndexPicture draw_entry(const DrawnEntry& entry, int width, int height) {
-  return std::visit(Drawer{entry, width, height}, entry.run);
+IndexPicture draw_entry(const DrawnEntry& entry, int width, int height,
+                        PlottedPoints* plotted) {
+  return std::visit(Drawer{entry, width, height, plotted}, entry.run);
 }

@@ -4,8 +4,11 @@
 
 #include "drawing/drawn_entry.h"
 #include "drawing/index_picture.h"
+#include "drawing/orbit_3d.h"
 
-/// The picture of the entry at width x height (both at least 2).
-IndexPicture draw_entry(const DrawnEntry& entry, int width, int height);
+/// The picture of the entry at width x height (both at least 2); the
+/// points an orbit in space plots are kept in `plotted`, where given.
+IndexPicture draw_entry(const DrawnEntry& entry, int width, int height,
+                        PlottedPoints* plotted = nullptr);
 
 #endif  // VINTAREX_DRAWING_DRAW_ENTRY_H_

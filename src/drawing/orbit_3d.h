@@ -31,6 +31,18 @@ struct Point3 {
   double x = 0, y = 0, z = 0;
 };
 
+/// A point of an orbit as it was plotted: where it lies in space, its
+/// colour (0 for a hit, which takes its pixel's colour at the end), and
+/// the pixel of the first image it fell on.
+struct PlottedPoint {
+  Point3 p;
+  int color = 0;
+  int col = 0, row = 0;
+};
+
+/// Where the points plotted are kept, when they are asked for.
+using PlottedPoints = std::vector<PlottedPoint>;
+
 /// A transformation of points as row vectors: p' = (p, 1) M.
 using Matrix4 = std::array<std::array<double, 4>, 4>;
 
@@ -53,6 +65,7 @@ struct View3dState {
   bool perspective = false;
   bool lines = false;  // each point joined to the one before on the screen
   Point3 low = {100000, 100000, 100000}, high = {-100000, -100000, -100000};
+  PlottedPoints* plotted = nullptr;  // where each point plotted is kept
 };
 
 /// The view's eyes and map on a screen of width x height, before its
@@ -82,14 +95,17 @@ bool plot_hit_3d(View3dState& state, const Point3& p, IndexPicture& picture);
 /// Plots `points` points of the orbit from `start` under `step(x, y, z)`
 /// (false where the orbit ends): the first `measured` ones only measure
 /// the orbit's extent; the cycling colour starts at 2. With `lines`, each
-/// point is joined to the one before where both are on the screen.
+/// point is joined to the one before where both are on the screen. Each
+/// point plotted is kept in `plotted`, where given.
 template <typename Step>
 void plot_orbit_3d(const View3d& view, const Corners& corners,
                    IndexPicture& picture, int64_t points, int64_t measured,
-                   Point3 start, Step step, bool lines = false) {
+                   Point3 start, Step step, bool lines = false,
+                   PlottedPoints* plotted = nullptr) {
   View3dState state =
       start_view_3d(view, corners, picture.width, picture.height);
   state.lines = lines;
+  state.plotted = plotted;
   CyclingColor color{2, 0};
   Point3 p = start;
   for (int64_t k = 1; k <= points; ++k) {

@@ -188,6 +188,7 @@ const struct {
     {"orbitdrawmode", &Entry::orbitdrawmode},
     {"miim", &Entry::miim},
     {"3dmode", &Entry::threedmode},
+    {"3d", &Entry::threed},
     {"orbitname", &Entry::orbitname},
 };
 
@@ -207,6 +208,10 @@ const struct {
     {"julibrot3d", &Entry::julibrot3d},
     {"julibrotfromto", &Entry::julibrotfromto},
     {"julibroteyes", &Entry::julibroteyes},
+    {"scalexyz", &Entry::scalexyz},
+    {"roughness", &Entry::roughness},
+    {"waterline", &Entry::waterline},
+    {"filltype", &Entry::filltype},
 };
 
 // Reads an item of a value that has a field of its own.

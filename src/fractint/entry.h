@@ -88,6 +88,10 @@ struct Entry {
   // along it, its eyes, how it is seen (3dmode=) and the orbit it stacks.
   std::optional<std::vector<Field>> julibrot3d, julibrotfromto, julibroteyes;
   std::optional<std::string> threedmode, orbitname;
+  // Fractint's 3-D mode, which raises the picture by its colours: 3d=,
+  // and scalexyz=, roughness=, waterline= and filltype= that shape it.
+  std::optional<std::string> threed;
+  std::optional<std::vector<Field>> scalexyz, roughness, waterline, filltype;
 
   // What could not be read as Fractint reads it, a sentence each.
   std::vector<std::string> warnings;

@@ -48,6 +48,13 @@ const std::vector<CommandOption>& command_options() {
        nullptr,
        "write the usual texture, POV-Ray's pattern through a colour map, "
        "instead of Fractint's colours (fc=n)"},
+      {Option::kObject,
+       {"--3d"},
+       nullptr,
+       "declare NAME_object as well, an object in space in the cube from "
+       "<-1,-1,-1> to <1,1,1> that carries the pigment: a landscape of an "
+       "escape-time view, the points of a 3-D orbit, POV-Ray's julia_fractal "
+       "of a quaternion or hypercomplex type, a relief of a picture (ob=y)"},
       {Option::kSet,
        {"--set"},
        "KEY=VALUE",

@@ -1,0 +1,220 @@
+#include "conversion/object_choice.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "drawing/draw_entry.h"
+#include "fractint/aspect_snap.h"
+#include "fractint/fractal_type.h"
+#include "fractint/type_formula.h"
+
+namespace {
+
+// The least share of the largest extent another keeps, so that a flat
+// relief (roughness=0) stays an object POV-Ray can scale.
+constexpr double kThinnest = 1e-3;
+
+// Fractint's heights run over its 256 colours.
+constexpr double kColourHeights = 255;
+
+// POV-Ray's julia_fractal traces its surface to this precision: finer than
+// a pixel of the largest picture at the cube's scale.
+constexpr double kJuliaPrecision = 1000;
+
+// The drawn types whose points lie in space.
+bool in_space(DrawnType type) {
+  switch (type) {
+    case DrawnType::kIcons3d:
+    case DrawnType::kKamtorus3d:
+    case DrawnType::kIfs3d:
+    case DrawnType::kIfs:
+    case DrawnType::kLorenz3d:
+    case DrawnType::kRossler3d:
+    case DrawnType::kPickover:
+    case DrawnType::kLorenz3d1:
+    case DrawnType::kLorenz3d3:
+    case DrawnType::kLorenz3d4:
+      return true;
+    default:
+      return false;
+  }
+}
+
+Relief relief_of(const ThreeDMode& mode, int columns, int rows) {
+  Relief relief;
+  relief.extent = relief_extent(mode, columns, rows);
+  relief.waterline = std::clamp(mode.waterline, 0, 255);
+  relief.inverted = mode.roughness < 0;
+  return relief;
+}
+
+// The cube's coordinates of a point of the orbit: its x across, its y away
+// and its z up, about the centre of the box around them all.
+struct CubeFit {
+  Point3 centre;
+  double scale = 1;
+
+  std::array<double, 3> operator()(const Point3& p) const {
+    return {(p.x - centre.x) * scale, (p.z - centre.z) * scale,
+            (p.y - centre.y) * scale};
+  }
+};
+
+CubeFit cube_fit(const PlottedPoints& points) {
+  Point3 low = points[0].p, high = points[0].p;
+  for (const PlottedPoint& q : points) {
+    low = {std::min(low.x, q.p.x), std::min(low.y, q.p.y),
+           std::min(low.z, q.p.z)};
+    high = {std::max(high.x, q.p.x), std::max(high.y, q.p.y),
+            std::max(high.z, q.p.z)};
+  }
+  const double side =
+      std::max({high.x - low.x, high.y - low.y, high.z - low.z});
+  CubeFit fit;
+  fit.centre = {(low.x + high.x) / 2, (low.y + high.y) / 2,
+                (low.z + high.z) / 2};
+  fit.scale = side > 0 ? 2 / side : 1;
+  return fit;
+}
+
+// POV-Ray's name of a function of its hypercomplex algebra.
+const char* hypercomplex_function(Function f) {
+  switch (f) {
+    case Function::kSqr: return "sqr";
+    case Function::kExp: return "exp";
+    case Function::kLog: return "ln";
+    case Function::kRecip: return "reciprocal";
+    case Function::kSin: return "sin";
+    case Function::kAsin: return "asin";
+    case Function::kSinh: return "sinh";
+    case Function::kAsinh: return "asinh";
+    case Function::kCos: return "cos";
+    case Function::kAcos: return "acos";
+    case Function::kCosh: return "cosh";
+    case Function::kAcosh: return "acosh";
+    case Function::kTan: return "tan";
+    case Function::kAtan: return "atan";
+    case Function::kTanh: return "tanh";
+    case Function::kAtanh: return "atanh";
+    default: return nullptr;
+  }
+}
+
+// How POV-Ray's object differs from Fractint's definition, for the header.
+std::vector<std::string> julia_differences(const JuliaFractal& julia,
+                                           double bailout) {
+  return {
+      "Fractint's view is the cut at height 0 (third component " +
+          std::to_string(julia.centre_j) + "); the fourth stays " +
+          std::to_string(julia.slice_k) + " (slice <0,0,0,1>)",
+      "POV-Ray's orbit escapes at |q|^2 > 4, Fractint's at " +
+          std::to_string(bailout) +
+          ": the same inside set but for points that escape late",
+      "max_iteration is Fractint's maxiter; the surface is traced to "
+      "precision " +
+          std::to_string(static_cast<int>(julia.precision)),
+      julia.algebra == FourAlgebra::kQuaternion
+          ? "POV-Ray's quaternion sqr is Fractint's quatjul step"
+          : "POV-Ray's hypercomplex " + julia.function +
+                " is Fractint's hypercomplexj step with fn1",
+  };
+}
+
+// The view's corners, as the pigment shows them.
+Corners shown_corners(const fractint::Entry& entry) {
+  return snap_aspect(fractint::view_corners(entry).value_or(Corners{}));
+}
+
+}  // namespace
+
+CubeExtent relief_extent(const ThreeDMode& mode, int columns, int rows) {
+  const double x = columns * std::fabs(mode.x_scale) / 100.0 / 2;
+  const double depth = rows * std::fabs(mode.y_scale) / 100.0 / 2;
+  const double height =
+      kColourHeights * std::fabs(mode.roughness) / 100.0 / 2;
+  const double largest = std::max({x, depth, height});
+  if (!(largest > 0)) return CubeExtent{};
+  auto share = [&](double v) { return std::max(v / largest, kThinnest); };
+  return CubeExtent{share(x), share(height), share(depth)};
+}
+
+std::optional<OrbitPoints> orbit_points(const PictureFile& picture) {
+  if (!in_space(picture.entry.type)) return std::nullopt;
+  if (const auto* ifs = std::get_if<IfsRun>(&picture.entry.run)) {
+    if (ifs->maps_3d.empty()) return std::nullopt;
+  }
+  PlottedPoints plotted;
+  const IndexPicture drawn =
+      draw_entry(picture.entry, picture.width, picture.height, &plotted);
+  OrbitPoints orbit;
+  orbit.palette = picture.palette;
+  orbit.radius = 1.5 / std::max(picture.width, picture.height);
+  if (plotted.empty()) return orbit;
+  const CubeFit fit = cube_fit(plotted);
+  for (const PlottedPoint& q : plotted) {
+    orbit.points.push_back(fit(q.p));
+    // A hit takes the colour its pixel has at the end.
+    orbit.colors.push_back(q.color != 0 ? q.color : drawn.at(q.col, q.row));
+  }
+  return orbit;
+}
+
+std::optional<JuliaFractal> julia_fractal(const fractint::Entry& entry,
+                                          int32_t maxiter) {
+  const FractalType type = read_fractal_type(entry);
+  if (!type.row) return std::nullopt;
+  const std::string name = type.row->name;
+  if (name != "quatjul" && name != "hypercomplexj") return std::nullopt;
+  const Corners corners = shown_corners(entry);
+  const TypeEntry values = read_type_entry(entry, type, corners);
+  JuliaFractal julia;
+  if (name == "hypercomplexj") {
+    const char* f = hypercomplex_function(values.values.slots[0]);
+    if (!f) return std::nullopt;
+    julia.algebra = FourAlgebra::kHypercomplex;
+    julia.function = f;
+  }
+  const std::array<double, 10>& p = type.params;
+  julia.c = {p[0], p[1], p[2], p[3]};
+  julia.centre_j = p[4];
+  julia.slice_k = p[5];
+  julia.max_iteration = std::max(1, maxiter);
+  julia.precision = kJuliaPrecision;
+  const double width = std::fabs(corners.xbr - corners.xtl);
+  const double height = std::fabs(corners.ytl - corners.ybr);
+  julia.centre_x = (corners.xtl + corners.xbr) / 2;
+  julia.centre_y = (corners.ytl + corners.ybr) / 2;
+  julia.scale = width > 0 ? 2 / width : 1;
+  julia.half_depth = width > 0 ? height / width : 0.75;
+  julia.differences = julia_differences(julia, values.values.bailout.value);
+  return julia;
+}
+
+SceneObject choose_object(const fractint::Entry* entry,
+                          const IncludeFile& file, const Settings& settings,
+                          Diagnostics& notes) {
+  const ThreeDMode mode =
+      entry ? read_three_d_mode(*entry) : ThreeDMode{};
+  if (const PictureFile* picture = shown_picture(file)) {
+    if (std::optional<OrbitPoints> orbit = orbit_points(*picture)) {
+      return std::move(*orbit);
+    }
+    return Landscape{picture->width, picture->height,
+                     relief_of(mode, picture->width, picture->height)};
+  }
+  if (entry && settings.fractint_colors) {
+    const int32_t maxiter = fractint::maxiter_in_force(*entry, settings.maxiter);
+    if (std::optional<JuliaFractal> julia = julia_fractal(*entry, maxiter)) {
+      return std::move(*julia);
+    }
+    const FractalType type = read_fractal_type(*entry);
+    if (type.row && (std::string(type.row->name) == "quat" ||
+                     std::string(type.row->name) == "hypercomplex")) {
+      tell(notes, "\nPOV-Ray's julia_fractal draws Julia sets alone: the "
+                  "object of type " + type.name + " is its landscape.\n");
+    }
+  }
+  const ImageSize size = settings.image_size;
+  return Landscape{size.width, size.height,
+                   relief_of(mode, size.width, size.height)};
+}
