@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <unordered_map>
 
 #include "drawing/draw_entry.h"
 #include "fractint/aspect_snap.h"
@@ -20,6 +23,9 @@ constexpr double kColourHeights = 255;
 // POV-Ray's julia_fractal traces its surface to this precision: finer than
 // a pixel of the largest picture at the cube's scale.
 constexpr double kJuliaPrecision = 1000;
+
+// How many squarings take an orbit from POV-Ray's bailout to Fractint's.
+constexpr int kBailoutSquarings = 2;
 
 // The drawn types whose points lie in space.
 bool in_space(DrawnType type) {
@@ -100,18 +106,32 @@ const char* hypercomplex_function(Function f) {
   }
 }
 
+// A number as the header shows it, to six digits.
+std::string shown(double value) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%g", value);
+  return text;
+}
+
+// The bailout Fractint's orbit escapes at: bailout=, else the type's.
+double bailout_in_force(const fractint::Entry& entry, const TypeRow& row) {
+  const double given =
+      entry.bailout ? std::strtod(entry.bailout->c_str(), nullptr) : 0;
+  return given > 0 ? given : row.bailout;
+}
+
 // How POV-Ray's object differs from Fractint's definition, for the header.
 std::vector<std::string> julia_differences(const JuliaFractal& julia,
                                            double bailout) {
   return {
       "Fractint's view is the cut at height 0 (third component " +
-          std::to_string(julia.centre_j) + "); the fourth stays " +
-          std::to_string(julia.slice_k) + " (slice <0,0,0,1>)",
+          shown(julia.centre_j) + "); the fourth stays " +
+          shown(julia.slice_k) + " (slice <0,0,0,1>)",
       "POV-Ray's orbit escapes at |q|^2 > 4, Fractint's at " +
-          std::to_string(bailout) +
+          shown(bailout) +
           ": the same inside set but for points that escape late",
-      "max_iteration is Fractint's maxiter; the surface is traced to "
-      "precision " +
+      "max_iteration is Fractint's maxiter less the two steps an orbit takes "
+      "from |q|^2 = 4 to 64; the surface is traced to precision " +
           std::to_string(static_cast<int>(julia.precision)),
       julia.algebra == FourAlgebra::kQuaternion
           ? "POV-Ray's quaternion sqr is Fractint's quatjul step"
@@ -138,6 +158,21 @@ CubeExtent relief_extent(const ThreeDMode& mode, int columns, int rows) {
   return CubeExtent{share(x), share(height), share(depth)};
 }
 
+namespace {
+
+// The cell of a grid of `cells` a side over the cube that holds `q`.
+uint64_t cell_of(const std::array<double, 3>& q, int cells) {
+  uint64_t key = 0;
+  for (double c : q) {
+    const auto k = static_cast<uint64_t>(
+        std::clamp(std::floor((c + 1) / 2 * cells), 0.0, cells - 1.0));
+    key = key * static_cast<uint64_t>(cells) + k;
+  }
+  return key;
+}
+
+}  // namespace
+
 std::optional<OrbitPoints> orbit_points(const PictureFile& picture) {
   if (!in_space(picture.entry.type)) return std::nullopt;
   if (const auto* ifs = std::get_if<IfsRun>(&picture.entry.run)) {
@@ -146,15 +181,26 @@ std::optional<OrbitPoints> orbit_points(const PictureFile& picture) {
   PlottedPoints plotted;
   const IndexPicture drawn =
       draw_entry(picture.entry, picture.width, picture.height, &plotted);
+  // The picture's pixels make the grid: points closer than a pixel, which
+  // its sphere would cover, are one sphere, in the colour plotted last.
+  const int cells = std::max(picture.width, picture.height);
   OrbitPoints orbit;
   orbit.palette = picture.palette;
-  orbit.radius = 1.5 / std::max(picture.width, picture.height);
+  orbit.radius = 1.0 / cells;
   if (plotted.empty()) return orbit;
   const CubeFit fit = cube_fit(plotted);
+  std::unordered_map<uint64_t, size_t> taken;
   for (const PlottedPoint& q : plotted) {
-    orbit.points.push_back(fit(q.p));
+    const std::array<double, 3> point = fit(q.p);
     // A hit takes the colour its pixel has at the end.
-    orbit.colors.push_back(q.color != 0 ? q.color : drawn.at(q.col, q.row));
+    const int color = q.color != 0 ? q.color : drawn.at(q.col, q.row);
+    auto [at, fresh] = taken.emplace(cell_of(point, cells), orbit.points.size());
+    if (fresh) {
+      orbit.points.push_back(point);
+      orbit.colors.push_back(color);
+    } else {
+      orbit.colors[at->second] = color;
+    }
   }
   return orbit;
 }
@@ -178,7 +224,10 @@ std::optional<JuliaFractal> julia_fractal(const fractint::Entry& entry,
   julia.c = {p[0], p[1], p[2], p[3]};
   julia.centre_j = p[4];
   julia.slice_k = p[5];
-  julia.max_iteration = std::max(1, maxiter);
+  // An orbit past |q|^2 = 4, where POV-Ray stops it, takes about two
+  // squarings more to pass Fractint's 64: as many fewer iterations give the
+  // set Fractint's count leaves inside.
+  julia.max_iteration = std::max(1, maxiter - kBailoutSquarings);
   julia.precision = kJuliaPrecision;
   const double width = std::fabs(corners.xbr - corners.xtl);
   const double height = std::fabs(corners.ytl - corners.ybr);
@@ -186,7 +235,8 @@ std::optional<JuliaFractal> julia_fractal(const fractint::Entry& entry,
   julia.centre_y = (corners.ytl + corners.ybr) / 2;
   julia.scale = width > 0 ? 2 / width : 1;
   julia.half_depth = width > 0 ? height / width : 0.75;
-  julia.differences = julia_differences(julia, values.values.bailout.value);
+  julia.differences =
+      julia_differences(julia, bailout_in_force(entry, *type.row));
   return julia;
 }
 
