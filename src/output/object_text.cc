@@ -51,10 +51,12 @@ std::string height_of_index(const std::string& index, const Relief& relief) {
 }
 
 // The height field's placement in the cube: its unit cube centred and
-// scaled onto the extent.
-std::string relief_placement(const Relief& relief, Checked& n) {
+// scaled onto the extent, where index 255 stands at `top` of the unit.
+std::string relief_placement(const Relief& relief, double top, Checked& n) {
   const CubeExtent& e = relief.extent;
-  return "  translate <-0.5, -0.5, -0.5>\n  scale " +
+  const std::string raise =
+      top == 1 ? "" : "  scale <1, " + n(1 / top) + ", 1>\n";
+  return raise + "  translate <-0.5, -0.5, -0.5>\n  scale " +
          vector3(2 * e.x, 2 * e.height, 2 * e.depth, n) + "\n";
 }
 
@@ -77,19 +79,20 @@ std::string function_landscape(const Landscape& land,
          " =\n height_field {\n  function " + std::to_string(land.columns) +
          ", " + std::to_string(land.rows) + " { " +
          height_of_index(index, land.relief) + " }\n" +
-         relief_placement(land.relief, n) +
+         relief_placement(land.relief, 1, n) +
          laid_pigment(pigment, land.relief.extent.x, land.relief.extent.depth,
                       n) +
          " }\n";
 }
 
 // A landscape of the picture: POV-Ray raises a picture of a palette by its
-// indices; the waterline and a negative roughness are not applied there.
+// indices, index i to i / 256; the waterline and a negative roughness are
+// not applied there.
 std::string picture_landscape(const Landscape& land,
                               const ObjectPigment& pigment,
                               const std::string& id, Checked& n) {
   return "\n#declare " + id + " =\n height_field {\n  png " + pigment.picture +
-         "\n" + relief_placement(land.relief, n) +
+         "\n" + relief_placement(land.relief, 255.0 / 256, n) +
          laid_pigment(pigment, land.relief.extent.x, land.relief.extent.depth,
                       n) +
          " }\n";

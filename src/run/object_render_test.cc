@@ -110,6 +110,8 @@ TEST_F(ObjectRender, ALandscapeStandsAtThePigmentsColourIndex) {
       {"type=mandel corners=-2/1/-1.2/1.2 colors=@index.map 3d=yes "
        "waterline=40",
        40},
+      // A picture drawn point by point, raised by its palette indices.
+      {"type=plasma rseed=7 colors=@index.map", 0},
   };
   constexpr int kColumns = 33, kRows = 25;
   const double x_half = 1, depth_half = 25.0 / 33, height_half = 12.75 / 16.5;
@@ -147,10 +149,9 @@ TEST_F(ObjectRender, ALandscapeStandsAtThePigmentsColourIndex) {
                                                         << parsed.log;
     for (size_t k = 0; k < samples.size(); ++k) {
       const double y = parsed.values[3 * k];
-      // POV-Ray keeps a height in 16 bits: index i at i * 257 / 65536.
+      // Index i at i / 255 of the height, to POV-Ray's 16 bits.
       const double unit = (y + height_half) / (2 * height_half);
-      const int height_index =
-          static_cast<int>(std::lround(unit * 65536 / 257));
+      const int height_index = static_cast<int>(std::lround(unit * 255));
       const int shown = static_cast<int>(std::lround(parsed.values[3 * k + 1] *
                                                      63)) +
                         64 * static_cast<int>(std::lround(
