@@ -189,6 +189,8 @@ const struct {
     {"miim", &Entry::miim},
     {"3dmode", &Entry::threedmode},
     {"3d", &Entry::threed},
+    {"filename", &Entry::filename},
+    {"savename", &Entry::savename},
     {"orbitname", &Entry::orbitname},
 };
 

@@ -91,6 +91,9 @@ struct Entry {
   // Fractint's 3-D mode, which raises the picture by its colours: 3d=,
   // and scalexyz=, roughness=, waterline= and filltype= that shape it.
   std::optional<std::string> threed;
+  // The picture a 3-D entry raises, and the picture an entry saves, in
+  // lower case as DOS matches file names.
+  std::optional<std::string> filename, savename;
   std::optional<std::vector<Field>> scalexyz, roughness, waterline, filltype;
 
   // What could not be read as Fractint reads it, a sentence each.

@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "fractint/three_d_source.h"
 #include "output/contact_sheet.h"
 #include "output/file_batch.h"
 #include "output/output_folder.h"
@@ -182,6 +183,9 @@ int run_all(const Settings& settings, const std::string& start_time,
   }
   EntryRun run;
   run.entries = read_entries(text.value());
+  if (settings.object) {
+    run.entries = raise_three_d_entries(run.entries, run.entries);
+  }
   run.make_folder = make_folder;
   run.telling = telling;
   if (std::all_of(run.entries.begin(), run.entries.end(),
