@@ -74,10 +74,11 @@ EOF
 }
 export -f convert_one render_one
 export vintarex out size render timeout library
-printf '%s\n' "${files[@]}" | xargs -P "$jobs" -I{} bash -c 'convert_one "$@"' _ {}
-find "$out" -path "$library" -prune -o -name '*.inc' -print |
-  grep -v '/vintarex.inc$' |
-  xargs -P "$jobs" -I{} bash -c 'render_one "$@"' _ {} >"$out/renders.tsv"
+printf '%s\0' "${files[@]}" |
+  xargs -0 -P "$jobs" -n 1 bash -c 'convert_one "$1"' _
+find "$out" -path "$library" -prune -o -name '*.inc' ! -name vintarex.inc \
+  -print0 | xargs -0 -P "$jobs" -n 1 bash -c 'render_one "$1"' _ \
+  >"$out/renders.tsv"
 total=$(wc -l <"$out/renders.tsv")
 ok=$(awk -F'\t' '$4 == 0' "$out/renders.tsv" | wc -l)
 shows=$(awk -F'\t' '$4 == 0 && $6 == "shows"' "$out/renders.tsv" | wc -l)
