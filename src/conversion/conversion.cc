@@ -314,9 +314,8 @@ Result<Conversion> convert_view(const Settings& settings,
     name_picture(*picture, settings, names, notes);
   }
   if (settings.object) {
-    file.object =
-        choose_object(std::get_if<fractint::Entry>(&view), file, settings,
-                      notes);
+    file.object = choose_object(std::get_if<fractint::Entry>(&view), file,
+                                settings, notes);
   }
   Result<std::string> text = include_text(file, include_style(settings));
   if (!text.ok()) return text.error();

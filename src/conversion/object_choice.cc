@@ -86,23 +86,40 @@ CubeFit cube_fit(const PlottedPoints& points) {
 // POV-Ray's name of a function of its hypercomplex algebra.
 const char* hypercomplex_function(Function f) {
   switch (f) {
-    case Function::kSqr: return "sqr";
-    case Function::kExp: return "exp";
-    case Function::kLog: return "ln";
-    case Function::kRecip: return "reciprocal";
-    case Function::kSin: return "sin";
-    case Function::kAsin: return "asin";
-    case Function::kSinh: return "sinh";
-    case Function::kAsinh: return "asinh";
-    case Function::kCos: return "cos";
-    case Function::kAcos: return "acos";
-    case Function::kCosh: return "cosh";
-    case Function::kAcosh: return "acosh";
-    case Function::kTan: return "tan";
-    case Function::kAtan: return "atan";
-    case Function::kTanh: return "tanh";
-    case Function::kAtanh: return "atanh";
-    default: return nullptr;
+    case Function::kSqr:
+      return "sqr";
+    case Function::kExp:
+      return "exp";
+    case Function::kLog:
+      return "ln";
+    case Function::kRecip:
+      return "reciprocal";
+    case Function::kSin:
+      return "sin";
+    case Function::kAsin:
+      return "asin";
+    case Function::kSinh:
+      return "sinh";
+    case Function::kAsinh:
+      return "asinh";
+    case Function::kCos:
+      return "cos";
+    case Function::kAcos:
+      return "acos";
+    case Function::kCosh:
+      return "cosh";
+    case Function::kAcosh:
+      return "acosh";
+    case Function::kTan:
+      return "tan";
+    case Function::kAtan:
+      return "atan";
+    case Function::kTanh:
+      return "tanh";
+    case Function::kAtanh:
+      return "atanh";
+    default:
+      return nullptr;
   }
 }
 
@@ -127,8 +144,7 @@ std::vector<std::string> julia_differences(const JuliaFractal& julia,
       "Fractint's view is the cut at height 0 (third component " +
           shown(julia.centre_j) + "); the fourth stays " +
           shown(julia.slice_k) + " (slice <0,0,0,1>)",
-      "POV-Ray's orbit escapes at |q|^2 > 4, Fractint's at " +
-          shown(bailout) +
+      "POV-Ray's orbit escapes at |q|^2 > 4, Fractint's at " + shown(bailout) +
           ": the same inside set but for points that escape late",
       "max_iteration is Fractint's maxiter less the two steps an orbit takes "
       "from |q|^2 = 4 to 64; the surface is traced to precision " +
@@ -150,8 +166,7 @@ Corners shown_corners(const fractint::Entry& entry) {
 CubeExtent relief_extent(const ThreeDMode& mode, int columns, int rows) {
   const double x = columns * std::fabs(mode.x_scale) / 100.0 / 2;
   const double depth = rows * std::fabs(mode.y_scale) / 100.0 / 2;
-  const double height =
-      kColourHeights * std::fabs(mode.roughness) / 100.0 / 2;
+  const double height = kColourHeights * std::fabs(mode.roughness) / 100.0 / 2;
   const double largest = std::max({x, depth, height});
   if (!(largest > 0)) return CubeExtent{};
   auto share = [&](double v) { return std::max(v / largest, kThinnest); };
@@ -194,7 +209,8 @@ std::optional<OrbitPoints> orbit_points(const PictureFile& picture) {
     const std::array<double, 3> point = fit(q.p);
     // A hit takes the colour its pixel has at the end.
     const int color = q.color != 0 ? q.color : drawn.at(q.col, q.row);
-    auto [at, fresh] = taken.emplace(cell_of(point, cells), orbit.points.size());
+    auto [at, fresh] =
+        taken.emplace(cell_of(point, cells), orbit.points.size());
     if (fresh) {
       orbit.points.push_back(point);
       orbit.colors.push_back(color);
@@ -240,11 +256,9 @@ std::optional<JuliaFractal> julia_fractal(const fractint::Entry& entry,
   return julia;
 }
 
-SceneObject choose_object(const fractint::Entry* entry,
-                          const IncludeFile& file, const Settings& settings,
-                          Diagnostics& notes) {
-  const ThreeDMode mode =
-      entry ? read_three_d_mode(*entry) : ThreeDMode{};
+SceneObject choose_object(const fractint::Entry* entry, const IncludeFile& file,
+                          const Settings& settings, Diagnostics& notes) {
+  const ThreeDMode mode = entry ? read_three_d_mode(*entry) : ThreeDMode{};
   if (const PictureFile* picture = shown_picture(file)) {
     if (std::optional<OrbitPoints> orbit = orbit_points(*picture)) {
       return std::move(*orbit);
@@ -253,15 +267,18 @@ SceneObject choose_object(const fractint::Entry* entry,
                      relief_of(mode, picture->width, picture->height)};
   }
   if (entry && settings.fractint_colors) {
-    const int32_t maxiter = fractint::maxiter_in_force(*entry, settings.maxiter);
+    const int32_t maxiter =
+        fractint::maxiter_in_force(*entry, settings.maxiter);
     if (std::optional<JuliaFractal> julia = julia_fractal(*entry, maxiter)) {
       return std::move(*julia);
     }
     const FractalType type = read_fractal_type(*entry);
     if (type.row && (std::string(type.row->name) == "quat" ||
                      std::string(type.row->name) == "hypercomplex")) {
-      tell(notes, "\nPOV-Ray's julia_fractal draws Julia sets alone: the "
-                  "object of type " + type.name + " is its landscape.\n");
+      tell(notes,
+           "\nPOV-Ray's julia_fractal draws Julia sets alone: the "
+           "object of type " +
+               type.name + " is its landscape.\n");
     }
   }
   const ImageSize size = settings.image_size;

@@ -30,8 +30,7 @@ std::optional<JuliaFractal> julia_fractal(const fractint::Entry& entry,
 
 /// The object of a view whose include file is `file`: its entry's (none
 /// for a manual view), at the sampling `settings` ask for.
-SceneObject choose_object(const fractint::Entry* entry,
-                          const IncludeFile& file, const Settings& settings,
-                          Diagnostics& notes);
+SceneObject choose_object(const fractint::Entry* entry, const IncludeFile& file,
+                          const Settings& settings, Diagnostics& notes);
 
 #endif  // VINTAREX_CONVERSION_OBJECT_CHOICE_H_

@@ -53,8 +53,8 @@ IndexPicture draw_ifs_3d(IfsRun run, const Corners& corners, int width,
 
 }  // namespace
 
-IndexPicture draw_ifs(IfsRun run, const Corners& corners, int width,
-                      int height, PlottedPoints* plotted) {
+IndexPicture draw_ifs(IfsRun run, const Corners& corners, int width, int height,
+                      PlottedPoints* plotted) {
   if (!run.maps_3d.empty()) {
     return draw_ifs_3d(std::move(run), corners, width, height, plotted);
   }

@@ -24,7 +24,7 @@ struct IfsRun {
 
 /// The attractor at width x height; the points a 3-D one plots are kept in
 /// `plotted`, where given.
-IndexPicture draw_ifs(IfsRun run, const Corners& corners, int width,
-                      int height, PlottedPoints* plotted = nullptr);
+IndexPicture draw_ifs(IfsRun run, const Corners& corners, int width, int height,
+                      PlottedPoints* plotted = nullptr);
 
 #endif  // VINTAREX_DRAWING_IFS_H_

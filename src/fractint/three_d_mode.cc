@@ -9,7 +9,8 @@ namespace {
 int whole_field(const fractint::Field& field, int fallback) {
   if (!field || !std::isfinite(*field)) return fallback;
   const double limit = 1e6;
-  return static_cast<int>(std::trunc(std::fmax(-limit, std::fmin(limit, *field))));
+  return static_cast<int>(
+      std::trunc(std::fmax(-limit, std::fmin(limit, *field))));
 }
 
 // Sets `out[k]` from each field of `value` that is given.

@@ -11,12 +11,12 @@
 /// How Fractint's 3-D mode raises a picture: each pixel at the height of
 /// its colour index, scaled by the roughness, on a plane scaled each way.
 struct ThreeDMode {
-  bool on = false;          // 3d=yes
-  int x_scale = 90;         // scalexyz=, percent across
-  int y_scale = 90;         // scalexyz=, percent down
-  int roughness = 30;       // percent: the height of one colour index
-  int waterline = 0;        // colours below it lie flat at it
-  int filltype = 0;         // how the surface is drawn: points, lines, fill
+  bool on = false;     // 3d=yes
+  int x_scale = 90;    // scalexyz=, percent across
+  int y_scale = 90;    // scalexyz=, percent down
+  int roughness = 30;  // percent: the height of one colour index
+  int waterline = 0;   // colours below it lie flat at it
+  int filltype = 0;    // how the surface is drawn: points, lines, fill
   std::array<int, 3> rotation = {60, 30, 0};  // degrees, as it is seen
 };
 

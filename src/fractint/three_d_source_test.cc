@@ -13,7 +13,8 @@ std::vector<ListedEntry> entries_of(const std::string& text) {
 }  // namespace
 
 TEST(ThreeDMode, FractintsDefaultsAndTheEntrysItems) {
-  const ThreeDMode plain = read_three_d_mode(fractint::read_entry_items("a", ""));
+  const ThreeDMode plain =
+      read_three_d_mode(fractint::read_entry_items("a", ""));
   EXPECT_FALSE(plain.on);
   EXPECT_EQ(plain.x_scale, 90);
   EXPECT_EQ(plain.y_scale, 90);
@@ -21,8 +22,9 @@ TEST(ThreeDMode, FractintsDefaultsAndTheEntrysItems) {
   EXPECT_EQ(plain.waterline, 0);
   EXPECT_EQ(plain.rotation, (std::array<int, 3>{60, 30, 0}));
   const ThreeDMode given = read_three_d_mode(fractint::read_entry_items(
-      "a", "3d=yes scalexyz=120/ roughness=-200 waterline=12 filltype=2 "
-           "rotation=10//5"));
+      "a",
+      "3d=yes scalexyz=120/ roughness=-200 waterline=12 filltype=2 "
+      "rotation=10//5"));
   EXPECT_TRUE(given.on);
   EXPECT_EQ(given.x_scale, 120);
   EXPECT_EQ(given.y_scale, 90);  // an empty field keeps the default

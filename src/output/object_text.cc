@@ -66,13 +66,13 @@ std::string relief_placement(const Relief& relief, double top, Checked& n) {
 std::string function_landscape(const Landscape& land,
                                const ObjectPigment& pigment,
                                const std::string& id, Checked& n) {
-  const std::string value =
-      "vintarex_height((x - 0.5) * " + n(pigment.xwindow) + ", (0.5 - y) * " +
-      n(pigment.ywindow) + ", 0)";
+  const std::string value = "vintarex_height((x - 0.5) * " +
+                            n(pigment.xwindow) + ", (0.5 - y) * " +
+                            n(pigment.ywindow) + ", 0)";
   // An index's position is (2i + 1) / 512; the usual texture's value is the
   // index itself, as a share of 255.
-  const std::string index = pigment.indexed ? "floor(" + value + " * 256)"
-                                            : value + " * 255";
+  const std::string index =
+      pigment.indexed ? "floor(" + value + " * 256)" : value + " * 255";
   return "#ifdef (vintarex_height) #undef vintarex_height #end\n"
          "#local vintarex_height = function { pattern { " +
          pigment.pattern + "} }\n\n#declare " + id +
@@ -100,8 +100,8 @@ std::string picture_landscape(const Landscape& land,
 
 // A palette colour as POV-Ray's: Fractint's channels run to 252.
 std::string colour(const Rgb& rgb, Checked& n) {
-  return "rgb " + vector3(rgb.red / 252.0, rgb.green / 252.0,
-                          rgb.blue / 252.0, n);
+  return "rgb " +
+         vector3(rgb.red / 252.0, rgb.green / 252.0, rgb.blue / 252.0, n);
 }
 
 // The points as spheres, a union of each colour's with the colour's
@@ -131,9 +131,9 @@ std::string orbit_spheres(const OrbitPoints& orbit, const std::string& id,
 }
 
 std::string julia_words(const JuliaFractal& julia, Checked& n) {
-  std::string text =
-      "  julia_fractal {\n   <" + n(julia.c[0]) + ", " + n(julia.c[1]) +
-      ", " + n(julia.c[2]) + ", " + n(julia.c[3]) + ">\n   ";
+  std::string text = "  julia_fractal {\n   <" + n(julia.c[0]) + ", " +
+                     n(julia.c[1]) + ", " + n(julia.c[2]) + ", " +
+                     n(julia.c[3]) + ">\n   ";
   text += julia.algebra == FourAlgebra::kQuaternion ? "quaternion "
                                                     : "hypercomplex ";
   return text + julia.function + "\n   max_iteration " +

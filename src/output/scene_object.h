@@ -19,8 +19,8 @@ struct CubeExtent {
 
 /// How Fractint's 3-D mode raises a picture: colour index as height.
 struct Relief {
-  CubeExtent extent;  // index 0 at -height, 255 at +height
-  int waterline = 0;  // indices below it stand at it
+  CubeExtent extent;      // index 0 at -height, 255 at +height
+  int waterline = 0;      // indices below it stand at it
   bool inverted = false;  // a negative roughness: high indices low
 };
 
@@ -51,8 +51,8 @@ struct JuliaFractal {
   std::string function = "sqr";  // POV-Ray's name of the function
   int max_iteration = 150;
   double precision = 200;
-  double slice_k = 0;     // the fourth component, fixed
-  double centre_j = 0;    // the third, at the cube's middle height
+  double slice_k = 0;                 // the fourth component, fixed
+  double centre_j = 0;                // the third, at the cube's middle height
   double centre_x = 0, centre_y = 0;  // the view's centre
   double scale = 1;                   // cube units per unit of the plane
   double half_depth = 0.75;           // the view's half height in the cube

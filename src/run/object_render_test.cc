@@ -55,8 +55,8 @@ void convert_object(const Sandbox& box, const std::string& items,
 std::string index_palette() {
   std::string map;
   for (int i = 0; i < 256; ++i) {
-    map += std::to_string(i % 64 * 4) + " " + std::to_string(i / 64 * 4) +
-           " 0\n";
+    map +=
+        std::to_string(i % 64 * 4) + " " + std::to_string(i / 64 * 4) + " 0\n";
   }
   return map;
 }
@@ -85,8 +85,8 @@ double nearest(const std::vector<std::array<double, 3>>& points,
   auto k = std::lower_bound(points.begin(), points.end(),
                             std::array<double, 3>{p[0] - 0.01, -2, -2});
   for (; k != points.end() && (*k)[0] <= p[0] + 0.01; ++k) {
-    best = std::min(best, std::hypot((*k)[0] - p[0], (*k)[1] - p[1],
-                                     (*k)[2] - p[2]));
+    best = std::min(best,
+                    std::hypot((*k)[0] - p[0], (*k)[1] - p[1], (*k)[2] - p[2]));
   }
   return best;
 }
@@ -118,8 +118,7 @@ TEST_F(ObjectRender, ALandscapeStandsAtThePigmentsColourIndex) {
   for (const Case& c : cases) {
     Sandbox box;
     box.write("index.map", index_palette());
-    convert_object(box,
-                   std::string(c.items) + " scalexyz=100/100 roughness=10",
+    convert_object(box, std::string(c.items) + " scalexyz=100/100 roughness=10",
                    {"--image-size", "33x25"});
     std::vector<std::string> expressions;
     std::vector<std::array<int, 2>> samples;
@@ -145,20 +144,18 @@ TEST_F(ObjectRender, ALandscapeStandsAtThePigmentsColourIndex) {
     ParsedValues parsed = evaluate_at_parse(
         povray_, box.dir(),
         {{"#include \"functions.inc\"\n#include \"obj.inc\"\n", expressions}});
-    ASSERT_EQ(parsed.values.size(), expressions.size()) << c.items
-                                                        << parsed.log;
+    ASSERT_EQ(parsed.values.size(), expressions.size())
+        << c.items << parsed.log;
     for (size_t k = 0; k < samples.size(); ++k) {
       const double y = parsed.values[3 * k];
       // Index i at i / 255 of the height, to POV-Ray's 16 bits.
       const double unit = (y + height_half) / (2 * height_half);
       const int height_index = static_cast<int>(std::lround(unit * 255));
-      const int shown = static_cast<int>(std::lround(parsed.values[3 * k + 1] *
-                                                     63)) +
-                        64 * static_cast<int>(std::lround(
-                                 parsed.values[3 * k + 2] * 63));
+      const int shown =
+          static_cast<int>(std::lround(parsed.values[3 * k + 1] * 63)) +
+          64 * static_cast<int>(std::lround(parsed.values[3 * k + 2] * 63));
       EXPECT_EQ(height_index, std::max(shown, c.waterline))
-          << c.items << " at sample " << samples[k][0] << ", "
-          << samples[k][1];
+          << c.items << " at sample " << samples[k][0] << ", " << samples[k][1];
     }
   }
 }
@@ -205,9 +202,8 @@ TEST_F(ObjectRender, AJuliaFractalsMiddleCutIsFractintsInsideSet) {
     box.write("slice.pov", scene.str());
     return render_scene(povray_, box.dir(), "slice.pov", kWidth, kHeight);
   };
-  std::vector<RenderResult> renders =
-      in_parallel(std::vector<Case>(std::begin(cases), std::end(cases)),
-                  render);
+  std::vector<RenderResult> renders = in_parallel(
+      std::vector<Case>(std::begin(cases), std::end(cases)), render);
   for (size_t k = 0; k < renders.size(); ++k) {
     const Case& c = cases[k];
     ASSERT_TRUE(renders[k].picture) << c.items << renders[k].log;

@@ -49,8 +49,9 @@ Result<View> read_view(Settings& settings) {
   if (settings.object && text.ok()) {
     // An object raises the picture a 3-D entry names from the entry saving
     // it.
-    std::vector<ListedEntry> raised = raise_three_d_entries(
-        {{entry.value().name, entry.value().entry}}, read_entries(text.value()));
+    std::vector<ListedEntry> raised =
+        raise_three_d_entries({{entry.value().name, entry.value().entry}},
+                              read_entries(text.value()));
     return View{std::move(*raised[0].entry)};
   }
   return View{std::move(entry.value().entry)};
