@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 #include <unordered_map>
 
 #include "drawing/draw_entry.h"
@@ -67,8 +68,10 @@ struct CubeFit {
 };
 
 CubeFit cube_fit(const PlottedPoints& points) {
-  Point3 low = points[0].p, high = points[0].p;
+  const double far = std::numeric_limits<double>::infinity();
+  Point3 low = {far, far, far}, high = {-far, -far, -far};
   for (const PlottedPoint& q : points) {
+    if (!std::isfinite(q.p.x + q.p.y + q.p.z)) continue;
     low = {std::min(low.x, q.p.x), std::min(low.y, q.p.y),
            std::min(low.z, q.p.z)};
     high = {std::max(high.x, q.p.x), std::max(high.y, q.p.y),
@@ -79,7 +82,7 @@ CubeFit cube_fit(const PlottedPoints& points) {
   CubeFit fit;
   fit.centre = {(low.x + high.x) / 2, (low.y + high.y) / 2,
                 (low.z + high.z) / 2};
-  fit.scale = side > 0 ? 2 / side : 1;
+  fit.scale = side > 0 && std::isfinite(side) ? 2 / side : 1;
   return fit;
 }
 
@@ -207,6 +210,7 @@ std::optional<OrbitPoints> orbit_points(const PictureFile& picture) {
   std::unordered_map<uint64_t, size_t> taken;
   for (const PlottedPoint& q : plotted) {
     const std::array<double, 3> point = fit(q.p);
+    if (!std::isfinite(point[0] + point[1] + point[2])) continue;
     // A hit takes the colour its pixel has at the end.
     const int color = q.color != 0 ? q.color : drawn.at(q.col, q.row);
     auto [at, fresh] =

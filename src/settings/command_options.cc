@@ -42,7 +42,8 @@ const std::vector<CommandOption>& command_options() {
        "WxH",
        "draw the types Fractint draws point by point (icons, cellular, "
        "bifurcation and the like) as pictures of W by H pixels, 2 to 8192 "
-       "each way (is=WxH; 1024x768 unless set)"},
+       "each way, and sample the landscapes of --3d so (is=WxH; 1024x768 "
+       "unless set)"},
       {Option::kClassic,
        {"--classic"},
        nullptr,

@@ -228,7 +228,7 @@ const std::vector<SettingKey>& key_table() {
       {"mg", &S::magnification, R::kReal, 0, "magnification of a manual view"},
       {"is", &S::image_size, R::kSize, 0,
        "size WxH of the picture of a type Fractint draws point by point "
-       "(fc=y)",
+       "(fc=y), and the samples of a landscape (ob=y)",
        true},
   };
   return table;
