@@ -25,8 +25,8 @@ constexpr double kColourHeights = 255;
 // a pixel of the largest picture at the cube's scale.
 constexpr double kJuliaPrecision = 1000;
 
-// How many squarings take an orbit from POV-Ray's bailout to Fractint's.
-constexpr int kBailoutSquarings = 2;
+// POV-Ray's julia_fractal stops an orbit once |q|^2 passes this.
+constexpr double kPovBailout = 4;
 
 // The drawn types whose points lie in space.
 bool in_space(DrawnType type) {
@@ -142,15 +142,17 @@ double bailout_in_force(const fractint::Entry& entry, const TypeRow& row) {
 
 // How POV-Ray's object differs from Fractint's definition, for the header.
 std::vector<std::string> julia_differences(const JuliaFractal& julia,
-                                           double bailout) {
+                                           double bailout, int squarings) {
   return {
       "Fractint's view is the cut at height 0 (third component " +
           shown(julia.centre_j) + "); the fourth stays " +
           shown(julia.slice_k) + " (slice <0,0,0,1>)",
       "POV-Ray's orbit escapes at |q|^2 > 4, Fractint's at " + shown(bailout) +
           ": the same inside set but for points that escape late",
-      "max_iteration is Fractint's maxiter less the two steps an orbit takes "
-      "from |q|^2 = 4 to 64; the surface is traced to precision " +
+      "max_iteration is Fractint's maxiter less the " +
+          std::to_string(squarings) +
+          " steps an orbit takes from |q|^2 = 4 to " + shown(bailout) +
+          "; the surface is traced to precision " +
           std::to_string(static_cast<int>(julia.precision)),
       julia.algebra == FourAlgebra::kQuaternion
           ? "POV-Ray's quaternion sqr is Fractint's quatjul step"
@@ -244,10 +246,16 @@ std::optional<JuliaFractal> julia_fractal(const fractint::Entry& entry,
   julia.c = {p[0], p[1], p[2], p[3]};
   julia.centre_j = p[4];
   julia.slice_k = p[5];
-  // An orbit past |q|^2 = 4, where POV-Ray stops it, takes about two
-  // squarings more to pass Fractint's 64: as many fewer iterations give the
-  // set Fractint's count leaves inside.
-  julia.max_iteration = std::max(1, maxiter - kBailoutSquarings);
+  // An orbit past |q|^2 = 4, where POV-Ray stops it, squares its size
+  // about once a step on to Fractint's bailout: as many fewer iterations
+  // give the set Fractint's count leaves inside.
+  const double bailout = bailout_in_force(entry, *type.row);
+  const int squarings =
+      bailout > kPovBailout
+          ? static_cast<int>(std::lround(
+                std::log2(std::log(bailout) / std::log(kPovBailout))))
+          : 0;
+  julia.max_iteration = std::max(1, maxiter - squarings);
   julia.precision = kJuliaPrecision;
   const double width = std::fabs(corners.xbr - corners.xtl);
   const double height = std::fabs(corners.ytl - corners.ybr);
@@ -255,8 +263,7 @@ std::optional<JuliaFractal> julia_fractal(const fractint::Entry& entry,
   julia.centre_y = (corners.ytl + corners.ybr) / 2;
   julia.scale = width > 0 ? 2 / width : 1;
   julia.half_depth = width > 0 ? height / width : 0.75;
-  julia.differences =
-      julia_differences(julia, bailout_in_force(entry, *type.row));
+  julia.differences = julia_differences(julia, bailout, squarings);
   return julia;
 }
 
