@@ -67,24 +67,28 @@ struct CubeFit {
   }
 };
 
-CubeFit cube_fit(const PlottedPoints& points) {
-  const double far = std::numeric_limits<double>::infinity();
-  Point3 low = {far, far, far}, high = {-far, -far, -far};
-  for (const PlottedPoint& q : points) {
-    if (!std::isfinite(q.p.x + q.p.y + q.p.z)) continue;
-    low = {std::min(low.x, q.p.x), std::min(low.y, q.p.y),
-           std::min(low.z, q.p.z)};
-    high = {std::max(high.x, q.p.x), std::max(high.y, q.p.y),
-            std::max(high.z, q.p.z)};
+// The box around the finite points told, as it grows.
+struct Extent {
+  Point3 low{kFar, kFar, kFar}, high{-kFar, -kFar, -kFar};
+  static constexpr double kFar = std::numeric_limits<double>::infinity();
+
+  void take(const Point3& p) {
+    if (!std::isfinite(p.x + p.y + p.z)) return;
+    low = {std::min(low.x, p.x), std::min(low.y, p.y), std::min(low.z, p.z)};
+    high = {std::max(high.x, p.x), std::max(high.y, p.y),
+            std::max(high.z, p.z)};
   }
-  const double side =
-      std::max({high.x - low.x, high.y - low.y, high.z - low.z});
-  CubeFit fit;
-  fit.centre = {(low.x + high.x) / 2, (low.y + high.y) / 2,
+
+  CubeFit fit() const {
+    const double side =
+        std::max({high.x - low.x, high.y - low.y, high.z - low.z});
+    CubeFit f;
+    f.centre = {(low.x + high.x) / 2, (low.y + high.y) / 2,
                 (low.z + high.z) / 2};
-  fit.scale = side > 0 && std::isfinite(side) ? 2 / side : 1;
-  return fit;
-}
+    f.scale = side > 0 && std::isfinite(side) ? 2 / side : 1;
+    return f;
+  }
+};
 
 // POV-Ray's name of a function of its hypercomplex algebra.
 const char* hypercomplex_function(Function f) {
@@ -198,30 +202,40 @@ std::optional<OrbitPoints> orbit_points(const PictureFile& picture) {
   if (const auto* ifs = std::get_if<IfsRun>(&picture.entry.run)) {
     if (ifs->maps_3d.empty()) return std::nullopt;
   }
-  PlottedPoints plotted;
-  const IndexPicture drawn =
-      draw_entry(picture.entry, picture.width, picture.height, &plotted);
+  // The orbit is drawn twice, so that its millions of points need not be
+  // kept: once for the box around them, once to take them into the cube.
+  Extent extent;
+  const PointSink measure = [&](const PlottedPoint& q) { extent.take(q.p); };
+  draw_entry(picture.entry, picture.width, picture.height, &measure);
+  const CubeFit fit = extent.fit();
   // The picture's pixels make the grid: points closer than a pixel, which
   // its sphere would cover, are one sphere, in the colour plotted last.
   const int cells = std::max(picture.width, picture.height);
   OrbitPoints orbit;
   orbit.palette = picture.palette;
   orbit.radius = 1.0 / cells;
-  if (plotted.empty()) return orbit;
-  const CubeFit fit = cube_fit(plotted);
   std::unordered_map<uint64_t, size_t> taken;
-  for (const PlottedPoint& q : plotted) {
+  std::vector<std::array<int, 2>> pixels;  // of a hit's, its pixel
+  const PointSink keep = [&](const PlottedPoint& q) {
     const std::array<double, 3> point = fit(q.p);
-    if (!std::isfinite(point[0] + point[1] + point[2])) continue;
-    // A hit takes the colour its pixel has at the end.
-    const int color = q.color != 0 ? q.color : drawn.at(q.col, q.row);
+    if (!std::isfinite(point[0] + point[1] + point[2])) return;
     auto [at, fresh] =
         taken.emplace(cell_of(point, cells), orbit.points.size());
     if (fresh) {
       orbit.points.push_back(point);
-      orbit.colors.push_back(color);
+      orbit.colors.push_back(q.color);
+      pixels.push_back({q.col, q.row});
     } else {
-      orbit.colors[at->second] = color;
+      orbit.colors[at->second] = q.color;
+      pixels[at->second] = {q.col, q.row};
+    }
+  };
+  const IndexPicture drawn =
+      draw_entry(picture.entry, picture.width, picture.height, &keep);
+  // A hit takes the colour its pixel has at the end.
+  for (size_t k = 0; k < orbit.colors.size(); ++k) {
+    if (orbit.colors[k] == 0) {
+      orbit.colors[k] = drawn.at(pixels[k][0], pixels[k][1]);
     }
   }
   return orbit;
@@ -250,11 +264,10 @@ std::optional<JuliaFractal> julia_fractal(const fractint::Entry& entry,
   // about once a step on to Fractint's bailout: as many fewer iterations
   // give the set Fractint's count leaves inside.
   const double bailout = bailout_in_force(entry, *type.row);
-  const int squarings =
-      bailout > kPovBailout
-          ? static_cast<int>(std::lround(
-                std::log2(std::log(bailout) / std::log(kPovBailout))))
-          : 0;
+  const int squarings = bailout > kPovBailout
+                            ? static_cast<int>(std::lround(std::log2(
+                                  std::log(bailout) / std::log(kPovBailout))))
+                            : 0;
   julia.max_iteration = std::max(1, maxiter - squarings);
   julia.precision = kJuliaPrecision;
   const double width = std::fabs(corners.xbr - corners.xtl);

@@ -5,7 +5,7 @@ namespace {
 struct Drawer {
   const DrawnEntry& entry;
   int width, height;
-  PlottedPoints* plotted;
+  const PointSink* plotted;
 
   IndexPicture operator()(const IconRun& run) const {
     if (run.view_3d) {
@@ -74,6 +74,6 @@ struct Drawer {
 }  // namespace
 
 IndexPicture draw_entry(const DrawnEntry& entry, int width, int height,
-                        PlottedPoints* plotted) {
+                        const PointSink* plotted) {
   return std::visit(Drawer{entry, width, height, plotted}, entry.run);
 }

@@ -7,8 +7,8 @@
 #include "drawing/orbit_3d.h"
 
 /// The picture of the entry at width x height (both at least 2); the
-/// points an orbit in space plots are kept in `plotted`, where given.
+/// points an orbit in space plots are told to `plotted`, where given.
 IndexPicture draw_entry(const DrawnEntry& entry, int width, int height,
-                        PlottedPoints* plotted = nullptr);
+                        const PointSink* plotted = nullptr);
 
 #endif  // VINTAREX_DRAWING_DRAW_ENTRY_H_

@@ -26,7 +26,7 @@ IndexPicture draw_icon(const IconParams& params, const Corners& corners,
 
 IndexPicture draw_icon_3d(const IconParams& params, const View3d& view,
                           const Corners& corners, int32_t maxiter, int width,
-                          int height, PlottedPoints* plotted) {
+                          int height, const PointSink* plotted) {
   IndexPicture picture = blank_picture(width, height);
   plot_orbit_3d(view, corners, picture, orbit_points(maxiter),
                 kIconMeasuredPoints, {kStartX, kStartY, 1}, IconStep(params),

@@ -57,10 +57,10 @@ IndexPicture draw_icon(const IconParams& params, const Corners& corners,
                        int32_t maxiter, int width, int height);
 
 /// The icon seen in 3-D through `view`: the cycling colour, or red and
-/// blue images for glasses; each point plotted kept in `plotted`, where
+/// blue images for glasses; each point plotted told to `plotted`, where
 /// given.
 IndexPicture draw_icon_3d(const IconParams& params, const View3d& view,
                           const Corners& corners, int32_t maxiter, int width,
-                          int height, PlottedPoints* plotted = nullptr);
+                          int height, const PointSink* plotted = nullptr);
 
 #endif  // VINTAREX_DRAWING_ICONS_H_

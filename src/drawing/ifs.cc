@@ -22,7 +22,7 @@ size_t pick(const std::vector<Map>& maps, RandomState& random) {
 // The attractor of maps of space, seen through the run's 3-D view; the
 // start (0, 0, 0) is not plotted.
 IndexPicture draw_ifs_3d(IfsRun run, const Corners& corners, int width,
-                         int height, PlottedPoints* plotted) {
+                         int height, const PointSink* plotted) {
   IndexPicture picture = blank_picture(width, height);
   View3dState state = start_view_3d(run.view_3d, corners, width, height);
   state.plotted = plotted;
@@ -54,7 +54,7 @@ IndexPicture draw_ifs_3d(IfsRun run, const Corners& corners, int width,
 }  // namespace
 
 IndexPicture draw_ifs(IfsRun run, const Corners& corners, int width, int height,
-                      PlottedPoints* plotted) {
+                      const PointSink* plotted) {
   if (!run.maps_3d.empty()) {
     return draw_ifs_3d(std::move(run), corners, width, height, plotted);
   }

@@ -22,9 +22,9 @@ struct IfsRun {
   RandomState random;
 };
 
-/// The attractor at width x height; the points a 3-D one plots are kept in
+/// The attractor at width x height; the points a 3-D one plots are told to
 /// `plotted`, where given.
 IndexPicture draw_ifs(IfsRun run, const Corners& corners, int width, int height,
-                      PlottedPoints* plotted = nullptr);
+                      const PointSink* plotted = nullptr);
 
 #endif  // VINTAREX_DRAWING_IFS_H_

@@ -46,7 +46,7 @@ IndexPicture draw_kamtorus(const KamtorusParams& params, int start_color,
 
 IndexPicture draw_kamtorus_3d(const KamtorusParams& params, const View3d& view,
                               const Corners& corners, int width, int height,
-                              PlottedPoints* plotted) {
+                              const PointSink* plotted) {
   IndexPicture picture = blank_picture(width, height);
   plot_orbit_3d(view, corners, picture, INT32_MAX, kMeasuredPoints, {0, 0, 0},
                 KamtorusStep(params), false, plotted);

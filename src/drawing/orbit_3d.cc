@@ -154,7 +154,7 @@ bool plot_point_with(View3dState& state, const Point3& p, int color,
       continue;
     }
     if (!kept) {
-      state.plotted->push_back({p, color, col, row});
+      (*state.plotted)(PlottedPoint{p, color, col, row});
       kept = true;
     }
     auto paint = [&](int x, int y) {

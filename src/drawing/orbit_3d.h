@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "drawing/index_picture.h"
@@ -40,8 +41,8 @@ struct PlottedPoint {
   int col = 0, row = 0;
 };
 
-/// Where the points plotted are kept, when they are asked for.
-using PlottedPoints = std::vector<PlottedPoint>;
+/// What is told each point plotted, when they are asked for.
+using PointSink = std::function<void(const PlottedPoint&)>;
 
 /// A transformation of points as row vectors: p' = (p, 1) M.
 using Matrix4 = std::array<std::array<double, 4>, 4>;
@@ -65,7 +66,7 @@ struct View3dState {
   bool perspective = false;
   bool lines = false;  // each point joined to the one before on the screen
   Point3 low = {100000, 100000, 100000}, high = {-100000, -100000, -100000};
-  PlottedPoints* plotted = nullptr;  // where each point plotted is kept
+  const PointSink* plotted = nullptr;  // told each point plotted
 };
 
 /// The view's eyes and map on a screen of width x height, before its
@@ -96,12 +97,12 @@ bool plot_hit_3d(View3dState& state, const Point3& p, IndexPicture& picture);
 /// (false where the orbit ends): the first `measured` ones only measure
 /// the orbit's extent; the cycling colour starts at 2. With `lines`, each
 /// point is joined to the one before where both are on the screen. Each
-/// point plotted is kept in `plotted`, where given.
+/// point plotted is told to `plotted`, where given.
 template <typename Step>
 void plot_orbit_3d(const View3d& view, const Corners& corners,
                    IndexPicture& picture, int64_t points, int64_t measured,
                    Point3 start, Step step, bool lines = false,
-                   PlottedPoints* plotted = nullptr) {
+                   const PointSink* plotted = nullptr) {
   View3dState state =
       start_view_3d(view, corners, picture.width, picture.height);
   state.lines = lines;

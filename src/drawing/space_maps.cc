@@ -113,7 +113,7 @@ bool SpaceStep::operator()(double& x, double& y, double& z) const {
 }
 
 IndexPicture draw_space_map(const SpaceMapRun& run, const Corners& corners,
-                            int width, int height, PlottedPoints* plotted) {
+                            int width, int height, const PointSink* plotted) {
   IndexPicture picture = blank_picture(width, height);
   const bool lines = run.map != SpaceMap::kPickover;
   plot_orbit_3d(run.view, corners, picture, orbit_points(run.maxiter),

@@ -39,10 +39,10 @@ struct SpaceMapRun {
 };
 
 /// The orbit from (1, 1, 1) seen through `run.view` at width x height; the
-/// flows join their points by lines. Each point plotted is kept in
+/// flows join their points by lines. Each point plotted is told to
 /// `plotted`, where given.
 IndexPicture draw_space_map(const SpaceMapRun& run, const Corners& corners,
                             int width, int height,
-                            PlottedPoints* plotted = nullptr);
+                            const PointSink* plotted = nullptr);
 
 #endif  // VINTAREX_DRAWING_SPACE_MAPS_H_

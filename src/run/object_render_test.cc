@@ -243,8 +243,9 @@ TEST(ObjectPoints, AnOrbitsSpheresAreTheEnginesPoints) {
     context.maxiter = entry.maxiter.value_or(150);
     Result<DrawnEntry> drawn = read_drawn_entry(entry, *type, context);
     ASSERT_TRUE(drawn.ok()) << items;
-    PlottedPoints plotted;
-    draw_entry(drawn.value(), 8192, 6144, &plotted);
+    std::vector<PlottedPoint> plotted;
+    const PointSink keep = [&](const PlottedPoint& q) { plotted.push_back(q); };
+    draw_entry(drawn.value(), 8192, 6144, &keep);
     ASSERT_FALSE(plotted.empty()) << items;
     Point3 low = plotted[0].p, high = plotted[0].p;
     for (const PlottedPoint& q : plotted) {
