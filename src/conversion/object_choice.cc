@@ -141,7 +141,7 @@ std::string shown(double value) {
 double bailout_in_force(const fractint::Entry& entry, const TypeRow& row) {
   const double given =
       entry.bailout ? std::strtod(entry.bailout->c_str(), nullptr) : 0;
-  return given > 0 ? given : row.bailout;
+  return given > 0 && std::isfinite(given) ? given : row.bailout;
 }
 
 // How POV-Ray's object differs from Fractint's definition, for the header.
