@@ -8,6 +8,7 @@
 #include <unordered_map>
 
 #include "drawing/draw_entry.h"
+#include "formula/orbit_eval.h"
 #include "fractint/aspect_snap.h"
 #include "fractint/fractal_type.h"
 #include "fractint/type_formula.h"
@@ -165,6 +166,23 @@ std::vector<std::string> julia_differences(const JuliaFractal& julia,
   };
 }
 
+// The grid on which a view is looked at for a point inside.
+constexpr int kLookColumns = 64, kLookRows = 48;
+
+// Whether any point of a grid over the view `c` stays inside under
+// `orbit`: where none does, the Julia set has no point in Fractint's view.
+bool view_holds_inside(const Orbit& orbit, const Corners& c, int32_t maxiter) {
+  for (int j = 0; j < kLookRows; ++j) {
+    for (int i = 0; i < kLookColumns; ++i) {
+      const double u = (i + 0.5) / kLookColumns, v = (j + 0.5) / kLookRows;
+      const double x = c.xtl + u * (c.xbr - c.xbl) + v * (c.xbl - c.xtl);
+      const double y = c.ytl + u * (c.ybr - c.ybl) + v * (c.ybl - c.ytl);
+      if (!run_orbit(orbit, x, y, maxiter).stopped) return true;
+    }
+  }
+  return false;
+}
+
 // The view's corners, as the pigment shows them.
 Corners shown_corners(const fractint::Entry& entry) {
   return snap_aspect(fractint::view_corners(entry).value_or(Corners{}));
@@ -294,7 +312,14 @@ SceneObject choose_object(const fractint::Entry* entry, const IncludeFile& file,
     const int32_t maxiter =
         fractint::maxiter_in_force(*entry, settings.maxiter);
     if (std::optional<JuliaFractal> julia = julia_fractal(*entry, maxiter)) {
-      return std::move(*julia);
+      const auto* colours = std::get_if<OrbitColours>(&file.pigment);
+      if (!colours || !colours->orbit ||
+          view_holds_inside(*colours->orbit, shown_corners(*entry), maxiter)) {
+        return std::move(*julia);
+      }
+      tell(notes,
+           "\nNo point of the view stays inside: the object of its Julia set "
+           "would be empty, and is the view's landscape.\n");
     }
     const FractalType type = read_fractal_type(*entry);
     if (type.row && (std::string(type.row->name) == "quat" ||
