@@ -22,9 +22,10 @@ constexpr double kThinnest = 1e-3;
 // Fractint's heights run over its 256 colours.
 constexpr double kColourHeights = 255;
 
-// POV-Ray's julia_fractal traces its surface to this precision: finer than
-// a pixel of the largest picture at the cube's scale.
-constexpr double kJuliaPrecision = 1000;
+// POV-Ray's julia_fractal traces its surface to this precision: five
+// times its default, which shows no step at a render's scale, where 1000
+// took three to ten times as long for nothing that shows.
+constexpr double kJuliaPrecision = 100;
 
 // POV-Ray's julia_fractal stops an orbit once |q|^2 passes this.
 constexpr double kPovBailout = 4;
