@@ -59,7 +59,7 @@ object { ${name}_object }
 EOF
   start=$(date +%s.%N)
   status=0
-  (cd "$dir" && timeout "$timeout" povray -D -A +WT1 +FP "+W${render%x*}" \
+  (cd "$dir" && timeout -k 10 "$timeout" povray -D -A +WT1 +FP "+W${render%x*}" \
      "+H${render#*x}" "+I$(basename "$scene")" "+O$name.object.ppm" \
      >"$name.render.log" 2>&1) || status=$?
   seconds=$(echo "$(date +%s.%N) - $start" | bc)
