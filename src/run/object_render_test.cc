@@ -290,32 +290,41 @@ TEST(ObjectPoints, AnOrbitsSpheresAreTheEnginesPoints) {
 }
 
 // Each kind of object parses and renders in a plain lit scene, and shows
-// something: a landscape of a function and of a picture, an orbit in
-// space, a julia_fractal.
+// something: a landscape of a function (Fractint's colours and the usual
+// texture) and of a picture, an orbit in space, a julia_fractal.
 TEST_F(ObjectRender, EveryKindRendersInALitScene) {
-  const std::vector<std::string> cases = {
-      "type=mandel corners=-2/1/-1.2/1.2 maxiter=60",
-      "type=formula formulaname=sqz formulafile=t.frm "
-      "corners=-2/1/-1.2/1.2",
-      "type=cellular rseed=3",
-      "type=lorenz3d maxiter=20",
-      "type=quatjul corners=-1.6/1.6/-1.2/1.2 maxiter=40",
-      "type=hypercomplexj corners=-2/2/-1.5/1.5 function=sqr "
-      "params=-0.5/0.5/0.1/0/0.2/0.1 maxiter=40",
+  struct Case {
+    std::string items;
+    std::vector<std::string> options;
   };
-  auto render = [&](const std::string& items) {
+  const std::vector<Case> cases = {
+      {"type=mandel corners=-2/1/-1.2/1.2 maxiter=60", {}},
+      {"type=julia corners=-2/2/-1.5/1.5 params=0/1", {"--classic"}},
+      {"type=formula formulaname=sqz formulafile=t.frm corners=-2/1/-1.2/1.2",
+       {}},
+      {"type=cellular rseed=3", {}},
+      {"type=lorenz3d maxiter=20", {}},
+      {"type=quatjul corners=-1.6/1.6/-1.2/1.2 maxiter=40", {}},
+      {"type=hypercomplexj corners=-2/2/-1.5/1.5 function=sqr "
+       "params=-0.5/0.5/0.1/0/0.2/0.1 maxiter=40",
+       {}},
+  };
+  auto render = [&](const Case& c) {
     Sandbox box;
     box.write("t.frm", "sqz { z = pixel: z = z * z + pixel, |z| < 4 }\n");
-    convert_object(box, items, {"--image-size", "64x48"});
+    std::vector<std::string> options = {"--image-size", "64x48"};
+    options.insert(options.end(), c.options.begin(), c.options.end());
+    convert_object(box, c.items, options);
     box.write("scene.pov", lit_scene("obj.inc", "obj_object"));
     return render_scene(povray_, box.dir(), "scene.pov", 64, 48);
   };
   std::vector<RenderResult> renders = in_parallel(cases, render);
   for (size_t k = 0; k < cases.size(); ++k) {
     const RenderResult& r = renders[k];
-    EXPECT_EQ(r.status, 0) << cases[k] << r.log;
-    EXPECT_EQ(r.log.find("Parse Error"), std::string::npos) << cases[k];
-    ASSERT_TRUE(r.picture) << cases[k] << r.log;
-    EXPECT_TRUE(shows_something(*r.picture)) << cases[k];
+    const std::string& what = cases[k].items;
+    EXPECT_EQ(r.status, 0) << what << r.log;
+    EXPECT_EQ(r.log.find("Parse Error"), std::string::npos) << what;
+    ASSERT_TRUE(r.picture) << what << r.log;
+    EXPECT_TRUE(shows_something(*r.picture)) << what;
   }
 }
