@@ -39,7 +39,7 @@ TEST(ReadDosFile, SaysWhyAFileCannotBeRead) {
     if (read.ok()) {
       EXPECT_EQ(read.value(), "text\n");
     } else {
-      EXPECT_EQ(read.error().reason, c.reason) << c.path;
+      EXPECT_EQ(read.error().reason, as_the_system_says(c.reason)) << c.path;
     }
   }
 }

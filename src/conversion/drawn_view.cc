@@ -13,6 +13,7 @@
 #include "fractint/type_orbit.h"
 #include "fractint/type_registry.h"
 #include "fractint/type_table.h"
+#include "settings/paths.h"
 #include "settings/search_places.h"
 
 namespace {
@@ -25,13 +26,6 @@ std::string lower(std::string text) {
     c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   }
   return text;
-}
-
-// A file named with DOS directories (c:\ifs\my.ifs) is looked for by its
-// own name.
-std::string own_name(const std::string& name) {
-  size_t cut = name.find_last_of("\\:");
-  return cut == std::string::npos ? name : name.substr(cut + 1);
 }
 
 // A reader of one definition of a file of definitions, such as an IFS or
@@ -124,14 +118,16 @@ std::string not_found_detail(const std::vector<SearchPlace>& looked,
 Result<IfsMaps> entry_ifs(const FractintFolders& folders,
                           const fractint::Entry& entry,
                           const FileReader& read_file, Diagnostics& notes) {
-  const Named named{own_name(entry.ifsfile.value_or(kFractintIfs)),
+  const Named named{entry.ifsfile.value_or(kFractintIfs),
                     entry.ifs.value_or("fern"), FractintFile::kIfs, "ifs:"};
   std::vector<SearchPlace> looked;
   Result<std::optional<IfsMaps>> found =
       find_definition<IfsMaps>(folders, named, read_ifs, read_file, looked);
   if (!found.ok()) return found.error();
   if (found.value()) return std::move(*found.value());
-  if (lower(named.file) == kFractintIfs && lower(named.name) == "fern") {
+  // Named with DOS's folders or not, the file is Fractint's own.
+  if (lower(file_name_part(named.file, PathSyntax::kWindows)) == kFractintIfs &&
+      lower(named.name) == "fern") {
     tell(notes, "\nThe IFS file " + named.file +
                     " was not found: Fractint's own fern is drawn.\n");
     return IfsMaps{fractint_fern(), {}};
@@ -147,7 +143,7 @@ Result<IfsMaps> entry_ifs(const FractintFolders& folders,
 Result<Lsystem> entry_lsystem(const FractintFolders& folders,
                               const fractint::Entry& entry,
                               const FileReader& read_file) {
-  const Named named{own_name(entry.lfile.value_or("fractint.l")),
+  const Named named{entry.lfile.value_or("fractint.l"),
                     entry.lname.value_or(""), FractintFile::kLsystem, "lsys:"};
   std::vector<SearchPlace> looked;
   Result<std::optional<Lsystem>> found =
@@ -267,26 +263,27 @@ void julibrot_palette(const DrawnSettings& settings,
   }
   Palette palette = as_fractint_loads(colors.value().palette);
   for (int k = 0; k < 256; ++k) entry.palette_colors.push_back({k, palette[k]});
+  entry.own_palette = "Fractint's palette file " + file;
 }
 
 // The orbit of an escape-time entry's type, for its orbit picture.
 Result<Orbit> escape_orbit(const FractintFolders& folders,
                            const fractint::Entry& entry, DrawnType drawn,
                            const Corners& corners, int32_t maxiter,
-                           const ColorRule& rule, const FileReader& read_file,
-                           Diagnostics& notes) {
+                           const ColoringOptions& options,
+                           const FileReader& read_file, Diagnostics& notes) {
   FractalType type = plotted_type(entry, drawn);
   if (type.formula == Formula::kFormula) {
     return formula_orbit(folders, entry, corners, maxiter, read_file, notes);
   }
-  TypeFormula formula = type_formula(
-      read_type_entry(entry,
-                      type.row ? type : read_fractal_type(fractint::Entry{}),
-                      corners),
-      rule);
+  TypeEntry type_entry = read_type_entry(
+      entry, type.row ? type : read_fractal_type(fractint::Entry{}), corners);
+  // The orbit escapes at the type's own bailout, as its picture does.
+  const ColorRule own = type_color_rule(options, maxiter, type_entry);
+  TypeFormula formula = type_formula(type_entry, own);
   notes.insert(notes.end(), formula.diagnostics.begin(),
                formula.diagnostics.end());
-  return type_orbit(formula, rule);
+  return type_orbit(formula, own);
 }
 
 // Tells why the picture may differ from Fractint's.
@@ -340,7 +337,7 @@ Result<DrawnView> drawn_view(const fractint::Entry& entry, DrawnType type,
   if (type == DrawnType::kOrbits || type == DrawnType::kPopcorn) {
     Result<Orbit> orbit =
         escape_orbit(folders, entry, type, context.corners.value_or(Corners{}),
-                     view.maxiter, rule, read_file, notes);
+                     view.maxiter, options.value(), read_file, notes);
     if (!orbit.ok()) return orbit.error();
     context.orbit = std::move(orbit.value());
   }

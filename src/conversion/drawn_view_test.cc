@@ -5,9 +5,11 @@
 #include <algorithm>
 #include <map>
 
+#include "base/text_file.h"
 #include "conversion/conversion.h"
 #include "drawing/draw_entry.h"
 #include "entry_of.h"
+#include "fractint/entry_reader.h"
 #include "picture.h"
 #include "sandbox.h"
 
@@ -231,6 +233,9 @@ TEST(DrawnView, AJulibrotTakesFractintsPaletteFileForIt) {
     ASSERT_TRUE(view.ok()) << c.items;
     const auto& colors = view.value().entry.palette_colors;
     EXPECT_EQ(colors.size(), c.colors) << c.items;
+    EXPECT_EQ(view.value().entry.own_palette,
+              c.colors ? "Fractint's palette file altern.map" : "")
+        << c.items;
     if (c.colors) {
       // The file's second and third colours: 252 grey, then less red.
       EXPECT_LT(colors[2].second.red, colors[1].second.red);
@@ -342,8 +347,8 @@ TEST(DrawnView, OrbitPicturesOnlyOfTypesWhoseOrbitIsKnown) {
             DrawnType::kKamtorus);
 }
 
-// An orbit picture of a type of the table plots that type's orbit, and
-// names what Fractint's integer arithmetic would draw otherwise.
+// An orbit picture of a type of the table plots that type's orbit, the
+// same without float=y, as Fractint's descendant draws it.
 TEST(DrawnView, OrbitPicturesOfTheTablesTypesTakeTheirOrbit) {
   const std::string entry =
       "type=mandelfn function=sin passes=o center-mag=0/0/0.336 inside=0 "
@@ -356,15 +361,17 @@ TEST(DrawnView, OrbitPicturesOfTheTablesTypesTakeTheirOrbit) {
   EXPECT_TRUE(briefs_of(floating.diagnostics).empty());
   ConversionReport integer = convert_text(entry, picture_settings());
   ASSERT_TRUE(integer.result.ok());
-  EXPECT_FALSE(integer.exact);
-  EXPECT_EQ(briefs_of(integer.diagnostics),
-            Messages{"integer mandelfn drawn in floating point"});
+  EXPECT_TRUE(integer.exact);
+  EXPECT_TRUE(briefs_of(integer.diagnostics).empty());
+  EXPECT_EQ(integer.result.value().text, floating.result.value().text);
 }
 
-TEST(DrawnView, TypesDrawnFromTheirDescriptionWarnSo) {
-  for (const char* type : {"henon", "lorenzfp", "lorenz3d", "rossler3d",
-                           "pickover", "lorenz3d1", "lorenz3d3", "lorenz3d4",
-                           "kamtorus3d", "dynamic", "popcorn", "martin"}) {
+// The types drawn as Fractint describes them are compared with its
+// pictures and draw without a warning.
+TEST(DrawnView, TypesComparedWithFractintsPicturesDrawWithoutAWarning) {
+  for (const char* type : {"popcorn", "henon", "lorenzfp", "lorenz3d",
+                           "rossler3d", "pickover", "lorenz3d1", "lorenz3d3",
+                           "lorenz3d4", "kamtorus3d", "dynamic", "martin"}) {
     ConversionReport report =
         convert_text(std::string("type=") + type + " float=y maxiter=20",
                      picture_settings());
@@ -375,28 +382,34 @@ TEST(DrawnView, TypesDrawnFromTheirDescriptionWarnSo) {
     size_t drawn = 64 * 48 - std::count(picture.indices.begin(),
                                         picture.indices.end(), uint8_t{0});
     EXPECT_GT(drawn, 20u) << type;
-    EXPECT_FALSE(report.exact) << type;
-    EXPECT_EQ(briefs_of(report.diagnostics),
-              Messages{"drawn from the type's published equations: "
-                       "Fractint's picture may differ"})
-        << type;
+    EXPECT_TRUE(report.exact) << type;
+    EXPECT_EQ(briefs_of(report.diagnostics), Messages{}) << type;
   }
 }
 
-// Popcorn plots the points of popcornjul's orbits, the escaping one too, in
-// the colour of the row each starts from, 1 + the row as 8 bits: with a
-// step too small to leave the pixel, each row shows its own colour.
+// Popcorn plots the points of popcornjul's orbits in the colour of the row
+// each starts from, 1 + the row as 8 bits: with no step to speak of, each
+// point stays on its pixel, or truncated falls on the one left of or above
+// it, so each row shows its own colour or that of the row below.
 TEST(DrawnView, PopcornPlotsEachPointInTheColourOfItsRow) {
   IndexPicture picture = converted_picture(
-      "type=popcorn float=y params=1e-9/0/3/0 maxiter=1 "
+      "type=popcorn float=y params=1e-9/0/3/0 maxiter=2 "
       "corners=-3/3/-2.25/2.25",
       8, 300);
   ASSERT_EQ(picture.indices.size(), 8u * 300);
   for (int row = 0; row < 300; ++row) {
+    bool own = false;
     for (int col = 0; col < 8; ++col) {
-      ASSERT_EQ(picture.indices[row * 8 + col], (1 + row) % 256)
-          << col << "," << row;
+      const int color = picture.indices[row * 8 + col];
+      own =
+          own || color == (1 + row) % 256 ||
+          (row > 0 && picture.indices[(row - 1) * 8 + col] == (1 + row) % 256);
+      if (color != 0) {
+        EXPECT_TRUE(color == (1 + row) % 256 || color == (2 + row) % 256)
+            << col << "," << row << ": " << color;
+      }
     }
+    EXPECT_TRUE(own || (1 + row) % 256 == 0) << row;
   }
 }
 
@@ -433,9 +446,9 @@ TEST(DrawnView, APictureNamesThePaletteItsColoursComeFrom) {
     const char* items;
     const char* line;
   } cases[] = {
-      // Plasma sets its own palette where the entry names none.
+      // Plasma sets no palette of its own: Fractint shows its default.
       {"type=plasma params=2/0/4567",
-       "//      Colors of the picture: Fractint's plasma palette\n"},
+       "//      Colors of the picture: Fractint's default palette\n"},
       {"type=plasma params=2/0/4567 colors=000<254>zzz",
        "//      Colors of the picture converted from parameter data\n"},
       {"type=icons params=-2.7/5/1.5/1/0/6 corners=-1/1/-0.75/0.75",

@@ -88,8 +88,8 @@ std::string where(const FoundFormula& found, Position position) {
 }
 
 // Tells what the texture shows otherwise than Fractint.
-void report_uses(const fractint::Entry& entry, const ParsedFormula& formula,
-                 const FormulaUses& uses, Diagnostics& notes) {
+void report_uses(const ParsedFormula& formula, const FormulaUses& uses,
+                 Diagnostics& notes) {
   const std::string name = "The formula " + formula.name;
   if (!uses.screen_or_random.empty()) {
     differs(notes, "formula uses " + listed(uses.screen_or_random),
@@ -115,12 +115,6 @@ void report_uses(const fractint::Entry& entry, const ParsedFormula& formula,
                 " before setting " + them +
                 ": Fractint carries such a value over from the pixel drawn "
                 "before, the texture starts at its first value.\n");
-  }
-  if (!entry.float_mode) {
-    differs(notes, "integer formula drawn in floating point",
-            "\nThe entry has no float=y: Fractint draws it in integer "
-            "arithmetic, the texture in floating point, and pixels near the "
-            "boundaries may differ.\n");
   }
 }
 
@@ -163,6 +157,6 @@ Result<Orbit> formula_orbit(const FractintFolders& folders,
     return bad_formula(where(f, orbit.error().position) +
                        orbit.error().message + ".");
   }
-  report_uses(entry, formula.value(), uses.value(), notes);
+  report_uses(formula.value(), uses.value(), notes);
   return std::move(orbit.value());
 }

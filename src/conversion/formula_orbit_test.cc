@@ -4,8 +4,10 @@
 
 #include <map>
 
+#include "base/platform.h"
 #include "entry_of.h"
 #include "formula/orbit_eval.h"
+#include "fractint/formula_entry.h"
 
 namespace {
 
@@ -97,6 +99,29 @@ TEST(FindEntryFormula, NotFoundNamesFractdirsPlacesAfterTheMessage) {
   }
 }
 
+// A formula file named on DOS: where its path is one, tried as it stands;
+// then by its own name where Fractint looks.
+TEST(FindEntryFormula, AFileNamedWithDosFoldersByItsOwnName) {
+  const char* entry =
+      "type=formula formulafile=C:\\FRACTINT\\MY.FRM formulaname=MSET";
+  FormulaEntry named = read_formula_entry(view_entry(entry));
+  std::vector<std::string> paths = {"/p/MY.FRM", "frm/MY.FRM", "MY.FRM"};
+  if (native_path_syntax() == PathSyntax::kWindows) {
+    paths.insert(paths.begin(), "C:\\FRACTINT\\MY.FRM");
+  }
+  EXPECT_EQ(formula_paths(in("frm", "/p/views.par"), named), paths);
+  Result<FoundFormula> found =
+      find_entry_formula(in("frm", "/p/views.par"), view_entry(entry),
+                         files({{"frm/MY.FRM", kMset}}));
+  ASSERT_TRUE(found.ok());
+  EXPECT_EQ(found.value().path, "frm/MY.FRM");
+  Result<FoundFormula> in_fractdir =
+      find_entry_formula(in("frm", "/p/views.par", "/f"), view_entry(entry),
+                         files({{"/f/formula/MY.FRM", kMset}}));
+  ASSERT_TRUE(in_fractdir.ok());
+  EXPECT_EQ(in_fractdir.value().path, "/f/formula/MY.FRM");
+}
+
 TEST(FormulaOrbit, ErrorsNameTheFileTheFormulaAndThePlace) {
   struct Case {
     std::string entry;
@@ -149,9 +174,8 @@ TEST(FormulaOrbit, WarnsOfWhatTheTextureShowsOtherwise) {
       notes);
   ASSERT_TRUE(orbit.ok());
   EXPECT_EQ(briefs_of(notes),
-            (Messages{"formula uses whitesq", "formula without ':'",
-                      "integer formula drawn in floating point"}));
-  ASSERT_EQ(texts_of(notes).size(), 3u);
+            (Messages{"formula uses whitesq", "formula without ':'"}));
+  ASSERT_EQ(texts_of(notes).size(), 2u);
   EXPECT_EQ(texts_of(notes)[1],
             "\nThe formula w has no ':', so nothing is set for each pixel: "
             "Fractint carries every value over from the pixel drawn before, "

@@ -118,8 +118,9 @@ IndexPicture draw_bifurcation(const BifurcationRun& run, const Corners& corners,
   double ymin = corners.ybr, ymax = corners.ytl;
   if (xmin > xmax) std::swap(xmin, xmax);
   if (ymin > ymax) std::swap(ymin, ymax);
-  // Fractint works out each column's rate in long double.
-  const long double dx = (static_cast<long double>(xmax) - xmin) / (width - 1);
+  // Fractint works out each column's rate in long double, from the
+  // window's width taken in double.
+  const long double dx = static_cast<long double>(xmax - xmin) / (width - 1);
   const double dy = (ymax - ymin) / (height - 1);
   const double low = ymax - (height - 1) * dy;
   double beta = std::floor(run.beta);

@@ -1,5 +1,6 @@
 #include "drawing/drawn_entry.h"
 
+#include <algorithm>
 #include <array>
 #include <cctype>
 #include <cmath>
@@ -23,6 +24,9 @@ namespace {
 // sequences of a Lyapunov picture drawn pixel by pixel.
 constexpr double kMostBifurcationSteps = 100000;
 constexpr double kMostLyapunovSequences = 2000;
+
+// The last release whose popcorn steps by the old rule.
+constexpr int32_t kOldPopcornRelease = 1960;
 // The steps of a julibrot's orbits along one ray, through all its layers.
 constexpr double kMostJulibrotSteps = 1 << 22;
 
@@ -38,18 +42,20 @@ std::vector<double> read_params(const fractint::Entry& items, DrawnType type) {
   return params;
 }
 
-// Whether Fractint computes the entry in fixed point, which it does for
-// some types without float=y and for every IFS.
-bool fixed_point(const fractint::Entry& items, DrawnType type) {
-  switch (drawn_type_row(type).fixed_point) {
-    case FixedPoint::kNever:
-      return false;
-    case FixedPoint::kWithoutFloat:
-      return !items.float_mode;
-    case FixedPoint::kAlways:
-      break;
-  }
-  return true;
+// logmap= as Fractint reads it: yes and old (its first letter) are on,
+// no is off, and so is the number 0.
+bool log_map_on(const std::optional<std::string>& value) {
+  if (!value || value->empty()) return false;
+  const char first = static_cast<char>(std::tolower(value->at(0)));
+  if (first == 'y' || first == 'o') return true;
+  return first != 'n' && std::strtod(value->c_str(), nullptr) != 0;
+}
+
+// Whether Fractint computes the type in fixed point, which it does for
+// every IFS. The types Fractint 20.04 computed so without float=y its
+// descendant draws in floating point all the same: float= changes nothing.
+bool fixed_point(DrawnType type) {
+  return drawn_type_row(type).fixed_point == FixedPoint::kAlways;
 }
 
 // The seed rseed= gives.
@@ -58,32 +64,30 @@ std::optional<uint32_t> read_seed(const fractint::Entry& items) {
   return static_cast<uint32_t>(*items.rseed);
 }
 
-// The view of the entry: its corners, or the type's window; a view saved
-// as a centre is as high over its width as its view window.
-Corners read_view(const fractint::Entry& items, DrawnType type,
-                  const DrawnContext& context, const ViewWindow& window) {
+// The view of the entry: its corners, or the type's window. A view saved
+// as a centre keeps the screen's 4:3 shape in a view window of another.
+Corners read_view(DrawnType type, const DrawnContext& context,
+                  const ViewWindow& window) {
   if (!context.corners) {
     const std::array<double, 4>& w =
         drawn_type_row(is_ifs(type) && !context.ifs_maps.space.empty()
                            ? DrawnType::kIfs3d
                            : type)
             .window;
+    // Fractint keeps a type's window in single precision.
+    auto single = [](double v) {
+      return static_cast<double>(static_cast<float>(v));
+    };
     Corners c;
-    c.xtl = c.xbl = w[0];
-    c.xbr = w[1];
-    c.ybr = c.ybl = w[2];
-    c.ytl = w[3];
+    c.xtl = c.xbl = single(w[0]);
+    c.xbr = single(w[1]);
+    c.ybr = c.ybl = single(w[2]);
+    c.ytl = single(w[3]);
     return c;
   }
   Corners corners = *context.corners;
-  if (window.reduction != 0 && window.aspect != 0.75 &&
-      fractint::view_item(items) == fractint::ViewItem::kCenterMag) {
-    CenterMag view = *items.center_mag;
-    view.xmagfactor *= window.aspect / 0.75;
-    return center_mag_corners(view);
-  }
   // Fractint draws a nearly 4:3 view at exactly 4:3, in floating point.
-  if (!fixed_point(items, type) && window.aspect == 0.75) {
+  if (!fixed_point(type) && window.aspect == 0.75) {
     corners = snap_aspect(corners);
   }
   return corners;
@@ -100,15 +104,10 @@ RandomState seeded(const std::optional<uint32_t>& seed, const char* what,
   return RandomState{kUnseededState};
 }
 
-// Where the cycling colour of a plane map starts: at the inside colour.
-int start_color(const DrawnContext& context,
-                std::vector<std::string>& warnings) {
-  if (context.inside_index > 0) return context.inside_index;
-  warnings.push_back(
-      "inside=0 leaves Fractint's first orbit colour "
-      "undefined: drawn from 2");
-  return 2;
-}
+// Where the cycling colour of a plane map, kamtorus or a cloud starts:
+// Fractint's descendant starts it at 2 whatever inside= says (Fractint
+// 20.04 started it at the inside colour).
+constexpr int kFirstCyclingColor = 2;
 
 std::array<RealFunction, 4> read_functions(const fractint::Entry& items,
                                            FunctionSlots slots,
@@ -161,7 +160,8 @@ const std::pair<DrawnType, SpaceMap> kSpaceMaps[] = {
 };
 
 // Cellular pictures show their states in Fractint's own colours unless the
-// entry loads a palette file with map=.
+// entry gives its colours with colors=; over a palette loaded with map=
+// too.
 std::vector<std::pair<int, Rgb>> cellular_colors() {
   auto six = [](int r, int g, int b) {
     return Rgb{4.0f * r, 4.0f * g, 4.0f * b};
@@ -199,10 +199,6 @@ struct Reader {
     if (is_ifs(type)) {
       warnings().push_back(
           "Fractint draws IFS in fixed point, which is not reproduced");
-    } else if (fixed_point(items, type)) {
-      warnings().push_back(
-          "without float=y Fractint draws it in fixed point, which is not "
-          "reproduced");
     }
   }
 
@@ -233,7 +229,6 @@ struct Reader {
       case DrawnType::kHenon:
       case DrawnType::kMartin:
       case DrawnType::kLorenz:
-        described();
         return plane();
       case DrawnType::kLorenz3d:
       case DrawnType::kLorenz3d1:
@@ -241,21 +236,16 @@ struct Reader {
       case DrawnType::kLorenz3d4:
       case DrawnType::kRossler3d:
       case DrawnType::kPickover:
-        described();
         return space();
       case DrawnType::kKamtorus:
-        return DrawnRun{KamtorusRun{{p[0], p[1], p[2], p[3]},
-                                    start_color(context, warnings()),
-                                    std::nullopt}};
+        return DrawnRun{KamtorusRun{
+            {p[0], p[1], p[2], p[3]}, kFirstCyclingColor, std::nullopt}};
       case DrawnType::kKamtorus3d:
-        described();
         return DrawnRun{KamtorusRun{
             {p[0], p[1], p[2], p[3]}, 2, read_view_3d(items, warnings())}};
       case DrawnType::kDynamic:
-        described();
         return mandelcloud();
       case DrawnType::kPopcorn:
-        described();
         return popcorn();
       case DrawnType::kIfs:
       case DrawnType::kIfs3d:
@@ -322,7 +312,7 @@ struct Reader {
       refused.message = "\n" + refused.message + ".\n";
       return refused;
     }
-    if (!items.map && !context.palette_given) {
+    if (!items.colors && !context.palette_given) {
       entry.palette_colors = cellular_colors();
     }
     return DrawnRun{run};
@@ -333,8 +323,7 @@ struct Reader {
     run.params = {p[0], p[1], p[2]};
     run.maxiter = context.maxiter;
     run.release = release;
-    run.log_map =
-        items.logmap && std::strtod(items.logmap->c_str(), nullptr) != 0;
+    run.log_map = log_map_on(items.logmap);
     run.chaotic_color = lyapunov_chaotic_color(context.inside_index, release);
     if (!lyapunov_per_pixel(run.params)) {
       // Drawn pixel by pixel.
@@ -388,7 +377,7 @@ struct Reader {
           {Function::kSin, Function::kSin, Function::kSin, Function::kSin},
           release);
     } else {
-      run.start_color = start_color(context, warnings());
+      run.start_color = kFirstCyclingColor;
     }
     run.maxiter = context.maxiter;
     return DrawnRun{run};
@@ -439,11 +428,12 @@ struct Reader {
     run.orbit = *context.orbit;
     FractalType fractal = read_fractal_type(items);
     Result<ColoringOptions> options = read_coloring_options(items);
-    if (fractal.formula == Formula::kMandel && options.ok()) {
+    const bool julia = fractal.formula == Formula::kJulia;
+    if ((fractal.formula == Formula::kMandel || julia) && options.ok()) {
       Bailout bailout = color_rule(options.value(), context.maxiter).bailout;
       if (bailout.test == BailoutTest::kMod) {
-        run.mandel =
-            MandelSteps{fractal.julia_re, fractal.julia_im, bailout.value};
+        run.mandel = MandelSteps{fractal.julia_re, fractal.julia_im,
+                                 bailout.value, julia};
       }
     }
     run.maxiter = context.maxiter;
@@ -527,24 +517,27 @@ struct Reader {
     run.graininess = p[0];
     if (p[1] != 0) warnings().push_back("plasma algorithm 1 drawn as 0");
     run.random = seeded(parameter_seed(p[2]), "its clouds", warnings());
-    if (!items.map && !items.colors && !context.palette_given) {
-      Palette palette = plasma_palette();
-      for (int k = 0; k < 256; ++k)
-        entry.palette_colors.push_back({k, palette[k]});
-      entry.own_palette = "Fractint's plasma palette";
-    }
     return DrawnRun{run};
   }
 
   // Every point of popcornjul's orbits, coloured by the row of the pixel
-  // each starts from.
+  // each starts from: maxiter - 1 steps of each, as Fractint's loop takes
+  // them, each point in the pixel it falls in. Old releases end an orbit
+  // on y alone.
   Result<DrawnRun> popcorn() {
     if (!context.orbit) return no_orbit();
     OrbitPictureRun run;
     run.orbit = *context.orbit;
     run.maxiter = context.maxiter;
     run.color = OrbitColor::kByRow;
-    run.ends_at_escape = true;
+    run.popcorn = true;
+    if (release <= kOldPopcornRelease) {
+      Result<ColoringOptions> options = read_coloring_options(items);
+      run.old_popcorn = OldPopcorn{
+          p[0], options.ok()
+                    ? color_rule(options.value(), context.maxiter).bailout.value
+                    : 4};
+    }
     return DrawnRun{run};
   }
 
@@ -620,7 +613,7 @@ struct Reader {
     run.maxiter = context.maxiter;
     run.delay = items.orbitdelay ? whole(*items.orbitdelay) : 0;
     run.hits = items.outside == "summ";
-    run.start_color = start_color(context, warnings());
+    run.start_color = kFirstCyclingColor;
     return DrawnRun{run};
   }
 };
@@ -635,7 +628,7 @@ Result<DrawnEntry> read_drawn_entry(const fractint::Entry& items,
   DrawnEntry entry;
   entry.type = type;
   entry.window = read_window(items);
-  entry.corners = read_view(items, type, context, entry.window);
+  entry.corners = read_view(type, context, entry.window);
   Reader reader{items,
                 type,
                 context,

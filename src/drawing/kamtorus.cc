@@ -48,7 +48,15 @@ IndexPicture draw_kamtorus_3d(const KamtorusParams& params, const View3d& view,
                               const Corners& corners, int width, int height,
                               const PointSink* plotted) {
   IndexPicture picture = blank_picture(width, height);
-  plot_orbit_3d(view, corners, picture, INT32_MAX, kMeasuredPoints, {0, 0, 0},
-                KamtorusStep(params), false, plotted);
+  // In 3-D the orbits go on past the stop value, each radius larger than
+  // the last, until a point falls far off the screen.
+  KamtorusStep step(params);
+  plot_orbit_3d(
+      view, corners, picture, INT32_MAX, kMeasuredPoints, {0, 0, 0},
+      [&step](double& x, double& y, double& z) {
+        step(x, y, z);
+        return true;
+      },
+      false, plotted);
   return picture;
 }

@@ -11,7 +11,7 @@
 struct KamtorusParams {
   double angle = 1.3;
   double step = 0.05;      // between starting radii; 0 or less: 0.01
-  double stop = 1.5;       // the radius that ends the drawing
+  double stop = 1.5;       // the radius that ends the drawing in the plane
   double per_orbit = 150;  // points of each orbit
 };
 

@@ -111,6 +111,9 @@ void plot_orbit_3d(const View3d& view, const Corners& corners,
   Point3 p = start;
   for (int64_t k = 1; k <= points; ++k) {
     int c = color.next();
+    // The orbit steps before each point is seen: the start itself is
+    // neither measured nor plotted.
+    if (!step(p.x, p.y, p.z)) return;
     if (k <= measured) {
       measure_view_3d(state, p);
       if (k == measured) {
@@ -119,7 +122,6 @@ void plot_orbit_3d(const View3d& view, const Corners& corners,
     } else if (!plot_point_3d(state, p, c, picture)) {
       return;
     }
-    if (!step(p.x, p.y, p.z)) return;
   }
 }
 

@@ -1,5 +1,7 @@
 #include "drawing/real_function.h"
 
+#include <cmath>
+
 #include "formula/complex_ops.h"
 #include "formula/orbit_builder.h"
 #include "formula/orbit_eval.h"
@@ -19,6 +21,10 @@ RealFunction real_function(Function function, int32_t release) {
 
 double apply_real(const RealFunction& f, double x, FunctionScratch& scratch) {
   if (f.function == Function::kIdent) return x;
+  // Fractint's atan of a real number is the C library's arctangent; the
+  // written-out operations take it as atan2(x, 1), which can differ in its
+  // last bit, and an attractor's orbit carries such a bit far.
+  if (f.function == Function::kAtan) return std::atan(x);
   scratch.inputs[kPointX] = x;
   evaluate_nodes(f.nodes, scratch.inputs, scratch.values);
   return scratch.values[f.result];

@@ -68,8 +68,9 @@ ColorSource entry_color_source(const fractint::Entry& entry,
   if (colors.empty() || colors[0] != '@') return EncodedColors{colors};
   std::string filename = colors.substr(1);
   // Fractint reads "@royal" as royal.map; a dot in a directory's name is no
-  // extension.
-  if (file_name_part(filename).find('.') == std::string::npos) {
+  // extension, whether the entry names it with DOS's folders or not.
+  if (file_name_part(filename, PathSyntax::kWindows).find('.') ==
+      std::string::npos) {
     filename += ".map";
   }
   return entry_palette_file(choice, filename);
@@ -89,8 +90,9 @@ std::string colormap_name(const std::string& set,
                           const ColorSource& source) {
   if (!set.empty()) return set;
   if (const auto* file = std::get_if<PaletteFile>(&source)) {
-    // Named after the file itself, not the directories on its way.
-    std::string name = file_name_part(file->filename);
+    // Named after the file itself, not the directories on its way, which
+    // an entry may name with DOS's folders.
+    std::string name = file_name_part(file->filename, PathSyntax::kWindows);
     return with_colormap_prefix(name.substr(0, name.find('.')), texture_name);
   }
   // Colours without a palette file of their own are named after the texture.

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "base/platform.h"
 #include "entry_of.h"
 
 namespace {
@@ -147,6 +148,47 @@ TEST(EntryColorSource, DecidesSourceNameAndPath) {
     EXPECT_EQ(colormap_name(c.settings.pov_colormap_name, "vtx01", source),
               c.colormap_name)
         << c.text;
+  }
+}
+
+// A palette an entry names with DOS's folders: where they are paths, the
+// path first; on any system then its own name beside the parameter file and
+// in fp.
+TEST(EntryColorSource, PalettesNamedWithDosFoldersByTheirOwnName) {
+  bool windows = native_path_syntax() == PathSyntax::kWindows;
+  struct Case {
+    const char* text;
+    const char* palette_filename;
+    std::vector<std::string> posix_paths;
+    std::vector<std::string> windows_paths;
+    const char* colormap_name;
+  } cases[] = {
+      {"colors=@C:\\FRACTINT\\MAPS\\GLOW",
+       "C:\\FRACTINT\\MAPS\\GLOW.map",
+       {"/pars/GLOW.map", "fr/GLOW.map"},
+       {"C:\\FRACTINT\\MAPS\\GLOW.map", "/pars/GLOW.map", "fr/GLOW.map"},
+       "GLOW"},
+      {"colors=@maps\\blues",
+       "maps\\blues.map",
+       {"/pars/blues.map", "fr/blues.map"},
+       {"/pars/maps\\blues.map", "fr/maps\\blues.map"},
+       "blues"},
+      {"colors=@a.b\\blues",
+       "a.b\\blues.map",
+       {"/pars/blues.map", "fr/blues.map"},
+       {"/pars/a.b\\blues.map", "fr/a.b\\blues.map"},
+       "blues"},
+  };
+  for (const Case& c : cases) {
+    Diagnostics messages;
+    ColorSource source = entry_color_source(
+        entry_of(c.text), choice(with("", "", "fr", "/pars/views.par")),
+        messages);
+    const auto* file = std::get_if<PaletteFile>(&source);
+    ASSERT_NE(file, nullptr) << c.text;
+    EXPECT_EQ(file->filename, c.palette_filename) << c.text;
+    EXPECT_EQ(file->paths, windows ? c.windows_paths : c.posix_paths) << c.text;
+    EXPECT_EQ(colormap_name("", "vtx01", source), c.colormap_name) << c.text;
   }
 }
 

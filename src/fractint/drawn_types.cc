@@ -15,8 +15,7 @@ constexpr FixedPoint kAlways = FixedPoint::kAlways;
 }  // namespace
 
 const std::vector<DrawnTypeRow>& drawn_type_rows() {
-  // The windows of henon, lorenz and the other types drawn from their
-  // published equations hold the attractors of their default parameters;
+  // The windows are Fractint's own, which it keeps in single precision;
   // an IFS of maps of space is centred on its extent, as 3-D orbits are.
   static const std::vector<DrawnTypeRow> rows = {
       // clang-format off
@@ -67,28 +66,28 @@ const std::vector<DrawnTypeRow>& drawn_type_rows() {
      {-0.1, 0}, {-4.5, 8.5, -4.5, 8.5}, kCentred, kNever},
     {DrawnType::kHenon, "henon",
      "as chip",
-     {1.4, 0.3}, {-1.5, 1.5, -0.5, 0.5}, kCentred, kNever},
+     {1.4, 0.3}, {-1.4, 1.4, -0.5, 0.5}, kCentred, kNever},
     {DrawnType::kMartin, "martin",
      "as chip",
      {3.14, 0}, {-32, 32, -24, 24}, kCentred, kNever},
     {DrawnType::kLorenz, "lorenz",
      "the flow's x-z plane, its points joined by lines in the cycling  colour",
-     {0.02, 5, 15, 1}, {-20, 20, 0, 30}, kCentred, kNever},
+     {0.02, 5, 15, 1}, {-15, 15, 0, 30}, kCentred, kNever},
     {DrawnType::kLorenz3d, "lorenz3d",
      "the flow seen in 3-D as icons3d, its points joined by lines",
-     {0.02, 5, 15, 1}, {-30, 30, -22.5, 22.5}, kCentred, kNever},
+     {0.02, 5, 15, 1}, {-30, 30, -30, 30}, kCentred, kNever},
     {DrawnType::kLorenz3d1, "lorenz3d1",
      "the flow's image of one lobe, as lorenz3d",
-     {0.02, 5, 15, 1}, {-130, 130, -97.5, 97.5}, kCentred, kNever},
+     {0.02, 5, 15, 1}, {-30, 30, -30, 30}, kCentred, kNever},
     {DrawnType::kLorenz3d3, "lorenz3d3",
      "the flow's image of three lobes, as lorenz3d",
-     {0.02, 10, 28, 2.66}, {-40, 40, -30, 30}, kCentred, kNever},
+     {0.02, 10, 28, 2.66}, {-30, 30, -30, 30}, kCentred, kNever},
     {DrawnType::kLorenz3d4, "lorenz3d4",
      "the flow's image of four lobes, as lorenz3d",
-     {0.02, 10, 28, 2.66}, {-40, 40, -30, 30}, kCentred, kNever},
+     {0.02, 10, 28, 2.66}, {-30, 30, -30, 30}, kCentred, kNever},
     {DrawnType::kRossler3d, "rossler3d",
      "as lorenz3d",
-     {0.04, 0.2, 0.2, 5.7}, {-40, 40, -30, 30}, kCentred, kNever},
+     {0.04, 0.2, 0.2, 5.7}, {-30, 30, -20, 40}, kCentred, kNever},
     {DrawnType::kPickover, "pickover",
      "the orbit seen in 3-D as icons3d",
      {2.24, 0.43, -0.65, -2.43}, {-8.0 / 3, 8.0 / 3, -2, 2}, kCentred, kNever},
@@ -134,7 +133,7 @@ const std::vector<DrawnTypeRow>& drawn_type_rows() {
      {50}, {-2.5, 1.5, -1.5, 1.5}, kCentred, kNever},
     {DrawnType::kDynamic, "dynamic",
      "orbits of a flow from a grid of points, as mandelcloud",
-     {50, 0.1, 1, 3}, {-20, 20, -15, 15}, kCentred, kNever},
+     {50, 0.1, 1, 3}, {-20, 20, -20, 20}, kCentred, kNever},
     {DrawnType::kPopcorn, "popcorn",
      "every pixel's popcornjul orbit plotted, in the colour of its row",
      {0.05, 0, 3, 0}, {-3, 3, -2.25, 2.25}, kCentred, kNever, "popcornjul"},

@@ -156,8 +156,8 @@ using Lists = std::optional<std::vector<Field>> Entry::*;
 
 // The items whose value is kept as written, in the entry's own case.
 constexpr std::string_view kKeptAsWritten[] = {
-    "colors",  "map", "formulafile", "formulaname",
-    "ifsfile", "ifs", "lfile",       "lname",
+    "colors", "map",   "formulafile", "formulaname", "ifsfile",
+    "ifs",    "lfile", "lname",       "filename",
 };
 
 const struct {
@@ -188,10 +188,10 @@ const struct {
     {"orbitdrawmode", &Entry::orbitdrawmode},
     {"miim", &Entry::miim},
     {"3dmode", &Entry::threedmode},
-    {"3d", &Entry::threed},
-    {"filename", &Entry::filename},
     {"savename", &Entry::savename},
     {"orbitname", &Entry::orbitname},
+    {"3d", &Entry::transform3d},
+    {"filename", &Entry::filename},
 };
 
 const struct {

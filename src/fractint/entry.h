@@ -88,12 +88,10 @@ struct Entry {
   // along it, its eyes, how it is seen (3dmode=) and the orbit it stacks.
   std::optional<std::vector<Field>> julibrot3d, julibrotfromto, julibroteyes;
   std::optional<std::string> threedmode, orbitname;
-  // Fractint's 3-D mode, which raises the picture by its colours: 3d=,
-  // and scalexyz=, roughness=, waterline= and filltype= that shape it.
-  std::optional<std::string> threed;
-  // The picture a 3-D entry raises, and the picture an entry saves, in
-  // lower case as DOS matches file names.
-  std::optional<std::string> filename, savename;
+  // 3d=: Fractint turns a saved picture, filename=, into a 3-D surface,
+  // shaped by scalexyz=, roughness=, waterline= and filltype=; savename=
+  // names the picture an entry saves, in lower case as DOS matches names.
+  std::optional<std::string> transform3d, filename, savename;
   std::optional<std::vector<Field>> scalexyz, roughness, waterline, filltype;
 
   // What could not be read as Fractint reads it, a sentence each.

@@ -169,3 +169,14 @@ std::vector<ListedEntry> read_entries(const std::string& text) {
   });
   return entries;
 }
+
+std::string definition_of(const std::string& name) {
+  std::string kind = name.substr(0, name.find(':') + 1);
+  for (char& c : kind) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  }
+  if (kind == "frm:") return "a formula";
+  if (kind == "ifs:") return "an IFS";
+  if (kind == "lsys:") return "an L-system";
+  return "";
+}

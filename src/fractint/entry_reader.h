@@ -51,4 +51,9 @@ struct ListedEntry {
 /// its own, where extract_entry() finds the first.
 std::vector<ListedEntry> read_entries(const std::string& text);
 
+/// Fractint saves formulas, IFS and L-systems in parameter files under frm:,
+/// ifs: and lsys: before their names ("a formula", "an IFS", "an L-system");
+/// empty for a view.
+std::string definition_of(const std::string& name);
+
 #endif  // VINTAREX_FRACTINT_ENTRY_READER_H_

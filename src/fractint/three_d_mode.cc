@@ -26,8 +26,8 @@ void read_fields(const std::optional<std::vector<fractint::Field>>& value,
 
 ThreeDMode read_three_d_mode(const fractint::Entry& entry) {
   ThreeDMode mode;
-  mode.on = entry.threed && !entry.threed->empty() &&
-            ((*entry.threed)[0] == 'y' || (*entry.threed)[0] == '1');
+  mode.on = entry.transform3d && !entry.transform3d->empty() &&
+            ((*entry.transform3d)[0] == 'y' || (*entry.transform3d)[0] == '1');
   int scale[2] = {mode.x_scale, mode.y_scale};
   read_fields(entry.scalexyz, scale, 2);
   mode.x_scale = scale[0];

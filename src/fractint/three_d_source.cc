@@ -6,10 +6,15 @@
 
 namespace {
 
-// A file name without its folders, as DOS and Unix write them.
+// A file name without its folders, as DOS and Unix write them, in lower
+// case, as DOS matches names.
 std::string base_name(const std::string& path) {
   const size_t slash = path.find_last_of("/\\:");
-  return slash == std::string::npos ? path : path.substr(slash + 1);
+  std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+  for (char& c : name) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  }
+  return name;
 }
 
 // The entry of `file` that saves the picture `picture`, if any.
@@ -27,7 +32,7 @@ const fractint::Entry* saving_entry(const std::vector<ListedEntry>& file,
 // `source` with the 3-D items and colours of the 3-D entry `raising`.
 fractint::Entry raised(fractint::Entry source, const fractint::Entry& raising) {
   source.name = raising.name;
-  source.threed = raising.threed;
+  source.transform3d = raising.transform3d;
   source.scalexyz = raising.scalexyz;
   source.roughness = raising.roughness;
   source.waterline = raising.waterline;

@@ -6,6 +6,7 @@
 
 #include <map>
 
+#include "base/platform.h"
 #include "golden.h"
 #include "sandbox.h"
 
@@ -114,13 +115,21 @@ TEST(FileForm, CommandLinesAndWhatEachGives) {
        "vintarex.inc: pigment vintarex, the same as l\n",
        "",
        {"lambda.inc", "vintarex.inc"}},
-      {{"vtx.par", "plain", "nocorners"},
+      {{"vtx.par", "plain", "badcolor"},
        6,
        "plain.inc: pigment plain\n"
        "vintarex.inc: pigment vintarex, the same as plain\n",
-       "vintarex: nocorners: not converted: it has neither corners= nor "
-       "center-mag=\n",
+       "vintarex: badcolor: not converted: Unknown character in encoded "
+       "color map.\n",
        {"plain.inc", "vintarex.inc"}},
+      // Fractint shows an entry without a view in its type's window.
+      {{"vtx.par", "nocorners"},
+       0,
+       "nocorners.inc: pigment nocorners; warning: no view given: mandel's "
+       "own window\n"
+       "vintarex.inc: pigment vintarex, the same as nocorners\n",
+       "",
+       {"nocorners.inc", "vintarex.inc"}},
       {{"vtx.par", "badcolor"},
        3,
        "",
@@ -301,6 +310,7 @@ TEST(FileForm, NamesEachFileAfterTheWholeEntryName) {
     std::vector<std::string> args;
     const char* out;  // nullptr: not compared
     std::vector<std::string> written;
+    std::vector<std::string> on_windows = {};  // written there, if other
   } cases[] = {
       {{"-o", "d", "names.par", "Orc_Insignia"},
        "d/Orc_Insignia.inc: pigment Orc_Insignia\n"
@@ -324,6 +334,8 @@ TEST(FileForm, NamesEachFileAfterTheWholeEntryName) {
       {{"--all", "pf=names.par", "-o", "k", "ab=n"},
        nullptr,
        {"k/ORC_INSI_2.inc", "k/Orc_Insi.inc", "k/Rna?.inc", "k/con.inc",
+        "k/names_sheet.pov", "k/vintarex.inc"},
+       {"k/ORC_INSI_2.inc", "k/Orc_Insi.inc", "k/Rna_.inc", "k/con_.inc",
         "k/names_sheet.pov", "k/vintarex.inc"}},
       {{"pf=names.par", "pn=Orc_Insignia", "ab=n", "do=n"},
        nullptr,
@@ -337,7 +349,9 @@ TEST(FileForm, NamesEachFileAfterTheWholeEntryName) {
     if (c.out != nullptr) {
       EXPECT_EQ(r.out, c.out);
     }
-    std::vector<std::string> written = c.written;
+    bool windows = native_path_syntax() == PathSyntax::kWindows;
+    std::vector<std::string> written =
+        windows && !c.on_windows.empty() ? c.on_windows : c.written;
     written.push_back("names.par");
     std::sort(written.begin(), written.end());
     EXPECT_EQ(box.files(), written);

@@ -238,7 +238,7 @@ TEST(Main, FailuresEndWithTheirStatusAndWriteNothing) {
     RunResult r = convert(box, c.args);
     EXPECT_EQ(r.status, c.status) << c.args[0];
     if (c.message != nullptr) {
-      EXPECT_EQ(r.out, kNoIni + c.message) << c.args[0];
+      EXPECT_EQ(r.out, kNoIni + as_the_system_says(c.message)) << c.args[0];
     }
     EXPECT_EQ(box.files(), (std::vector<std::string>{
                                "adir/inside", "binary.par", "empty.par",

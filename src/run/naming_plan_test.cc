@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "base/platform.h"
+
 namespace {
 
 ListedEntry entry(const std::string& name, const std::string& body) {
@@ -69,7 +71,10 @@ TEST(PlanNames, NamedDefinitionsAreNamedAsViews) {
   ASSERT_EQ(plans.size(), 2u);
   EXPECT_EQ(plans[0].defines, "a formula");
   EXPECT_EQ(plans[0].settings.parameter_name, "frm:Cubic");
-  EXPECT_EQ(plans[0].names.texture_include_filename, "frm:Cubi.inc");
+  // On Windows a ':' would name a stream of the file frm.
+  EXPECT_EQ(plans[0].names.texture_include_filename,
+            native_path_syntax() == PathSyntax::kWindows ? "frm_Cubi.inc"
+                                                         : "frm:Cubi.inc");
   EXPECT_EQ(plans[1].names.texture_include_filename, "Seahorse.inc");
 }
 

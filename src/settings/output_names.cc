@@ -1,6 +1,7 @@
 #include "settings/output_names.h"
 
 #include "base/pov_identifier.h"
+#include "settings/paths.h"
 #include "settings/portable_name.h"
 
 OutputNames derive_output_names(const Settings& settings,
@@ -10,8 +11,9 @@ OutputNames derive_output_names(const Settings& settings,
   if (names.texture_include_filename.empty()) {
     const std::string& entry = settings.parameter_name;
     names.texture_include_filename =
-        (naming == IncludeNaming::kWholeName ? portable_file_stem(entry)
-                                             : entry.substr(0, 8)) +
+        (naming == IncludeNaming::kWholeName
+             ? portable_file_stem(entry)
+             : usable_file_name(entry.substr(0, 8))) +
         ".inc";
   }
   if (names.pov_texture_name.empty()) {

@@ -20,8 +20,9 @@ enum class IncludeNaming {
 };
 
 /// `ti` and `tn` where they are set; otherwise the entry name cut to eight
-/// characters (or whole, made portable_file_stem(), as `naming` says) plus
-/// ".inc", and the entry name made a POV-Ray identifier.
+/// characters, made a name the system takes (usable_file_name()), or whole,
+/// made portable_file_stem(), as `naming` says, plus ".inc", and the entry
+/// name made a POV-Ray identifier.
 OutputNames derive_output_names(
     const Settings& settings,
     IncludeNaming naming = IncludeNaming::kEightCharacters);

@@ -30,13 +30,15 @@ FractintFolders fractint_folders(const Settings& settings) {
 std::vector<SearchPlace> fractint_file_places(const FractintFolders& folders,
                                               const std::string& name,
                                               bool beside_parameter_file) {
-  if (!name.empty() && name[0] == '/') return {{name, "as named"}};
   std::vector<SearchPlace> places;
-  std::string in_fp = join_path(folders.fractint_path, name);
+  if (is_rooted(name)) places.push_back({name, "as named"});
+  std::optional<std::string> own = name_in_folders(name);
+  if (!own) return places;
+  std::string in_fp = join_path(folders.fractint_path, *own);
   if (beside_parameter_file) {
     // Kept with its parameter file more often than not, wherever that is.
     std::string beside =
-        join_path(directory_part(folders.parameter_file), name);
+        join_path(directory_part(folders.parameter_file), *own);
     if (beside != in_fp)
       places.push_back({beside, "beside the parameter file"});
   }
@@ -56,12 +58,13 @@ std::vector<SearchPlace> fractdir_places(
     const FractintFolders& folders, const std::string& name, FractintFile kind,
     const std::vector<std::string>& before) {
   const std::string& fractdir = folders.fractdir;
-  if (fractdir.empty() || (!name.empty() && name[0] == '/')) return {};
+  std::optional<std::string> own = name_in_folders(name);
+  if (fractdir.empty() || !own) return {};
   const std::string folder = kind_folder(kind);
   std::vector<SearchPlace> places;
   for (const SearchPlace& place :
-       {SearchPlace{join_path(fractdir, name), "in FRACTDIR=" + fractdir},
-        SearchPlace{join_path(join_path(fractdir, folder), name),
+       {SearchPlace{join_path(fractdir, *own), "in FRACTDIR=" + fractdir},
+        SearchPlace{join_path(join_path(fractdir, folder), *own),
                     "in FRACTDIR's " + folder + " folder"}}) {
     if (std::find(before.begin(), before.end(), place.path) == before.end()) {
       places.push_back(place);

@@ -30,7 +30,8 @@ FractintFolders fractint_folders(const Settings& settings);
 
 /// The places of the Fractint file `name`, in the order they are tried:
 /// beside the parameter file (with `beside_parameter_file`), then in the
-/// folder `fp`; an absolute name only as it stands.
+/// folder `fp`; a rooted name as it stands, then by the name that
+/// name_in_folders() gives, if any.
 std::vector<SearchPlace> fractint_file_places(const FractintFolders& folders,
                                               const std::string& name,
                                               bool beside_parameter_file);
@@ -40,9 +41,10 @@ std::vector<std::string> paths_of(const std::vector<SearchPlace>& places);
 
 /// The places of the Fractint file `name` of `kind` in FRACTDIR, tried after
 /// every other: the folder itself, then its folder for that kind (map/,
-/// formula/, ifs/, lsystem/, as Fractint's descendant lays them out); none
-/// where FRACTDIR is not set or `name` is absolute, and none of the paths in
-/// `before`, which are tried already.
+/// formula/, ifs/, lsystem/, as Fractint's descendant lays them out), by
+/// the name that name_in_folders() gives; none where FRACTDIR is not set or
+/// that gives none, and none of the paths in `before`, which are tried
+/// already.
 std::vector<SearchPlace> fractdir_places(
     const FractintFolders& folders, const std::string& name, FractintFile kind,
     const std::vector<std::string>& before);

@@ -370,15 +370,17 @@ def survey_one(job, settings):
             row["reproducible"] = ("; ".join(verdicts) if verdicts
                                    else "yes" if others else "")
 
-        # Ours, at the size of Fractint's picture: a view window makes it
-        # smaller than the screen.
+        # Ours on the same screen, rendered at the size of Fractint's
+        # picture: a view window makes it smaller than the screen, as the
+        # converter knows from the entry.
         width, height = settings.width, settings.height
         if indices is not None:
             height, width = indices.shape
             if (width, height) != (settings.width, settings.height):
                 note.append(f"Fractint's picture is {width}x{height}")
         r = run([settings.vintarex, "--name", "view", "--image-size",
-                 f"{width}x{height}", "--set", "wt=n", "--set", "ti=view.inc",
+                 f"{settings.width}x{settings.height}", "--set", "wt=n",
+                 "--set", "ti=view.inc",
                  "--set", f"fp={settings.library}", "--", par, entry["name"]],
                 cwd=work, timeout=settings.convert_timeout,
                 env=dict(os.environ, SOURCE_DATE_EPOCH="0"))
