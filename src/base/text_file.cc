@@ -9,6 +9,7 @@
 #include <cstring>
 #include <map>
 #include <memory>
+#include <mutex>
 
 namespace {
 
@@ -81,11 +82,19 @@ std::optional<std::string> read_named_file(const std::string& path) {
 }
 
 FileReader remembering_reader(FileReader read) {
-  auto known =
-      std::make_shared<std::map<std::string, std::optional<std::string>>>();
+  // Entries converted at once on many threads share the reader: a path is
+  // read by one of them, while the others wait for it.
+  struct Known {
+    std::mutex mutex;
+    std::map<std::string, std::optional<std::string>> files;
+  };
+  auto known = std::make_shared<Known>();
   return [read = std::move(read), known](const std::string& path) {
-    auto found = known->find(path);
-    if (found == known->end()) found = known->emplace(path, read(path)).first;
+    std::lock_guard<std::mutex> lock(known->mutex);
+    auto found = known->files.find(path);
+    if (found == known->files.end()) {
+      found = known->files.emplace(path, read(path)).first;
+    }
     return found->second;
   };
 }

@@ -44,7 +44,7 @@ std::optional<std::string> read_named_file(const std::string& path);
 
 /// A reader that reads each path through `read` once and gives the same
 /// result again after that: a run over many entries reads a palette file
-/// that many of them name only once.
+/// that many of them name only once. Threads may share it.
 FileReader remembering_reader(FileReader read);
 
 /// The text of file bytes read as DOS text: without carriage returns, and

@@ -225,7 +225,9 @@ std::optional<OrbitPoints> orbit_points(const PictureFile& picture) {
   // kept: once for the box around them, once to take them into the cube.
   Extent extent;
   const PointSink measure = [&](const PlottedPoint& q) { extent.take(q.p); };
-  draw_entry(picture.entry, picture.width, picture.height, &measure);
+  DrawControl control;
+  control.plotted = &measure;
+  draw_entry(picture.entry, picture.width, picture.height, control);
   const CubeFit fit = extent.fit();
   // The picture's pixels make the grid: points closer than a pixel, which
   // its sphere would cover, are one sphere, in the colour plotted last.
@@ -249,8 +251,9 @@ std::optional<OrbitPoints> orbit_points(const PictureFile& picture) {
       pixels[at->second] = {q.col, q.row};
     }
   };
+  control.plotted = &keep;
   const IndexPicture drawn =
-      draw_entry(picture.entry, picture.width, picture.height, &keep);
+      draw_entry(picture.entry, picture.width, picture.height, control);
   // A hit takes the colour its pixel has at the end.
   for (size_t k = 0; k < orbit.colors.size(); ++k) {
     if (orbit.colors[k] == 0) {

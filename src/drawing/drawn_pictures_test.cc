@@ -65,6 +65,7 @@ Result<DrawnEntry> fixture_entry(const std::string& text,
 
 }  // namespace
 
+// Each is drawn equal on one thread and on many.
 TEST(DrawnPictures, EqualThePicturesFractintsDescendantDrew) {
   const Case cases[] = {
       {"icon_star", Drew::kAsFractint},
@@ -90,6 +91,13 @@ TEST(DrawnPictures, EqualThePicturesFractintsDescendantDrew) {
     if (!entry.ok()) ADD_FAILURE() << entry.error().message;
     if (!drawn || !entry.ok()) continue;
     IndexPicture ours = draw_entry(entry.value(), drawn->width, drawn->height);
+    // The engines that use more threads draw the same picture on them.
+    DrawControl many;
+    many.threads = 4;
+    EXPECT_EQ(
+        draw_entry(entry.value(), drawn->width, drawn->height, many).indices,
+        ours.indices)
+        << c.entry << " on 4 threads";
     int differ = 0;
     for (size_t k = 0; k < ours.indices.size(); ++k) {
       if (ours.indices[k] != drawn->indices[k]) ++differ;

@@ -153,6 +153,34 @@ TEST(DrawnReferences, PicturesEqualFractints) {
   }
 }
 
+// The pictures of the engines that draw on many threads, drawn so.
+TEST(DrawnReferences, PicturesOnManyThreadsEqualFractints) {
+  const struct Case {
+    const char* entry;
+    bool but_border;
+  } cases[] = {
+      {"orbits_bailout", false},  {"orbits_escape", false},
+      {"orbits_again", true},     {"popcorn", false},
+      {"popcorn_old", false},     {"lorenz", false},
+      {"lorenz3d_window", false}, {"icons3d_turned", false},
+      {"kamtorus3d", false},      {"bif_window", false},
+      {"bif_rates", false},
+  };
+  DrawControl many;
+  many.threads = 4;
+  for (const Case& c : cases) {
+    ConversionReport report = converted(c.entry);
+    ASSERT_TRUE(report.result.ok())
+        << c.entry << ": " << report.result.error().message;
+    const PictureFile* picture = shown_picture(report.result.value().file);
+    ASSERT_TRUE(picture) << c.entry;
+    IndexPicture ours =
+        draw_entry(picture->entry, picture->width, picture->height, many);
+    EXPECT_EQ(differences(ours, reference(c.entry), c.but_border), "")
+        << c.entry;
+  }
+}
+
 // The colours of the pictures, as the conversion writes them into the
 // picture file. The descendant widens 6-bit values to 8 bits otherwise than
 // we do, by up to 3.

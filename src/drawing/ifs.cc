@@ -54,7 +54,7 @@ IndexPicture draw_ifs_3d(IfsRun run, const Corners& corners, int width,
 }  // namespace
 
 IndexPicture draw_ifs(IfsRun run, const Corners& corners, int width, int height,
-                      const PointSink* plotted) {
+                      const Progress& progress, const PointSink* plotted) {
   if (!run.maps_3d.empty()) {
     return draw_ifs_3d(std::move(run), corners, width, height, plotted);
   }
@@ -77,11 +77,14 @@ IndexPicture draw_ifs(IfsRun run, const Corners& corners, int width, int height,
   };
   step(x, y);
   if (run.color_by_map) {
-    plot_orbit(map, picture, points, x, y, step, [&](uint8_t* pixel) {
-      if (pixel) *pixel = static_cast<uint8_t>(chosen % kColors + 1);
-    });
+    plot_orbit(
+        map, picture, points, x, y, step,
+        [&](uint8_t* pixel) {
+          if (pixel) *pixel = static_cast<uint8_t>(chosen % kColors + 1);
+        },
+        progress);
   } else {
-    plot_orbit(map, picture, points, x, y, step, HitPaint{});
+    plot_orbit(map, picture, points, x, y, step, HitPaint{}, progress);
   }
   return picture;
 }

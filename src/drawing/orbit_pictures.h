@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "drawing/draw_control.h"
 #include "drawing/index_picture.h"
 #include "formula/orbit.h"
 #include "fractint/corners.h"
@@ -59,6 +60,7 @@ struct OrbitPictureRun {
 
 /// The picture at width x height.
 IndexPicture draw_orbit_picture(const OrbitPictureRun& run,
-                                const Corners& corners, int width, int height);
+                                const Corners& corners, int width, int height,
+                                const DrawControl& control = DrawControl{});
 
 #endif  // VINTAREX_DRAWING_ORBIT_PICTURES_H_

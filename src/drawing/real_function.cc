@@ -4,7 +4,6 @@
 
 #include "formula/complex_ops.h"
 #include "formula/orbit_builder.h"
-#include "formula/orbit_eval.h"
 
 RealFunction real_function(Function function, int32_t release) {
   OrbitBuilder b;
@@ -16,6 +15,12 @@ RealFunction real_function(Function function, int32_t release) {
   f.function = function;
   f.result = value.re;
   f.nodes = b.take();
+  const RegisterLayout layout = RegisterLayout::of_nodes(f.nodes, 2);
+  std::vector<char> wanted(f.nodes.size(), 0);
+  mark_operands(f.nodes, f.result, wanted);
+  f.code = lower_nodes(f.nodes, layout, wanted);
+  f.initial = initial_registers(f.nodes, layout);
+  f.result_register = layout.of(f.nodes, f.result);
   return f;
 }
 
@@ -25,7 +30,13 @@ double apply_real(const RealFunction& f, double x, FunctionScratch& scratch) {
   // written-out operations take it as atan2(x, 1), which can differ in its
   // last bit, and an attractor's orbit carries such a bit far.
   if (f.function == Function::kAtan) return std::atan(x);
-  scratch.inputs[kPointX] = x;
-  evaluate_nodes(f.nodes, scratch.inputs, scratch.values);
-  return scratch.values[f.result];
+  // Constants are never written, nor is the point's y, which stays 0, so
+  // the registers serve the same function again as they are.
+  if (scratch.function != &f) {
+    scratch.registers = f.initial;
+    scratch.function = &f;
+  }
+  scratch.registers[kPointX] = x;
+  run_code(f.code, scratch.registers.data());
+  return scratch.registers[f.result_register];
 }

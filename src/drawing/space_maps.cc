@@ -115,11 +115,11 @@ bool SpaceStep::operator()(double& x, double& y, double& z) const {
 }
 
 IndexPicture draw_space_map(const SpaceMapRun& run, const Corners& corners,
-                            int width, int height, const PointSink* plotted) {
+                            int width, int height, const DrawControl& control) {
   IndexPicture picture = blank_picture(width, height);
   const bool lines = run.map != SpaceMap::kPickover;
   plot_orbit_3d(run.view, corners, picture, orbit_points(run.maxiter),
                 measured_points(run.map), {1, 1, 1},
-                SpaceStep{run.map, run.params}, lines, plotted);
+                SpaceStep{run.map, run.params}, lines, control);
   return picture;
 }

@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 
+#include "drawing/draw_control.h"
 #include "drawing/index_picture.h"
 #include "drawing/orbit_3d.h"
 #include "fractint/corners.h"
@@ -39,10 +40,9 @@ struct SpaceMapRun {
 };
 
 /// The orbit from (1, 1, 1) seen through `run.view` at width x height; the
-/// flows join their points by lines. Each point plotted is told to
-/// `plotted`, where given.
+/// flows join their points by lines.
 IndexPicture draw_space_map(const SpaceMapRun& run, const Corners& corners,
                             int width, int height,
-                            const PointSink* plotted = nullptr);
+                            const DrawControl& control = DrawControl{});
 
 #endif  // VINTAREX_DRAWING_SPACE_MAPS_H_

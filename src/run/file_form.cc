@@ -4,12 +4,14 @@
 
 #include <algorithm>
 
+#include "base/parallel.h"
 #include "fractint/entry_names.h"
 #include "fractint/entry_reader.h"
 #include "fractint/three_d_source.h"
 #include "run/convert_all.h"
 #include "run/entry_list.h"
 #include "run/exit_status.h"
+#include "run/progress_line.h"
 #include "run/whole_file.h"
 #include "settings/paths.h"
 #include "settings/settings_check.h"
@@ -186,5 +188,7 @@ int run_file_form(const CommandLine& line, const RunEnvironment& environment,
   // name.
   run.naming = IncludeNaming::kWholeName;
   run.telling = line.quiet || run.to_output ? Telling::kQuiet : Telling::kFiles;
+  run.threads = core_threads();
+  run.progress = progress_terminal(err, line.quiet);
   return run_entries(settings, path, run, environment.start_time, out, err);
 }

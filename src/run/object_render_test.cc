@@ -245,7 +245,9 @@ TEST(ObjectPoints, AnOrbitsSpheresAreTheEnginesPoints) {
     ASSERT_TRUE(drawn.ok()) << items;
     std::vector<PlottedPoint> plotted;
     const PointSink keep = [&](const PlottedPoint& q) { plotted.push_back(q); };
-    draw_entry(drawn.value(), 8192, 6144, &keep);
+    DrawControl control;
+    control.plotted = &keep;
+    draw_entry(drawn.value(), 8192, 6144, control);
     ASSERT_FALSE(plotted.empty()) << items;
     Point3 low = plotted[0].p, high = plotted[0].p;
     for (const PlottedPoint& q : plotted) {

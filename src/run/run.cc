@@ -1,5 +1,6 @@
 #include "run/run.h"
 
+#include "base/parallel.h"
 #include "conversion/conversion.h"
 #include "fractint/entry_reader.h"
 #include "fractint/three_d_source.h"
@@ -11,6 +12,7 @@
 #include "run/entry_list.h"
 #include "run/exit_status.h"
 #include "run/file_form.h"
+#include "run/progress_line.h"
 #include "run/run_files.h"
 #include "run/single_run_names.h"
 #include "run/usage.h"
@@ -60,8 +62,20 @@ Result<View> read_view(Settings& settings) {
 // The files of a single run: the include file, its picture if it shows one
 // and, when `wt` is on, vintarex.inc, written together.
 Result<FileBatch> single_run_files(const Settings& settings,
-                                   const Conversion& conversion) {
-  Result<FileBatch> files = view_files(settings, conversion);
+                                   const Conversion& conversion,
+                                   std::FILE* terminal) {
+  ProgressLine line;
+  line.terminal = terminal;
+  DrawControl control;
+  control.threads = core_threads();
+  const PictureFile* picture = shown_picture(conversion.file);
+  int drawing = -1;
+  if (picture) {
+    drawing = begin_drawing(line, picture->name);
+    control.progress = drawing_progress(line, drawing);
+  }
+  Result<FileBatch> files = view_files(settings, conversion, control);
+  if (picture) end_drawing(line, drawing);
   if (files.ok() && settings.write_vintarex_inc) {
     add_vintarex_inc(files.value(), settings, conversion.file.names);
   }
@@ -115,7 +129,8 @@ int run_settings_form(const CommandLine& line,
   if (whole_file) {
     return run_all(settings, start_time,
                    line.quiet ? Telling::kQuiet : Telling::kClassic,
-                   make_folder_first, out, err);
+                   make_folder_first, out, err, core_threads(),
+                   progress_terminal(err, line.quiet));
   }
 
   Result<View> view = read_view(settings);
@@ -138,7 +153,8 @@ int run_settings_form(const CommandLine& line,
     }
     return kExitOk;
   }
-  Result<FileBatch> files = single_run_files(settings, conversion);
+  Result<FileBatch> files = single_run_files(
+      settings, conversion, progress_terminal(err, line.quiet));
   if (!files.ok()) return fail(files.error(), errors);
   if (make_folder_first) {
     if (auto error = make_folder(settings.povray_path)) {

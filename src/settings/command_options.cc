@@ -64,8 +64,9 @@ const std::vector<CommandOption>& command_options() {
       {Option::kQuiet,
        {"-q", "--quiet"},
        nullptr,
-       "print only warnings and errors: no line per file, and in the "
-       "key=value form no banner, progress or include text (ab=n do=n)"},
+       "print only warnings and errors: no line per file, no line that "
+       "tells how a long drawing goes, and in the key=value form no banner, "
+       "progress or include text (ab=n do=n)"},
       {Option::kHelp,
        {"-h", "--help", "/?"},
        nullptr,
