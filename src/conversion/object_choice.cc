@@ -92,44 +92,13 @@ struct Extent {
   }
 };
 
-// POV-Ray's name of a function of its hypercomplex algebra.
-const char* hypercomplex_function(Function f) {
-  switch (f) {
-    case Function::kSqr:
-      return "sqr";
-    case Function::kExp:
-      return "exp";
-    case Function::kLog:
-      return "ln";
-    case Function::kRecip:
-      return "reciprocal";
-    case Function::kSin:
-      return "sin";
-    case Function::kAsin:
-      return "asin";
-    case Function::kSinh:
-      return "sinh";
-    case Function::kAsinh:
-      return "asinh";
-    case Function::kCos:
-      return "cos";
-    case Function::kAcos:
-      return "acos";
-    case Function::kCosh:
-      return "cosh";
-    case Function::kAcosh:
-      return "acosh";
-    case Function::kTan:
-      return "tan";
-    case Function::kAtan:
-      return "atan";
-    case Function::kTanh:
-      return "tanh";
-    case Function::kAtanh:
-      return "atanh";
-    default:
-      return nullptr;
-  }
+// Whether POV-Ray's hypercomplex Julia set of fn1 `f` is Fractint's: of
+// z^2 + c alone, whose orbits escape once past |q| = 2, as POV-Ray takes
+// them to. A transcendental function's orbits come back from beyond it:
+// a hypercomplex sin set cut where Fractint's view lies agreed with
+// Fractint's inside set on 65% of its pixels.
+bool pov_hypercomplex(Function f) {
+  return f == Function::kSqr;
 }
 
 // A number as the header shows it, to six digits.
@@ -273,10 +242,9 @@ std::optional<JuliaFractal> julia_fractal(const fractint::Entry& entry,
   const TypeEntry values = read_type_entry(entry, type, corners);
   JuliaFractal julia;
   if (name == "hypercomplexj") {
-    const char* f = hypercomplex_function(values.values.slots[0]);
-    if (!f) return std::nullopt;
+    if (!pov_hypercomplex(values.values.slots[0])) return std::nullopt;
     julia.algebra = FourAlgebra::kHypercomplex;
-    julia.function = f;
+    julia.function = "sqr";
   }
   const std::array<double, 10>& p = type.params;
   julia.c = {p[0], p[1], p[2], p[3]};
@@ -326,12 +294,17 @@ SceneObject choose_object(const fractint::Entry* entry, const IncludeFile& file,
            "would be empty, and is the view's landscape.\n");
     }
     const FractalType type = read_fractal_type(*entry);
-    if (type.row && (std::string(type.row->name) == "quat" ||
-                     std::string(type.row->name) == "hypercomplex")) {
+    const std::string name = type.row ? type.row->name : "";
+    if (name == "quat" || name == "hypercomplex") {
       tell(notes,
            "\nPOV-Ray's julia_fractal draws Julia sets alone: the "
            "object of type " +
                type.name + " is its landscape.\n");
+    } else if (name == "hypercomplexj") {
+      tell(notes,
+           "\nPOV-Ray's julia_fractal stops an orbit at |q| = 2, "
+           "which only a function=sqr set allows: the object is the "
+           "view's landscape.\n");
     }
   }
   const ImageSize size = settings.image_size;

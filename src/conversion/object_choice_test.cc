@@ -29,8 +29,8 @@ TEST(ReliefExtent, FractintsProportionsWithTheLargestExtentOne) {
   }
 }
 
-// Only the Julia forms, and of hypercomplexj only a function POV-Ray has,
-// are POV-Ray's julia_fractal; it takes the entry's c, slice and centre.
+// Only the Julia forms, and of hypercomplexj only function=sqr, are
+// POV-Ray's julia_fractal; it takes the entry's c, slice and centre.
 TEST(JuliaFractal, TheJuliaFormsWithTheEntrysParameters) {
   EXPECT_FALSE(julia_fractal(entry_of("type=quat corners=-2/1/-1.2/1.2"), 150));
   EXPECT_FALSE(julia_fractal(
@@ -50,11 +50,15 @@ TEST(JuliaFractal, TheJuliaFormsWithTheEntrysParameters) {
   EXPECT_EQ(j->scale, 0.5);
   EXPECT_EQ(j->half_depth, 0.75);
   EXPECT_EQ(j->max_iteration, 98);
+  // Of hypercomplexj, z^2 + c alone: another function's orbits come back
+  // from beyond POV-Ray's bailout.
+  EXPECT_FALSE(julia_fractal(
+      entry_of("type=hypercomplexj corners=-2/2/-1.5/1.5 function=sin"), 150));
   std::optional<JuliaFractal> h = julia_fractal(
-      entry_of("type=hypercomplexj corners=-2/2/-1.5/1.5 function=log"), 150);
+      entry_of("type=hypercomplexj corners=-2/2/-1.5/1.5 function=sqr"), 150);
   ASSERT_TRUE(h);
   EXPECT_EQ(h->algebra, FourAlgebra::kHypercomplex);
-  EXPECT_EQ(h->function, "ln");
+  EXPECT_EQ(h->function, "sqr");
   // The type's own parameters without params=.
   EXPECT_EQ(h->c, (std::array<double, 4>{-0.745, 0, 0.113, 0.05}));
 }
