@@ -23,10 +23,11 @@ install(FILES README.md ${manual_text} DESTINATION .)
 install(FILES packaging/copyright DESTINATION . RENAME copyright.txt)
 # The pictures the README shows, and the bundled examples.
 install(FILES docs/vtx01.png docs/colormap_nodes.png docs/contact_sheet.png
-              docs/fractint_colors.png
+              docs/fractint_colors.png docs/objects.png
         DESTINATION docs)
 install(FILES examples/vtx.par examples/glow.map examples/vtxscn1.pov
-              examples/vtxscn2.pov examples/gallery.par
+              examples/vtxscn2.pov examples/gallery.par examples/objects.par
+              examples/objects.pov
         DESTINATION examples)
 
 set(CPACK_GENERATOR ZIP)

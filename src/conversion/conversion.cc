@@ -5,6 +5,7 @@
 #include "conversion/colour_map.h"
 #include "conversion/colouring.h"
 #include "conversion/drawn_view.h"
+#include "conversion/object_choice.h"
 #include "conversion/pigment_choice.h"
 #include "conversion/render_cost.h"
 #include "conversion/written_orbit.h"
@@ -245,7 +246,8 @@ Result<IncludeFile> describe_entry(const fractint::Entry& entry,
                    "\n\n" + entry.name + " is " + defines +
                        " definition, not a view\n\n"};
     }
-    tell_transform3d(entry, notes);
+    // An object raises the view as 3d= asks.
+    if (!settings.object) tell_transform3d(entry, notes);
     if (std::optional<DrawnType> type = converted_drawn_type(entry)) {
       return describe_drawn_entry(entry, *type, settings, read_palette, notes);
     }
@@ -356,6 +358,10 @@ Result<Conversion> convert_view(const Settings& settings,
   file.start_time = start_time;
   if (auto* picture = std::get_if<PictureFile>(&file.pigment)) {
     name_picture(*picture, settings, names, notes);
+  }
+  if (settings.object) {
+    file.object = choose_object(std::get_if<fractint::Entry>(&view), file,
+                                settings, notes);
   }
   Result<std::string> text = include_text(file, include_style(settings));
   if (!text.ok()) return text.error();

@@ -15,10 +15,20 @@ struct Progress {
   }
 };
 
+/// A point an orbit in space plots; see orbit_3d.h.
+struct PlottedPoint;
+
+/// What is told each point an orbit in space plots, when they are asked
+/// for.
+using PointSink = std::function<void(const PlottedPoint&)>;
+
 /// What a drawing may use, and whom it tells.
 struct DrawControl {
   int threads = 1;
   Progress progress;
+  // Told each point an orbit in space plots, in order: the orbit is then
+  // plotted on the drawing's thread alone.
+  const PointSink* plotted = nullptr;
 };
 
 #endif  // VINTAREX_DRAWING_DRAW_CONTROL_H_

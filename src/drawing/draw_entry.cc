@@ -31,13 +31,14 @@ struct Drawer {
   IndexPicture operator()(const KamtorusRun& run) const {
     if (run.view_3d) {
       return draw_kamtorus_3d(run.params, *run.view_3d, entry.corners, width,
-                              height);
+                              height, control.plotted);
     }
     return draw_kamtorus(run.params, run.start_color, entry.corners, width,
                          height);
   }
   IndexPicture operator()(const IfsRun& run) const {
-    return draw_ifs(run, entry.corners, width, height, control.progress);
+    return draw_ifs(run, entry.corners, width, height, control.progress,
+                    control.plotted);
   }
   IndexPicture operator()(InverseJuliaRun run) const {
     // Every pixel may take its most hits, each spawning two points; a

@@ -6,9 +6,9 @@
 #include <cstdint>
 #include <vector>
 
+#include "drawing/draw_control.h"
 #include "drawing/fractint_random.h"
 #include "drawing/ifs_file.h"
-#include "drawing/draw_control.h"
 #include "drawing/index_picture.h"
 #include "drawing/orbit_3d.h"
 #include "fractint/corners.h"
@@ -23,8 +23,10 @@ struct IfsRun {
   RandomState random;
 };
 
-/// The attractor at width x height.
+/// The attractor at width x height; the points a 3-D one plots are told to
+/// `plotted`, where given.
 IndexPicture draw_ifs(IfsRun run, const Corners& corners, int width, int height,
-                      const Progress& progress = Progress{});
+                      const Progress& progress = Progress{},
+                      const PointSink* plotted = nullptr);
 
 #endif  // VINTAREX_DRAWING_IFS_H_

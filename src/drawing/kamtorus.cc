@@ -45,7 +45,8 @@ IndexPicture draw_kamtorus(const KamtorusParams& params, int start_color,
 }
 
 IndexPicture draw_kamtorus_3d(const KamtorusParams& params, const View3d& view,
-                              const Corners& corners, int width, int height) {
+                              const Corners& corners, int width, int height,
+                              const PointSink* plotted) {
   IndexPicture picture = blank_picture(width, height);
   // In 3-D the orbits go on past the stop value, each radius larger than
   // the last, until a point falls far off the screen. That is the only way
@@ -56,6 +57,7 @@ IndexPicture draw_kamtorus_3d(const KamtorusParams& params, const View3d& view,
       [step = KamtorusStep(params)](double& x, double& y, double& z) mutable {
         step(x, y, z);
         return true;
-      });
+      },
+      false, DrawControl{1, Progress{}, plotted});
   return picture;
 }

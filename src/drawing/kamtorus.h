@@ -37,8 +37,10 @@ class KamtorusStep {
 IndexPicture draw_kamtorus(const KamtorusParams& params, int start_color,
                            const Corners& corners, int width, int height);
 
-/// The orbits seen in 3-D through `view`, each at the height of its radius.
+/// The orbits seen in 3-D through `view`, each at the height of its radius;
+/// each point plotted told to `plotted`, where given.
 IndexPicture draw_kamtorus_3d(const KamtorusParams& params, const View3d& view,
-                              const Corners& corners, int width, int height);
+                              const Corners& corners, int width, int height,
+                              const PointSink* plotted = nullptr);
 
 #endif  // VINTAREX_DRAWING_KAMTORUS_H_

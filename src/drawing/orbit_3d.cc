@@ -125,8 +125,9 @@ namespace {
 // Plots `p` through every eye in the colour `color_at` gives for the value
 // of its pixel (none where it gives no colour).
 template <typename ColorAt>
-bool plot_point_with(View3dState& state, const Point3& p, ColorAt color_at,
-                     IndexPicture& picture) {
+bool plot_point_with(View3dState& state, const Point3& p, int color,
+                     ColorAt color_at, IndexPicture& picture) {
+  bool kept = state.plotted == nullptr;
   // The eyes differ in their translation alone: the rotation is summed
   // once, and the depth is the same for both.
   const Matrix4& m0 = state.eyes[0].m;
@@ -153,6 +154,10 @@ bool plot_point_with(View3dState& state, const Point3& p, ColorAt color_at,
       eye.have_last = false;
       if (sanity_stop(col, row)) return false;
       continue;
+    }
+    if (!kept) {
+      (*state.plotted)(PlottedPoint{p, color, col, row});
+      kept = true;
     }
     auto paint = [&](int x, int y) {
       uint8_t& pixel =
@@ -195,12 +200,12 @@ bool plot_point_with(View3dState& state, const Point3& p, ColorAt color_at,
 bool plot_point_3d(View3dState& state, const Point3& p, int color,
                    IndexPicture& picture) {
   return plot_point_with(
-      state, p, [color](uint8_t) { return color; }, picture);
+      state, p, color, [color](uint8_t) { return color; }, picture);
 }
 
 bool plot_hit_3d(View3dState& state, const Point3& p, IndexPicture& picture) {
   return plot_point_with(
-      state, p,
+      state, p, 0,
       [](uint8_t pixel) { return pixel + 1 < kColors ? pixel + 1 : -1; },
       picture);
 }

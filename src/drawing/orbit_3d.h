@@ -34,6 +34,15 @@ struct Point3 {
   double x = 0, y = 0, z = 0;
 };
 
+/// A point of an orbit as it was plotted: where it lies in space, its
+/// colour (0 for a hit, which takes its pixel's colour at the end), and
+/// the pixel of the first image it fell on.
+struct PlottedPoint {
+  Point3 p;
+  int color = 0;
+  int col = 0, row = 0;
+};
+
 /// A transformation of points as row vectors: p' = (p, 1) M.
 using Matrix4 = std::array<std::array<double, 4>, 4>;
 
@@ -56,6 +65,7 @@ struct View3dState {
   bool perspective = false;
   bool lines = false;  // each point joined to the one before on the screen
   Point3 low = {100000, 100000, 100000}, high = {-100000, -100000, -100000};
+  const PointSink* plotted = nullptr;  // told each point plotted
 };
 
 /// The view's eyes and map on a screen of width x height, before its
@@ -133,7 +143,8 @@ void paint_latest(const View3dState& state, const LatestPaint& latest,
 /// while the other threads plot the blocks before; an orbit that falls so
 /// far off the screen that the drawing ends is drawn again on one thread,
 /// to end where it ends, from a copy of `step` as it was given: a step
-/// keeps its state as its own.
+/// keeps its state as its own. Each point plotted is told to
+/// `control.plotted`, where given.
 template <typename Step>
 void plot_orbit_3d(const View3d& view, const Corners& corners,
                    IndexPicture& picture, int64_t points, int64_t measured,
@@ -143,7 +154,10 @@ void plot_orbit_3d(const View3d& view, const Corners& corners,
   View3dState state =
       start_view_3d(view, corners, picture.width, picture.height);
   state.lines = lines;
-  const int plotting = plotting_threads(state, picture, control.threads);
+  state.plotted = control.plotted;
+  // Points told one by one are plotted in order, on this thread.
+  const int plotting =
+      control.plotted ? 0 : plotting_threads(state, picture, control.threads);
   CyclingColor color{2, 0};
   Point3 p = start;
   int64_t k = 1;

@@ -188,6 +188,7 @@ const struct {
     {"orbitdrawmode", &Entry::orbitdrawmode},
     {"miim", &Entry::miim},
     {"3dmode", &Entry::threedmode},
+    {"savename", &Entry::savename},
     {"orbitname", &Entry::orbitname},
     {"3d", &Entry::transform3d},
     {"filename", &Entry::filename},
@@ -209,6 +210,10 @@ const struct {
     {"julibrot3d", &Entry::julibrot3d},
     {"julibrotfromto", &Entry::julibrotfromto},
     {"julibroteyes", &Entry::julibroteyes},
+    {"scalexyz", &Entry::scalexyz},
+    {"roughness", &Entry::roughness},
+    {"waterline", &Entry::waterline},
+    {"filltype", &Entry::filltype},
 };
 
 // Reads an item of a value that has a field of its own.

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "base/parallel.h"
+#include "fractint/three_d_source.h"
 #include "output/contact_sheet.h"
 #include "output/file_batch.h"
 #include "output/output_folder.h"
@@ -237,6 +238,9 @@ int run_all(const Settings& settings, const std::string& start_time,
   }
   EntryRun run;
   run.entries = read_entries(text.value());
+  if (settings.object) {
+    run.entries = raise_three_d_entries(run.entries, run.entries);
+  }
   run.make_folder = make_folder;
   run.telling = telling;
   run.threads = threads;

@@ -7,6 +7,7 @@
 #include "base/parallel.h"
 #include "fractint/entry_names.h"
 #include "fractint/entry_reader.h"
+#include "fractint/three_d_source.h"
 #include "run/convert_all.h"
 #include "run/entry_list.h"
 #include "run/exit_status.h"
@@ -168,6 +169,8 @@ int run_file_form(const CommandLine& line, const RunEnvironment& environment,
   std::optional<std::vector<ListedEntry>> entries =
       whole_file ? all : named_entries(all, operands.entries, path, err);
   if (!entries) return exit_status(Failure::kInputMissing);
+  // An object raises the picture a 3-D entry names from the entry saving it.
+  if (settings.object) entries = raise_three_d_entries(*entries, all);
   if (line.list) return list(settings, path, *entries, out, err);
   if (whole_file && std::all_of(all.begin(), all.end(), [](const auto& e) {
         return !definition_of(e.name).empty();

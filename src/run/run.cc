@@ -3,6 +3,7 @@
 #include "base/parallel.h"
 #include "conversion/conversion.h"
 #include "fractint/entry_reader.h"
+#include "fractint/three_d_source.h"
 #include "output/file_batch.h"
 #include "output/output_folder.h"
 #include "run/banner.h"
@@ -41,10 +42,20 @@ Result<View> read_view(Settings& settings) {
   if (std::optional<ManualView> manual = manual_view(settings)) {
     return View{*manual};
   }
-  Result<FoundEntry> entry = read_entry(parameter_file(settings),
-                                        settings.parameter_name, read_dos_file);
+  const std::string path = parameter_file(settings);
+  Result<FoundEntry> entry =
+      read_entry(path, settings.parameter_name, read_dos_file);
   if (!entry.ok()) return entry.error();
   settings.parameter_name = entry.value().name;
+  ReadText text = settings.object ? read_dos_file(path) : ReadText{""};
+  if (settings.object && text.ok()) {
+    // An object raises the picture a 3-D entry names from the entry saving
+    // it.
+    std::vector<ListedEntry> raised =
+        raise_three_d_entries({{entry.value().name, entry.value().entry}},
+                              read_entries(text.value()));
+    return View{std::move(*raised[0].entry)};
+  }
   return View{std::move(entry.value().entry)};
 }
 

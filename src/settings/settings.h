@@ -42,6 +42,7 @@ struct Settings {
   bool print_banner = true;                    // ab: print the banner
   bool trace_reduction = false;                // cc: trace the reduction
   bool fractint_colors = false;                // fc: Fractint's colours
+  bool object = false;                         // ob: NAME_object too
   int32_t maxiter = 0;                         // mi; 0: from the view
   int16_t top = 255;                           // tp
   std::optional<int16_t> node_limit;           // nd; none: the format's
