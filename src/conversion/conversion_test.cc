@@ -187,7 +187,7 @@ TEST(Convert, FractintColoursDrawTheManOWarTypesAndNameASlowOrbit) {
       texts_of(report.diagnostics).front(),
       "\nfc=y writes out Fractint's orbit for maxiter=5000, which is slow "
       "to render: a point that neither escapes nor comes back to where it "
-      "was takes 13025 steps, about 1.3 ms, and a 320x240 view of such "
+      "was takes 12981 steps, about 1.3 ms, and a 320x240 view of such "
       "points about 100 seconds.\n");
 
   // Below 10000 steps, or drawn by the pattern: no word of it.
