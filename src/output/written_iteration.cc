@@ -5,6 +5,7 @@
 
 #include "formula/orbit_builder.h"
 #include "output/escape_functions.h"
+#include "output/lean_orbit.h"
 #include "output/local_declaration.h"
 #include "output/number_format.h"
 #include "output/orbit_code.h"
@@ -47,11 +48,12 @@ std::vector<int32_t> save_positions(int32_t length, int32_t entered) {
   return std::vector<int32_t>(at.begin(), at.end());
 }
 
-// Writes the functions that carry an orbit under one rule.
+// Writes the functions that carry an orbit, in its fewest operations,
+// under one rule.
 class Writer {
  public:
   Writer(const Orbit& orbit, const ColorRule& rule)
-      : rule_(rule), layout_(orbit) {}
+      : orbit_(lean_orbit(orbit)), rule_(rule), layout_(orbit_) {}
 
   const WrittenLayout& layout() const { return layout_; }
 
@@ -248,6 +250,7 @@ class Writer {
                               "vintarex_result(vintarex_start(x, y))");
   }
 
+  const Orbit orbit_;
   const ColorRule& rule_;
   WrittenLayout layout_;
 };
