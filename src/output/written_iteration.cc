@@ -52,8 +52,12 @@ std::vector<int32_t> save_positions(int32_t length, int32_t entered) {
 // under one rule.
 class Writer {
  public:
-  Writer(const Orbit& orbit, const ColorRule& rule)
-      : orbit_(lean_orbit(orbit)), rule_(rule), layout_(orbit_) {}
+  // `one_chain` where the plan runs every count in one chain.
+  Writer(const Orbit& orbit, const ColorRule& rule, bool one_chain)
+      : orbit_(lean_orbit(orbit)),
+        rule_(rule),
+        one_chain_(one_chain),
+        layout_(orbit_, one_chain) {}
 
   const WrittenLayout& layout() const { return layout_; }
 
@@ -73,14 +77,16 @@ class Writer {
   // the pigment calls.
   std::string text(const IterationPlan& plan) const {
     std::string t = chain(plan);
+    if (one_chain_) return t + begin_chain();
     for (size_t h = 1; h < plan.units.size(); ++h) t += level(plan, h);
     return t + top(plan) + begin();
   }
 
  private:
   // The value a unit's last link gives: -1 (no escape) or a value it hands
-  // on.
+  // on; the inside colour at the end of one chain that runs every count.
   std::string end_value() const {
+    if (one_chain_) return map_value(std::to_string(rule_.inside_index));
     const int count = layout_.handed_on();
     if (count == 0) return "-1";
     std::string text = layout_.t_name(count - 1);
@@ -98,8 +104,11 @@ class Writer {
 
   // The parameters of the chain's functions.
   std::string step_parameters() const {
-    std::string values = layout_.values();
-    return layout_.fixed_parameters() + (values.empty() ? "" : ", " + values);
+    std::vector<std::string> lists;
+    for (std::string list : {layout_.fixed_parameters(), layout_.values()}) {
+      if (!list.empty()) lists.push_back(list);
+    }
+    return joined(lists);
   }
 
   // The chain: one function per count, each calling the next.
@@ -238,10 +247,19 @@ class Writer {
     return t;
   }
 
+  // From the point straight to the one chain, whose every function gives
+  // a colour.
+  std::string begin_chain() const {
+    std::string saved = layout_.unsaved_arguments();
+    return layout_.start("vintarex_step[0]",
+                         saved.empty() ? "" : saved.substr(2)) +
+           local_function(kPointFunction, "x, y, z", "vintarex_start(x, y)");
+  }
+
   // From the point to the top's first call, and the inside colour of an
   // orbit that never escapes.
   std::string begin() const {
-    std::string t = layout_.start("vintarex_top[0]");
+    std::string t = layout_.start("vintarex_top[0]", "1");
     t += local_function("vintarex_result", kE,
                         "select(" + kE + ", " +
                             map_value(std::to_string(rule_.inside_index)) +
@@ -252,14 +270,20 @@ class Writer {
 
   const Orbit orbit_;
   const ColorRule& rule_;
+  bool one_chain_;
   WrittenLayout layout_;
 };
+
+// Whether `plan` runs every count in one chain from the first.
+bool one_chain(const IterationPlan& plan) {
+  return plan.units.empty() && plan.partial == 0;
+}
 
 }  // namespace
 
 Result<IterationPlan> written_iteration_plan(const Orbit& orbit,
                                              const ColorRule& rule) {
-  Writer writer(orbit, rule);
+  Writer writer(orbit, rule, false);
   if (writer.layout().most_parameters() > kMostParameters) {
     return Error{Failure::kUnusableValue,
                  "the orbit hands on more values than POV-Ray's functions "
@@ -281,7 +305,7 @@ WrittenIteration inside_everywhere(const ColorRule& rule) {
 WrittenIteration written_iteration(const Orbit& orbit, const ColorRule& rule,
                                    const IterationPlan& plan) {
   if (rule.maxiter < 2) return inside_everywhere(rule);
-  Writer writer(orbit, rule);
+  Writer writer(orbit, rule, one_chain(plan));
   return WrittenIteration{
       escape_functions(rule).declarations + writer.text(plan), plan};
 }
