@@ -48,13 +48,24 @@ std::vector<int32_t> save_positions(int32_t length, int32_t entered) {
   return std::vector<int32_t>(at.begin(), at.end());
 }
 
+// `orbit` in its fewest operations, unless that form would need more
+// parameters than POV-Ray takes where `orbit` itself does not: values made
+// one may be passed on in more functions.
+Orbit fewest_operations(const Orbit& orbit) {
+  Orbit lean = lean_orbit(orbit);
+  if (WrittenLayout(lean, false).most_parameters() <= kMostParameters) {
+    return lean;
+  }
+  return orbit;
+}
+
 // Writes the functions that carry an orbit, in its fewest operations,
 // under one rule.
 class Writer {
  public:
   // `one_chain` where the plan runs every count in one chain.
   Writer(const Orbit& orbit, const ColorRule& rule, bool one_chain)
-      : orbit_(lean_orbit(orbit)),
+      : orbit_(fewest_operations(orbit)),
         rule_(rule),
         one_chain_(one_chain),
         layout_(orbit_, one_chain) {}
