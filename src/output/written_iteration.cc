@@ -48,24 +48,12 @@ std::vector<int32_t> save_positions(int32_t length, int32_t entered) {
   return std::vector<int32_t>(at.begin(), at.end());
 }
 
-// `orbit` in its fewest operations, unless that form would need more
-// parameters than POV-Ray takes where `orbit` itself does not: values made
-// one may be passed on in more functions.
-Orbit fewest_operations(const Orbit& orbit) {
-  Orbit lean = lean_orbit(orbit);
-  if (WrittenLayout(lean, false).most_parameters() <= kMostParameters) {
-    return lean;
-  }
-  return orbit;
-}
-
-// Writes the functions that carry an orbit, in its fewest operations,
-// under one rule.
+// Writes the functions that carry an orbit under one rule.
 class Writer {
  public:
   // `one_chain` where the plan runs every count in one chain.
   Writer(const Orbit& orbit, const ColorRule& rule, bool one_chain)
-      : orbit_(fewest_operations(orbit)),
+      : orbit_(orbit),
         rule_(rule),
         one_chain_(one_chain),
         layout_(orbit_, one_chain) {}
@@ -285,6 +273,24 @@ class Writer {
   WrittenLayout layout_;
 };
 
+// `orbit` in its fewest operations where that needs no more calls: values
+// made one may be passed on through more functions, which cost more than
+// the operations saved and nest deeper, and may need more parameters than
+// POV-Ray takes.
+Orbit fewest_operations(const Orbit& orbit, const ColorRule& rule) {
+  Orbit lean = lean_orbit(orbit);
+  Writer leaner(lean, rule, false), plain(orbit, rule, false);
+  if (leaner.layout().most_parameters() > kMostParameters) return orbit;
+  if (plain.layout().most_parameters() > kMostParameters) return lean;
+  const int depth = escape_functions(rule).depth;
+  if (leaner.layout().depth_per_count() > plain.layout().depth_per_count() ||
+      plan_iteration(leaner.shape(depth)).steps >
+          plan_iteration(plain.shape(depth)).steps) {
+    return orbit;
+  }
+  return lean;
+}
+
 // Whether `plan` runs every count in one chain from the first.
 bool one_chain(const IterationPlan& plan) {
   return plan.units.empty() && plan.partial == 0;
@@ -294,7 +300,7 @@ bool one_chain(const IterationPlan& plan) {
 
 Result<IterationPlan> written_iteration_plan(const Orbit& orbit,
                                              const ColorRule& rule) {
-  Writer writer(orbit, rule, false);
+  Writer writer(fewest_operations(orbit, rule), rule, false);
   if (writer.layout().most_parameters() > kMostParameters) {
     return Error{Failure::kUnusableValue,
                  "the orbit hands on more values than POV-Ray's functions "
@@ -316,7 +322,7 @@ WrittenIteration inside_everywhere(const ColorRule& rule) {
 WrittenIteration written_iteration(const Orbit& orbit, const ColorRule& rule,
                                    const IterationPlan& plan) {
   if (rule.maxiter < 2) return inside_everywhere(rule);
-  Writer writer(orbit, rule, one_chain(plan));
+  Writer writer(fewest_operations(orbit, rule), rule, one_chain(plan));
   return WrittenIteration{
       escape_functions(rule).declarations + writer.text(plan), plan};
 }
