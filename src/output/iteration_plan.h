@@ -37,6 +37,9 @@ struct IterationPlan {
   std::vector<int64_t> units;  // by level; empty when the chain is all
   int depth = 0;     // the most calls nested, those above the top included
   double steps = 0;  // steps evaluated for a point that never escapes
+  // POV-Ray's machine instructions for one step, as written_iteration_plan()
+  // estimates them from the functions' text; 0 where not estimated.
+  double step_instructions = 0;
 };
 
 /// The plan that evaluates the fewest steps for a point that never escapes

@@ -48,6 +48,38 @@ std::vector<int32_t> save_positions(int32_t length, int32_t entered) {
   return std::vector<int32_t>(at.begin(), at.end());
 }
 
+// POV-Ray's machine instructions for an operation, for each value passed
+// to a function, for a call besides, and for a transcendental function
+// besides (measured with an instruction counter on renders of chains of
+// functions).
+constexpr double kOperationInstructions = 50;
+constexpr double kArgumentInstructions = 35;
+constexpr double kCallInstructions = 250;
+constexpr double kTranscendentalInstructions = 100;
+
+// The times `word` occurs in `text`.
+double occurrences(const std::string& text, const std::string& word) {
+  double count = 0;
+  for (size_t at = text.find(word); at != std::string::npos;
+       at = text.find(word, at + word.size())) {
+    ++count;
+  }
+  return count;
+}
+
+// The instructions that evaluating `text` takes: each parenthesis opens an
+// operation, a function's or a call's arguments, each comma passes one
+// more value.
+double instructions_of(const std::string& text) {
+  double work = occurrences(text, "(") * kOperationInstructions +
+                occurrences(text, ",") * kArgumentInstructions;
+  for (const char* function :
+       {"sin(", "cos(", "sinh(", "cosh(", "exp(", "ln(", "atan2("}) {
+    work += occurrences(text, function) * kTranscendentalInstructions;
+  }
+  return work;
+}
+
 // Writes the functions that carry an orbit under one rule.
 class Writer {
  public:
@@ -70,6 +102,19 @@ class Writer {
     s.above = 2 + layout_.start_levels();
     s.escape_depth = escape_depth;
     return s;
+  }
+
+  // The instructions of one count that goes on: its functions' text, with
+  // the count's body that saves z where there is one, which writes its
+  // call once.
+  double count_instructions() const {
+    std::string levels;
+    WrittenLayout::CountBodies counts =
+        layout_.count_bodies(kK, "next", "inside", levels);
+    return instructions_of(levels) +
+           instructions_of(counts.saves.empty() ? counts.compares
+                                                : counts.saves) +
+           layout_.depth_per_count() * kCallInstructions;
   }
 
   // The declarations that follow `plan`, from the chain up to the function
@@ -309,7 +354,10 @@ Result<IterationPlan> written_iteration_plan(const Orbit& orbit,
                      " parameters, at most " + std::to_string(kMostParameters) +
                      ")"};
   }
-  return plan_iteration(writer.shape(escape_functions(rule).depth));
+  IterationShape shape = writer.shape(escape_functions(rule).depth);
+  IterationPlan plan = plan_iteration(shape);
+  plan.step_instructions = writer.count_instructions() / shape.steps_per_count;
+  return plan;
 }
 
 WrittenIteration inside_everywhere(const ColorRule& rule) {
