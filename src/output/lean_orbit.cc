@@ -7,6 +7,9 @@
 
 namespace {
 
+// The deepest choices between constants folded into what they choose.
+constexpr int kLargestTree = 4;
+
 // Rebuilds an orbit's nodes one by one, each rewritten where it can be.
 class Leaner {
  public:
@@ -62,41 +65,51 @@ class Leaner {
     return b_.apply(op, a[0], a[1], a[2], a[3]);
   }
 
-  // A choice by a choice between constants, written as one choice by the
-  // inner one's condition: each constant picks the outer branch it leads
+  // A choice by choices between constants, written as those choices by
+  // their own conditions: each constant picks the outer branch it leads
   // to, a number that is not one the last as it does in both. -1 where the
   // condition is no such choice.
   int choice_of_choice(Op op, const int* a) {
-    const Node& inner = node(a[0]);
-    if (inner.op != Op::kSelect && inner.op != Op::kSelect4) return -1;
-    const int count = operand_count(inner.op);
-    for (int k = 1; k < count; ++k) {
-      if (!b_.is_constant(inner.args[k])) return -1;
-    }
-    auto pick = [&](int branch) {
-      double v = b_.value_of(branch);
+    if (!is_constant_tree(a[0], kLargestTree)) return -1;
+    return with_leaves(a[0], [&](int leaf) {
+      double v = b_.value_of(leaf);
       if (v < 0) return a[1];
       if (op == Op::kSelect) return a[2];
       return v == 0 ? a[2] : a[3];
-    };
-    int picked[4] = {inner.args[0], -1, -1, -1};
-    for (int k = 1; k < count; ++k) picked[k] = pick(inner.args[k]);
-    return apply(inner.op, picked);
+    });
   }
 
-  // Whether node `n` chooses between constants.
-  bool is_choice_of_constants(int n) const {
+  // Whether node `n` chooses, by choices nested at most `depth` deep,
+  // between constants.
+  bool is_constant_tree(int n, int depth) const {
     const Node& v = node(n);
-    if (v.op != Op::kSelect && v.op != Op::kSelect4) return false;
+    if (depth == 0 || (v.op != Op::kSelect && v.op != Op::kSelect4)) {
+      return false;
+    }
     for (int k = 1; k < operand_count(v.op); ++k) {
-      if (!b_.is_constant(v.args[k])) return false;
+      if (!b_.is_constant(v.args[k]) &&
+          !is_constant_tree(v.args[k], depth - 1)) {
+        return false;
+      }
     }
     return true;
   }
 
-  // An arithmetic operation on a choice between constants and constants,
-  // as the choice between the operation's results on each branch; -1 for
-  // any other.
+  // The choices of the constant tree `n` with each constant replaced by
+  // `leaf` of it.
+  template <typename Leaf>
+  int with_leaves(int n, const Leaf& leaf) {
+    if (b_.is_constant(n)) return leaf(n);
+    const Node v = node(n);
+    int branches[4] = {v.args[0], -1, -1, -1};
+    for (int k = 1; k < operand_count(v.op); ++k) {
+      branches[k] = with_leaves(v.args[k], leaf);
+    }
+    return apply(v.op, branches);
+  }
+
+  // An arithmetic operation on a constant tree and constants, as the tree
+  // of the operation's results on each constant; -1 for any other.
   int into_choice(Op op, const int* a) {
     if (op != Op::kAdd && op != Op::kSub && op != Op::kMul && op != Op::kDiv &&
         op != Op::kNeg && op != Op::kAbs) {
@@ -106,18 +119,15 @@ class Leaner {
     int choice = -1;
     for (int k = 0; k < count; ++k) {
       if (b_.is_constant(a[k])) continue;
-      if (choice >= 0 || !is_choice_of_constants(a[k])) return -1;
+      if (choice >= 0 || !is_constant_tree(a[k], kLargestTree)) return -1;
       choice = k;
     }
     if (choice < 0) return -1;
-    const Node inner = node(a[choice]);
-    int branches[4] = {inner.args[0], -1, -1, -1};
-    for (int k = 1; k < operand_count(inner.op); ++k) {
-      int operands[4] = {a[0], a[1], -1, -1};
-      operands[choice] = inner.args[k];
-      branches[k] = b_.apply(op, operands[0], operands[1]);
-    }
-    return apply(inner.op, branches);
+    return with_leaves(a[choice], [&](int leaf) {
+      int operands[2] = {a[0], a[1]};
+      operands[choice] = leaf;
+      return b_.apply(op, operands[0], operands[1]);
+    });
   }
 
   // The value whose square is the square of `n`: under |a| and -a, and
@@ -160,8 +170,13 @@ class Leaner {
     }
   }
 
+  // Whether node `n` is a constant other than 0.
+  bool never_zero(int n) const {
+    return b_.is_constant(n) && b_.value_of(n) != 0;
+  }
+
   // Whether node `n` is never -0: a sum is -0 only of two -0, a difference
-  // a - b only for a = -0.
+  // a - b only for a = -0 and b = +0.
   bool never_minus_zero(int n) const {
     if (never_negative(n)) return true;
     const Node& v = node(n);
@@ -171,7 +186,7 @@ class Leaner {
       case Op::kAdd:
         return never_minus_zero(v.args[0]) || never_minus_zero(v.args[1]);
       case Op::kSub:
-        return never_minus_zero(v.args[0]);
+        return never_minus_zero(v.args[0]) || never_zero(v.args[1]);
       default:
         return false;
     }

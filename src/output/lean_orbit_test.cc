@@ -62,6 +62,19 @@ TEST(LeanOrbit, FewerOperationsForTheSameBits) {
          return b.select(b.sub(stops, b.constant(0.5)), x, y);
        },
        2},
+      {"a truth of nested choices less a half, chosen by",
+       [](OrbitBuilder& b, int x, int y) {
+         int inner = b.select4(y, b.constant(0), b.constant(1), b.constant(1));
+         int stops = b.select4(x, b.constant(0), inner, b.constant(1));
+         return b.select(b.sub(stops, b.constant(0.5)), x, y);
+       },
+       2},
+      {"x + 0 of a difference from a constant other than 0",
+       [](OrbitBuilder& b, int x, int y) {
+         int v = b.sub(b.mul(x, y), b.constant(0.6));
+         return b.add(v, b.constant(0));
+       },
+       2},
       {"x + 0 of a value never -0",
        [](OrbitBuilder& b, int x, int y) {
          int v = b.add(b.sub(b.mul(x, x), b.mul(y, y)), y);
@@ -71,6 +84,11 @@ TEST(LeanOrbit, FewerOperationsForTheSameBits) {
       {"x + 0 of a value that may be -0 stays",
        [](OrbitBuilder& b, int x, int y) {
          return b.add(b.add(x, y), b.constant(0));
+       },
+       2},
+      {"x + 0 of a difference that may be -0 stays",
+       [](OrbitBuilder& b, int x, int y) {
+         return b.add(b.sub(x, y), b.constant(0));
        },
        2},
       {"squares of |a| and of 0 - a",
