@@ -187,10 +187,10 @@ TEST(Convert, FractintColoursDrawTheManOWarTypesAndNameASlowOrbit) {
       texts_of(report.diagnostics).front(),
       "\nfc=y writes out Fractint's orbit for maxiter=5000, which is slow "
       "to render: a point that neither escapes nor comes back to where it "
-      "was takes 13025 steps, about 1.3 ms, and a 320x240 view of such "
-      "points about 100 seconds.\n");
+      "was takes 12981 steps, about 0.9 ms, and a 320x240 view of such "
+      "points about 68 seconds.\n");
 
-  // Below 10000 steps, or drawn by the pattern: no word of it.
+  // Under a minute for such a view, or drawn by the pattern: no word of it.
   for (const char* items : {"bailout=16 maxiter=3000", "maxiter=50000"}) {
     report = convert_entry(
         std::string("corners=-2/1/-1.2/1.2 colors=000<254>zzz ") + items, s);
