@@ -36,10 +36,10 @@ install(FILES examples/vtx.par examples/glow.map examples/vtxscn1.pov
               examples/vtxscn2.pov examples/gallery.par examples/objects.par
               examples/objects.pov
         DESTINATION ${CMAKE_INSTALL_DATADIR}/vintarex)
-# The README with the pictures it shows.
+# The README, the guide and the pictures they show.
 install(FILES README.md DESTINATION ${CMAKE_INSTALL_DOCDIR})
 install(FILES docs/vtx01.png docs/colormap_nodes.png docs/contact_sheet.png
-              docs/fractint_colors.png docs/objects.png
+              docs/fractint_colors.png docs/objects.png docs/guide.md
         DESTINATION ${CMAKE_INSTALL_DOCDIR}/docs)
 
 # `cpack -G DEB` in the build folder makes the Debian package of what the

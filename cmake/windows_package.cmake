@@ -21,9 +21,9 @@ add_dependencies(manual_text manual_page)
 install(TARGETS vintarex RUNTIME DESTINATION .)
 install(FILES README.md ${manual_text} DESTINATION .)
 install(FILES packaging/copyright DESTINATION . RENAME copyright.txt)
-# The pictures the README shows, and the bundled examples.
+# The guide, the pictures it and the README show, and the bundled examples.
 install(FILES docs/vtx01.png docs/colormap_nodes.png docs/contact_sheet.png
-              docs/fractint_colors.png docs/objects.png
+              docs/fractint_colors.png docs/objects.png docs/guide.md
         DESTINATION docs)
 install(FILES examples/vtx.par examples/glow.map examples/vtxscn1.pov
               examples/vtxscn2.pov examples/gallery.par examples/objects.par
