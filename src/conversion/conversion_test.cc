@@ -181,14 +181,14 @@ TEST(Convert, FractintColoursDrawTheManOWarTypesAndNameASlowOrbit) {
             std::string::npos);
 
   report = convert_entry(
-      "corners=-2/1/-1.2/1.2 bailout=16 maxiter=5000 colors=000<254>zzz", s);
+      "corners=-2/1/-1.2/1.2 bailout=16 maxiter=6000 colors=000<254>zzz", s);
   ASSERT_TRUE(report.result.ok()) << report.result.error().message;
   EXPECT_EQ(
       texts_of(report.diagnostics).front(),
-      "\nfc=y writes out Fractint's orbit for maxiter=5000, which is slow "
+      "\nfc=y writes out Fractint's orbit for maxiter=6000, which is slow "
       "to render: a point that neither escapes nor comes back to where it "
-      "was takes 12981 steps, about 0.9 ms, and a 320x240 view of such "
-      "points about 68 seconds.\n");
+      "was takes 15985 steps, about 1.0 ms, and a 320x240 view of such "
+      "points about 76 seconds.\n");
 
   // Under a minute for such a view, or drawn by the pattern: no word of it.
   for (const char* items : {"bailout=16 maxiter=3000", "maxiter=50000"}) {

@@ -57,21 +57,6 @@ const char* function_of(Op op) {
   }
 }
 
-const char* infix_of(Op op) {
-  switch (op) {
-    case Op::kAdd:
-      return " + ";
-    case Op::kSub:
-      return " - ";
-    case Op::kMul:
-      return " * ";
-    case Op::kDiv:
-      return " / ";
-    default:
-      return nullptr;
-  }
-}
-
 // The nodes a node is written with: its operands down to named nodes and
 // constants, each named node once.
 void collect_leaves(const std::vector<Node>& nodes, int n,
@@ -87,34 +72,207 @@ void collect_leaves(const std::vector<Node>& nodes, int n,
 
 }  // namespace
 
+namespace {
+
+// How POV-Ray reads a text: a chain of sums and differences, or of products
+// and quotients, evaluated from the left; or one operand.
+enum class Shape { kOperand, kSum, kProduct };
+
+struct Written {
+  std::string text;
+  Shape shape = Shape::kOperand;
+  // Whether the chain ends in a number POV-Ray takes as a constant operand.
+  bool ends_in_number = false;
+};
+
+bool is_number(const Node& node, double value) {
+  return node.op == Op::kConstant && node.value == value &&
+         !std::signbit(node.value);
+}
+
+// A constant POV-Ray reads as one number: one written without a sign.
+bool plain_number(const Node& node) {
+  return node.op == Op::kConstant && std::isfinite(node.value) &&
+         !std::signbit(node.value);
+}
+
+std::string in_parentheses(const Written& w) {
+  return w.shape == Shape::kOperand ? w.text : "(" + w.text + ")";
+}
+
+// POV-Ray's compiler spends instructions on every chain an operand opens
+// and on a constant it must load, so an orbit is written in long chains
+// from the left with constants last, each value the same to the bit: a sum
+// and a product of two values are the same either way round. POV-Ray drops
+// x + 0, x - 0, x * 1 and x / 1, so a 0 added stays where it is; where it
+// folds two constants side by side in a chain it may change the order of
+// operations, so none are written side by side.
+class Printer {
+ public:
+  Printer(const std::vector<Node>& nodes, const NodeNames& names)
+      : nodes_(nodes), names_(names) {}
+
+  Written print(int n) const {
+    auto named = names_.find(n);
+    if (named != names_.end()) return {named->second};
+    const Node& node = nodes_[n];
+    switch (node.op) {
+      case Op::kConstant:
+        return {constant_text(node.value), Shape::kOperand, plain_number(node)};
+      case Op::kInput:
+        return {"0"};  // an input every chain is given
+      case Op::kNeg:
+        return {"(-" + in_parentheses(print(node.args[0])) + ")"};
+      case Op::kTrunc: {
+        // int() does not take values beyond the integers it converts to.
+        std::string v = print(node.args[0]).text;
+        return {"select(" + v + ", ceil(" + v + "), floor(" + v + "))"};
+      }
+      case Op::kAdd:
+        return sum(node);
+      case Op::kSub:
+        return difference(node);
+      case Op::kMul:
+        return product(node);
+      case Op::kDiv:
+        return chain(print(node.args[0]), " / ", node.args[1], Shape::kProduct);
+      default:
+        break;
+    }
+    std::string text = std::string(function_of(node.op)) + "(";
+    for (int k = 0; k < operand_count(node.op); ++k) {
+      if (k > 0) text += ", ";
+      text += print(node.args[k]).text;
+    }
+    return {text + ")"};
+  }
+
+ private:
+  const Node& at(int n) const { return nodes_[n]; }
+
+  // `left` op `right`, `left` written as the start of the chain.
+  Written chain(Written left, const char* op, int right, Shape shape) const {
+    Written r = print(right);
+    bool number = plain_number(at(right)) && !names_.count(right);
+    // 0 + (x + y) is (0 + x) + y, and 0 + (x - y) is (0 + x) - y, to the
+    // sign of 0: neither is ever -0.
+    bool after_zero = shape == Shape::kSum && std::string(op) == " + " &&
+                      left.shape == Shape::kOperand && left.text == "0";
+    bool opens = (r.shape == Shape::kSum && !after_zero) ||
+                 (shape == Shape::kProduct && r.shape == Shape::kProduct);
+    if (left.shape == Shape::kSum && shape == Shape::kProduct) {
+      left.text = "(" + left.text + ")";
+      left.shape = Shape::kOperand;
+      left.ends_in_number = false;
+    }
+    if (left.shape == shape && left.ends_in_number && number) {
+      left.text = "(" + left.text + ")";
+    }
+    return {left.text + op + (opens ? "(" + r.text + ")" : r.text), shape,
+            number};
+  }
+
+  // Whether a chain of `shape` is better started with `b` than with `a`.
+  bool leads(int a, int b, Shape shape) const {
+    bool a_constant = at(a).op == Op::kConstant && !names_.count(a);
+    bool b_constant = at(b).op == Op::kConstant && !names_.count(b);
+    if (a_constant || b_constant) return a_constant && !b_constant;
+    if (names_.count(b)) return false;
+    if (names_.count(a)) return print(b).shape == shape;
+    return print(b).shape == shape && print(a).shape != shape;
+  }
+
+  Written sum(const Node& node) const {
+    int a = node.args[0], b = node.args[1];
+    // 0 + x is not x where x is -0; POV-Ray computes it only written so.
+    bool zero = (is_number(at(a), 0) && !names_.count(a)) ||
+                (is_number(at(b), 0) && !names_.count(b));
+    if (!zero && leads(a, b, Shape::kSum)) std::swap(a, b);
+    // x + -c is x - c, x and c anything but 0.
+    const Node& right = at(b);
+    if (!names_.count(b) && right.op == Op::kConstant &&
+        std::isfinite(right.value) && right.value < 0) {
+      return minus_number(print(a), -right.value);
+    }
+    return chain(print(a), " + ", b, Shape::kSum);
+  }
+
+  Written difference(const Node& node) const {
+    int b = node.args[1];
+    const Node& right = at(b);
+    if (!names_.count(b) && right.op == Op::kConstant &&
+        std::isfinite(right.value) && right.value < 0) {
+      return plus_number(print(node.args[0]), -right.value);
+    }
+    return chain(print(node.args[0]), " - ", b, Shape::kSum);
+  }
+
+  Written minus_number(Written left, double c) const {
+    if (left.shape == Shape::kSum && left.ends_in_number) {
+      left.text = "(" + left.text + ")";
+    }
+    return {left.text + " - " + exact_to_string(c), Shape::kSum, true};
+  }
+
+  Written plus_number(Written left, double c) const {
+    if (left.shape == Shape::kSum && left.ends_in_number) {
+      left.text = "(" + left.text + ")";
+    }
+    return {left.text + " + " + exact_to_string(c), Shape::kSum, true};
+  }
+
+  Written product(const Node& node) const {
+    int a = node.args[0], b = node.args[1];
+    if (leads(a, b, Shape::kProduct)) std::swap(a, b);
+    return chain(print(a), " * ", b, Shape::kProduct);
+  }
+
+  const std::vector<Node>& nodes_;
+  const NodeNames& names_;
+};
+
+}  // namespace
+
 std::string node_text(const std::vector<Node>& nodes, int n,
                       const NodeNames& names) {
-  auto named = names.find(n);
-  if (named != names.end()) return named->second;
-  const Node& node = nodes[n];
-  auto operand = [&](int k) { return node_text(nodes, node.args[k], names); };
-  switch (node.op) {
-    case Op::kConstant:
-      return constant_text(node.value);
-    case Op::kInput:
-      return "0";  // an input every chain is given
-    case Op::kNeg:
-      return "(-" + operand(0) + ")";
-    case Op::kTrunc: {
-      // int() does not take values beyond the integers it converts to.
-      std::string v = operand(0);
-      return "select(" + v + ", ceil(" + v + "), floor(" + v + "))";
+  return Printer(nodes, names).print(n).text;
+}
+
+std::string call_text(const std::vector<Node>& nodes,
+                      const std::string& function, const std::string& leading,
+                      const std::vector<int>& arguments,
+                      const NodeNames& names) {
+  auto chooses = [&](int n) {
+    return !names.count(n) &&
+           (nodes[n].op == Op::kSelect || nodes[n].op == Op::kSelect4);
+  };
+  // The condition most arguments choose by, with the kind of choice.
+  std::map<std::pair<Op, int>, int> choosing;
+  for (int n : arguments) {
+    if (chooses(n)) ++choosing[{nodes[n].op, nodes[n].args[0]}];
+  }
+  auto most = std::max_element(
+      choosing.begin(), choosing.end(),
+      [](const auto& a, const auto& b) { return a.second < b.second; });
+  auto call = [&](const std::vector<int>& chosen) {
+    std::string text = function + "(" + leading;
+    for (size_t k = 0; k < chosen.size(); ++k) {
+      if (k > 0 || !leading.empty()) text += ", ";
+      text += node_text(nodes, chosen[k], names);
     }
-    default:
-      break;
-  }
-  if (const char* infix = infix_of(node.op)) {
-    return "(" + operand(0) + infix + operand(1) + ")";
-  }
-  std::string text = std::string(function_of(node.op)) + "(";
-  for (int k = 0; k < operand_count(node.op); ++k) {
-    if (k > 0) text += ", ";
-    text += operand(k);
+    return text + ")";
+  };
+  if (most == choosing.end() || most->second < 2) return call(arguments);
+  const auto [op, condition] = most->first;
+  std::string text = "select(" + node_text(nodes, condition, names);
+  for (int k = 1; k < operand_count(op); ++k) {
+    std::vector<int> chosen;
+    for (int n : arguments) {
+      bool by_it =
+          chooses(n) && nodes[n].op == op && nodes[n].args[0] == condition;
+      chosen.push_back(by_it ? nodes[n].args[k] : n);
+    }
+    text += ",\n      " + call(chosen);
   }
   return text + ")";
 }

@@ -24,6 +24,14 @@ using NodeNames = std::map<int, std::string>;
 std::string node_text(const std::vector<Node>& nodes, int n,
                       const NodeNames& names);
 
+/// The call `function`(`leading`, the texts of `arguments`). Where two or
+/// more arguments choose by one condition, the condition is tested once
+/// and each choice calls the function with its own arguments.
+std::string call_text(const std::vector<Node>& nodes,
+                      const std::string& function, const std::string& leading,
+                      const std::vector<int>& arguments,
+                      const NodeNames& names);
+
 /// A chain of functions that computes `roots` from the nodes `given`: the
 /// nodes used more than once between them are computed once, each level
 /// of them the arguments of a function of its own.

@@ -52,7 +52,7 @@ std::vector<int32_t> save_positions(int32_t length, int32_t entered) {
 // to a function, for a call besides, and for a transcendental function
 // besides (measured with an instruction counter on renders of chains of
 // functions).
-constexpr double kOperationInstructions = 50;
+constexpr double kOperationInstructions = 35;
 constexpr double kArgumentInstructions = 35;
 constexpr double kCallInstructions = 250;
 constexpr double kTranscendentalInstructions = 100;
@@ -67,11 +67,15 @@ double occurrences(const std::string& text, const std::string& word) {
   return count;
 }
 
-// The instructions that evaluating `text` takes: each parenthesis opens an
-// operation, a function's or a call's arguments, each comma passes one
-// more value.
+// The instructions that evaluating `text` takes: each operator is an
+// operation, each parenthesis opens a chain of them or a function's or a
+// call's arguments, each comma passes one more value.
 double instructions_of(const std::string& text) {
-  double work = occurrences(text, "(") * kOperationInstructions +
+  double operations = occurrences(text, "(");
+  for (const char* infix : {" + ", " - ", " * ", " / "}) {
+    operations += occurrences(text, infix);
+  }
+  double work = operations * kOperationInstructions +
                 occurrences(text, ",") * kArgumentInstructions;
   for (const char* function :
        {"sin(", "cos(", "sinh(", "cosh(", "exp(", "ln(", "atan2("}) {

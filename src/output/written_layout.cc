@@ -105,11 +105,9 @@ WrittenLayout::CountBodies WrittenLayout::count_bodies(
     return element(name, parameters, body);
   };
   style.last_body = [&](const NodeNames& names, const std::string& fixed) {
-    std::vector<std::string> arguments;
-    if (!fixed.empty()) arguments.push_back(fixed);
-    for (int n : t_) arguments.push_back(node_text(orbit_.nodes, n, names));
-    for (int n : h_) arguments.push_back(node_text(orbit_.nodes, n, names));
-    return next + "(" + joined(arguments) + ")";
+    std::vector<int> arguments = t_;
+    arguments.insert(arguments.end(), h_.begin(), h_.end());
+    return call_text(orbit_.nodes, next, fixed, arguments, names);
   };
   ChainText chain = write_let_chain(orbit_.nodes, body_, body_names_, style);
   declarations += chain.declarations;
