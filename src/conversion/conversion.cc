@@ -108,7 +108,8 @@ Result<Pigment> written_drawing(const DrawnView& view,
       settings_colour_map(colors, settings, read_file, notes);
   if (!reduced.ok()) return reduced.error();
   map = std::move(reduced.value());
-  return Pigment{OrbitColours{view.orbit, plan.value(), *view.rule}};
+  return Pigment{
+      OrbitColours{view.orbit, plan.value(), *view.rule, std::nullopt}};
 }
 
 // The picture of a drawn entry, in the colours of the entry's palette.

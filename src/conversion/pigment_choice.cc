@@ -36,10 +36,27 @@ Drawing fractint_drawing(const FractalType& type, const ColorRule& rule) {
                                 : Drawing::kPatternEscape;
 }
 
+std::optional<PovPattern> inside_pattern(const FractalType& type,
+                                         const ColorRule& rule) {
+  // Measured on a Julia set whose inside comes back within a few dozen
+  // steps (c = -0.123 + 0.745i): the pattern costs as much as the period
+  // check saves at maxiter 400, twice as much at 1000.
+  constexpr int32_t kMostSteps = 400;
+  if (type.formula == Formula::kNone || type.pattern != Pattern::kJulia ||
+      type.exponent != 2 || type.inverted || rule.general_loop ||
+      rule.bailout.test != BailoutTest::kMod || !(rule.bailout.value >= 4) ||
+      rule.maxiter > kMostSteps) {
+    return std::nullopt;
+  }
+  // One step more than the orbit tests: inside for it is inside for each.
+  return pov_pattern(type, rule.maxiter + 1);
+}
+
 Pigment fractint_pigment(const FractalType& type, const ColorRule& rule,
                          std::optional<WrittenOrbit> written) {
   if (written) {
-    return OrbitColours{std::move(written->orbit), written->plan, rule};
+    return OrbitColours{std::move(written->orbit), written->plan, rule,
+                        inside_pattern(type, rule)};
   }
   const Drawing drawing = fractint_drawing(type, rule);
   if (drawing == Drawing::kPatternCount ||
@@ -48,5 +65,5 @@ Pigment fractint_pigment(const FractalType& type, const ColorRule& rule,
     return PatternColours{pov_pattern(type, count.iterations), count, rule,
                           drawing == Drawing::kPatternEscape};
   }
-  return OrbitColours{std::nullopt, IterationPlan{}, rule};
+  return OrbitColours{std::nullopt, IterationPlan{}, rule, std::nullopt};
 }

@@ -34,6 +34,15 @@ enum class Drawing {
 /// the escaping z does not matter), else the orbit written out.
 Drawing fractint_drawing(const FractalType& type, const ColorRule& rule);
 
+/// POV-Ray's pattern that calls a point inside only where the orbit of
+/// `type` under `rule`, written out, never escapes: the julia pattern of
+/// the same c, which computes each z to the bit as the orbit does and
+/// stops at |z|² > 4, for a bailout from 4 up; none for other orbits, and
+/// where maxiter steps of the pattern would cost more than the period
+/// check takes to stop an orbit that comes back.
+std::optional<PovPattern> inside_pattern(const FractalType& type,
+                                         const ColorRule& rule);
+
 /// An orbit written out, and how.
 struct WrittenOrbit {
   Orbit orbit;

@@ -66,3 +66,34 @@ TEST(FractintDrawing, ThePatternWhereItEscapesAsFractintDoes) {
         << c.items;
   }
 }
+
+// Only the julia pattern computes the orbit to the bit, and only a test of
+// |z|² from 4 up escapes nowhere inside it.
+TEST(InsidePattern, TheJuliaPatternWhereItsInsideNeverEscapes) {
+  struct Case {
+    const char* items;
+    int32_t maxiter;
+    int32_t iterations;  // 0 for none
+  } cases[] = {
+      {"type=julia params=-0.8/0.156 bailout=16", 256, 257},
+      {"type=julia params=-0.8/0.156 bailout=16 inside=0", 400, 401},
+      // Beyond 400 steps the pattern costs more than the period check.
+      {"type=julia params=-0.8/0.156 bailout=16", 401, 0},
+      {"type=julia params=-0.8/0.156 bailout=3", 256, 0},
+      {"type=julia params=-0.8/0.156 bailout=16 bailoutest=real", 256, 0},
+      {"type=julia params=-0.8/0.156 bailout=16 invert=1/0/0", 256, 0},
+      {"type=julia4 params=-0.8/0.156 bailout=16", 256, 0},
+      {"type=mandel bailout=16", 256, 0},
+      {"type=lambda params=0.85/0.6", 256, 0},
+  };
+  for (const Case& c : cases) {
+    ColorRule rule =
+        color_rule(read_coloring_options(entry_of(c.items)).value(), c.maxiter);
+    std::optional<PovPattern> pattern =
+        inside_pattern(read_fractal_type(entry_of(c.items)), rule);
+    EXPECT_EQ(pattern ? pattern->iterations : 0, c.iterations) << c.items;
+    if (pattern) {
+      EXPECT_TRUE(pattern->julia) << c.items;
+    }
+  }
+}

@@ -142,11 +142,20 @@ ColorFunctions pattern_colour_functions(const std::string& pattern,
       std::string(kColorFunction) + "(" + kCountFunction + "(x, y, z))"};
 }
 
-ColorFunctions orbit_colour_functions(const Orbit* orbit,
-                                      const IterationPlan& plan,
-                                      const ColorRule& rule) {
+ColorFunctions orbit_colour_functions(
+    const Orbit* orbit, const IterationPlan& plan, const ColorRule& rule,
+    const std::optional<std::string>& inside_by) {
   WrittenIteration written =
       orbit ? written_iteration(*orbit, rule, plan) : inside_everywhere(rule);
-  return ColorFunctions{"\n" + written.declarations,
+  ColorFunctions colors{"\n" + written.declarations,
                         std::string(kPointFunction) + "(x, y, z)"};
+  if (orbit && inside_by) {
+    // The pattern gives 1 inside, a count below maxiter over maxiter else.
+    colors.declarations += pattern_function(kInsideFunction, *inside_by);
+    colors.pigment_function =
+        "select(" + std::string(kInsideFunction) + "(x, y, z) - 1, " +
+        colors.pigment_function + ", " +
+        map_value(std::to_string(rule.inside_index)) + ")";
+  }
+  return colors;
 }

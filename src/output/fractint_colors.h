@@ -6,6 +6,7 @@
 #define VINTAREX_OUTPUT_FRACTINT_COLORS_H_
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "formula/orbit.h"
@@ -18,6 +19,7 @@
 constexpr const char* kCountFunction = "vintarex_count";
 constexpr const char* kColorFunction = "vintarex_color";
 constexpr const char* kIndexFunction = "vintarex_index";
+constexpr const char* kInsideFunction = "vintarex_inside";
 
 /// The declarations, local to the include file, of `kCountFunction` (the
 /// pattern `pattern`, e.g. "mandel 149", read as a function) and of
@@ -43,8 +45,10 @@ ColorFunctions pattern_colour_functions(const std::string& pattern,
 
 /// The functions that give every point Fractint's colour from its orbit
 /// written out by `plan`; without an orbit, the inside colour everywhere.
-ColorFunctions orbit_colour_functions(const Orbit* orbit,
-                                      const IterationPlan& plan,
-                                      const ColorRule& rule);
+/// A point inside the pattern `inside_by`, where there is one, takes the
+/// inside colour at once.
+ColorFunctions orbit_colour_functions(
+    const Orbit* orbit, const IterationPlan& plan, const ColorRule& rule,
+    const std::optional<std::string>& inside_by = std::nullopt);
 
 #endif  // VINTAREX_OUTPUT_FRACTINT_COLORS_H_

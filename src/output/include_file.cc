@@ -280,8 +280,10 @@ Opening pigment_opening(const IncludeFile& file, const IncludeStyle& style,
                                       p->pattern.c_re, p->pattern.c_im);
   } else {
     const OrbitColours& o = std::get<OrbitColours>(file.pigment);
-    colors =
-        orbit_colour_functions(o.orbit ? &*o.orbit : nullptr, o.plan, o.rule);
+    std::optional<std::string> inside_by;
+    if (o.orbit && o.inside_by) inside_by = pattern_text(*o.inside_by, numbers);
+    colors = orbit_colour_functions(o.orbit ? &*o.orbit : nullptr, o.plan,
+                                    o.rule, inside_by);
   }
   return {colors.declarations,
           "function { " + colors.pigment_function + " }\n"};

@@ -51,6 +51,9 @@ struct OrbitColours {
   std::optional<Orbit> orbit;
   IterationPlan plan;  // how the orbit is written out
   ColorRule rule;
+  // A pattern whose inside the orbit never escapes from, which then takes
+  // the inside colour without running the orbit.
+  std::optional<PovPattern> inside_by;
 };
 
 /// What the pigment shows.
