@@ -191,6 +191,13 @@ ColorRule type_color_rule(const ColoringOptions& options, int32_t maxiter,
       rule.bailout.value = row.bailout;
     }
   }
+  // The Mandelbrot and Julia sets' own loop, which Fractint takes where
+  // the general loop is not needed, keeps an orbit rule's index out of the
+  // counts at 1 in old releases too.
+  if ((row.formula == Formula::kMandel || row.formula == Formula::kJulia) &&
+      !rule.general_loop && rule.biomorph < 0) {
+    rule.outside.out_of_range = 1;
+  }
   if (row.own_colours) {
     ColorRule own;
     own.maxiter = maxiter;
