@@ -11,7 +11,9 @@
 #include "fractint/fractal_type.h"
 #include "fractint/release.h"
 #include "fractint/type_formula.h"
+#include "fractint/view_symmetry.h"
 #include "fractint_escape.h"
+#include "settings/settings.h"
 
 namespace {
 
@@ -58,9 +60,11 @@ Result<FractintView> fractint_view(const std::string& entry_text,
   view.orbit.param = {type.params[0], type.params[1]};
   view.orbit.maxiter = items.maxiter.value_or(150);
   view.corners = snap_aspect(*corners);
+  std::optional<TypeEntry> builtin;
   if (type.row) {
     // The type's formula of the table, run by the model of formulas.
-    TypeEntry entry = read_type_entry(items, type, view.corners);
+    const TypeEntry& entry =
+        builtin.emplace(read_type_entry(items, type, view.corners));
     view.rule = type_color_rule(options.value(), view.orbit.maxiter, entry);
     TypeFormula type_text = type_formula(entry, view.rule);
     if (!type_text.error.empty()) return refused(type_text.error);
@@ -82,10 +86,17 @@ Result<FractintView> fractint_view(const std::string& entry_text,
         parsed.value(), formula_context(items, view.corners, view.orbit.maxiter,
                                         release.value()));
   }
+  view.symmetry = view_symmetry(items, type, builtin ? &*builtin : nullptr,
+                                formula ? formula->symmetry : "", view.corners);
+  const ImageSize grid;
+  view.mirror =
+      picture_mirror(view.symmetry, view.corners, grid.width, grid.height);
   return view;
 }
 
-int fractint_index_at(const FractintView& view, Point p) {
+int fractint_index_at(const FractintView& view, Point point) {
+  auto [x, y] = mirrored_point(view.mirror, point.x, point.y);
+  const Point p{x, y};
   Escape escape = view.formula ? formula_escape(*view.formula, p)
                                : fractint_escape(view.orbit, p);
   if (!escape.stopped) return view.rule.inside_index;
@@ -93,7 +104,9 @@ int fractint_index_at(const FractintView& view, Point p) {
   return escaped_color_index(view.rule, escape.count, escape.x, escape.y);
 }
 
-IndexPicture view_picture(const FractintView& view, int width, int height) {
+IndexPicture view_picture(const FractintView& shown, int width, int height) {
+  FractintView view = shown;
+  view.mirror = picture_mirror(view.symmetry, view.corners, width, height);
   PixelGrid grid(view.corners, width, height);
   IndexPicture picture;
   picture.width = width;

@@ -1,8 +1,8 @@
 // Views of our own (testdata/fractint/views.par) against the pictures that
 // Fractint's descendant drew of them at 320x240 (testdata/fractint/NAME.pgm):
 // the model's picture, and POV-Ray's render of the include file fc=y
-// writes, show Fractint's indices. Each view is one whose colouring items
-// follow an old release's rules.
+// writes, show Fractint's indices. Each view is one that Fractint mirrors,
+// or one whose colouring items follow an old release's rules.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -28,6 +28,34 @@ const struct {
   const char* entry;
   const char* shows;
 } kViews[] = {
+    {"tilt_mirrored",
+     "a formula declared symmetric about the x-axis that is not: the rows "
+     "below the axis repeat those above, about the half row nearest to it"},
+    {"tilt_forced_mult", "symmetry=xaxis mirrors under outside=mult too"},
+    {"tilt_imag_plain", "outside=imag keeps a formula's own symmetry off"},
+    {"tilt_param_plain", "XAXIS_NOPARM holds only where all params are 0"},
+    {"tilt_turned_plain", "a rotated view is not mirrored"},
+    {"tilt_decomp_plain", "nor a view under decomp=, even with symmetry="},
+    {"tilt_y", "the columns right of the imaginary axis mirrored"},
+    {"tilt_origin", "the lower rows turned about the origin"},
+    {"tilt_xy", "both mirrors, the columns' in every row"},
+    {"pi_wide",
+     "PI_SYM: both mirrors within the rectangle about the axes, and a "
+     "strip pi wide repeated, from the left and again right of it"},
+    {"pi_wide_turned", "PI_SYM with an imaginary p1: turned about the origin"},
+    {"pi_narrow", "PI_SYM in a view narrower than pi"},
+    {"mandel_shifted",
+     "the Mandelbrot set's mirror about a half row off its axis"},
+    {"julia_turned", "a Julia set turned about the origin"},
+    {"lambdafn_pi", "lambdafn with sin: pi symmetry turned about the origin"},
+    {"sqr_recip_cos_pi", "sqr(1/fn) with cos: pi symmetry"},
+    {"fnzz_forced_y", "symmetry=yaxis on a type that is not symmetric"},
+    {"quatjul_mirrored",
+     "a quaternion Julia set turned about the origin while the third part "
+     "of its start is 0"},
+    {"hypercomplex_p4",
+     "a hypercomplex set mirrored while the real part of its second "
+     "parameter is 0"},
     {"atan_old_mandel",
      "the Mandelbrot set's own loop keeps outside=atan's index 0 at 1 in "
      "release 17.30"},
@@ -93,6 +121,7 @@ TEST(FractintReferences, POVRaysRenderShowsFractintsPictures) {
                 names[k].c_str(), a.share(), a.compared, every.share());
     EXPECT_GE(a.share(), 0.999) << names[k] << ": " << kViews[k].shows;
     EXPECT_GE(a.compared, 320 * 240 / 4) << names[k];
+    // A mirror about the wrong row moves the bands' boundaries.
     EXPECT_GE(every.share(), 0.998) << names[k] << ": " << kViews[k].shows;
   }
 }

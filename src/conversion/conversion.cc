@@ -7,6 +7,7 @@
 #include "conversion/drawn_view.h"
 #include "conversion/pigment_choice.h"
 #include "conversion/render_cost.h"
+#include "conversion/view_mirror.h"
 #include "conversion/written_orbit.h"
 #include "fractint/aspect_snap.h"
 #include "fractint/coloring_options.h"
@@ -107,7 +108,7 @@ Result<Pigment> written_drawing(const DrawnView& view,
       settings_colour_map(colors, settings, read_file, notes);
   if (!reduced.ok()) return reduced.error();
   map = std::move(reduced.value());
-  return Pigment{OrbitColours{view.orbit, plan.value(), *view.rule}};
+  return Pigment{OrbitColours{view.orbit, plan.value(), *view.rule, Mirror{}}};
 }
 
 // The picture of a drawn entry, in the colours of the entry's palette.
@@ -172,14 +173,17 @@ Result<Pigment> escape_time_pigment(
   Result<ColorRule> rule = fractint_rule(entry, type, maxiter, known, notes);
   if (!rule.ok()) return rule.error();
   std::optional<WrittenOrbit> written;
+  Mirror mirror;
   if (view) {
-    Result<std::optional<WrittenOrbit>> orbit =
-        written_orbit(entry, type, rule.value(), known, corners,
-                      fractint_folders(settings), read_file, notes);
+    const FractintFolders folders = fractint_folders(settings);
+    Result<std::optional<WrittenOrbit>> orbit = written_orbit(
+        entry, type, rule.value(), known, corners, folders, read_file, notes);
     if (!orbit.ok()) return orbit.error();
     written = std::move(orbit.value());
+    mirror = view_mirror(entry, type, known, corners, settings.image_size,
+                         folders, read_file);
   }
-  return fractint_pigment(type, rule.value(), std::move(written));
+  return fractint_pigment(type, rule.value(), std::move(written), mirror);
 }
 
 // A window as corners= writes it: left/right/bottom/top.
@@ -297,8 +301,9 @@ Result<IncludeFile> describe_manual_view(const ManualView& view,
   file.origin = view;
   const int32_t maxiter = manual_view_maxiter(settings);
   if (settings.fractint_colors) {
-    file.pigment = fractint_pigment(
-        FractalType{}, color_rule(ColoringOptions{}, maxiter), std::nullopt);
+    file.pigment =
+        fractint_pigment(FractalType{}, color_rule(ColoringOptions{}, maxiter),
+                         std::nullopt, Mirror{});
   } else {
     file.pigment = ClassicPigment{pov_pattern(FractalType{}, maxiter)};
   }

@@ -37,16 +37,17 @@ Drawing fractint_drawing(const FractalType& type, const ColorRule& rule) {
 }
 
 Pigment fractint_pigment(const FractalType& type, const ColorRule& rule,
-                         std::optional<WrittenOrbit> written) {
+                         std::optional<WrittenOrbit> written,
+                         const Mirror& mirror) {
   if (written) {
-    return OrbitColours{std::move(written->orbit), written->plan, rule};
+    return OrbitColours{std::move(written->orbit), written->plan, rule, mirror};
   }
   const Drawing drawing = fractint_drawing(type, rule);
   if (drawing == Drawing::kPatternCount ||
       (drawing == Drawing::kPatternEscape && rule.maxiter >= 2)) {
     PatternCount count = pattern_count(type, rule.maxiter);
     return PatternColours{pov_pattern(type, count.iterations), count, rule,
-                          drawing == Drawing::kPatternEscape};
+                          drawing == Drawing::kPatternEscape, mirror};
   }
-  return OrbitColours{std::nullopt, IterationPlan{}, rule};
+  return OrbitColours{std::nullopt, IterationPlan{}, rule, mirror};
 }

@@ -40,10 +40,11 @@ struct WrittenOrbit {
   IterationPlan plan;
 };
 
-/// The pigment of Fractint's colours of `type` under `rule`: the orbit
-/// where it is written out, else the pattern's count, or where no count
-/// can escape the inside everywhere.
+/// The pigment of Fractint's colours of `type` under `rule`, mirrored as
+/// `mirror` says: the orbit where it is written out, else the pattern's
+/// count, or where no count can escape the inside everywhere.
 Pigment fractint_pigment(const FractalType& type, const ColorRule& rule,
-                         std::optional<WrittenOrbit> written);
+                         std::optional<WrittenOrbit> written,
+                         const Mirror& mirror);
 
 #endif  // VINTAREX_CONVERSION_PIGMENT_CHOICE_H_

@@ -225,8 +225,8 @@ const std::vector<SettingKey>& key_table() {
       {"wi", &S::width, R::kReal, 0, "width of a manual view"},
       {"mg", &S::magnification, R::kReal, 0, "magnification of a manual view"},
       {"is", &S::image_size, R::kSize, 0,
-       "size WxH of the picture of a type Fractint draws point by point "
-       "(fc=y)",
+       "size WxH of the picture of a type Fractint draws point by point, "
+       "and of the pixel grid a symmetric view is mirrored in (fc=y)",
        true},
   };
   return table;
