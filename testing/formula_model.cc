@@ -132,6 +132,7 @@ class Run {
     vars_[kMagxmag] = {c.magxmag.re, c.magxmag.im};
     vars_[kRotskew] = {c.rotskew.re, c.rotskew.im};
     vars_[kRand] = {0.5, 0.5};
+    if (c.screen) screen(*c.screen, point);
   }
 
   // Runs the pixel. Its values at the start of an iteration decide all
@@ -423,6 +424,27 @@ class Run {
         return vars_[kRand];
       default:
         return a;
+    }
+  }
+
+  // The pixel's column and row on the screen Fractint draws: the nearest
+  // whole numbers to the grid's inverse at the point.
+  void screen(const ScreenGrid& g, Point p) {
+    const double det = g.column.re * g.row.im - g.row.re * g.column.im;
+    const double dx = p.x - g.origin.re, dy = p.y - g.origin.im;
+    const double c = std::floor((dx * g.row.im - dy * g.row.re) / det + 0.5);
+    const double r =
+        std::floor((dy * g.column.re - dx * g.column.im) / det + 0.5);
+    for (size_t k = 0; k < m_.variables.size(); ++k) {
+      const std::string& name = m_.variables[k];
+      if (name == "scrnpix") vars_[k] = {c, r};
+      if (name == "whitesq") {
+        vars_[k] = {c + r - 2 * std::floor((c + r) / 2), 0};
+      }
+      if (name == "scrnmax") {
+        vars_[k] = {static_cast<double>(g.columns),
+                    static_cast<double>(g.rows)};
+      }
     }
   }
 

@@ -82,9 +82,11 @@ Result<FractintView> fractint_view(const std::string& entry_text,
     if (!parsed.ok()) return refused(parsed.error().message);
     Result<int32_t> release = read_release(items.reset);
     if (!release.ok()) return release.error();
-    view.formula = formula_model(
-        parsed.value(), formula_context(items, view.corners, view.orbit.maxiter,
-                                        release.value()));
+    FormulaContext context = formula_context(
+        items, view.corners, view.orbit.maxiter, release.value());
+    const ImageSize screen;
+    context.screen = screen_grid(view.corners, screen.width, screen.height);
+    view.formula = formula_model(parsed.value(), context);
   }
   view.symmetry = view_symmetry(items, type, builtin ? &*builtin : nullptr,
                                 formula ? formula->symmetry : "", view.corners);
@@ -107,6 +109,9 @@ int fractint_index_at(const FractintView& view, Point point) {
 IndexPicture view_picture(const FractintView& shown, int width, int height) {
   FractintView view = shown;
   view.mirror = picture_mirror(view.symmetry, view.corners, width, height);
+  if (view.formula && view.formula->context.screen) {
+    view.formula->context.screen = screen_grid(view.corners, width, height);
+  }
   PixelGrid grid(view.corners, width, height);
   IndexPicture picture;
   picture.width = width;

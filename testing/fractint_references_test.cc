@@ -2,7 +2,8 @@
 // Fractint's descendant drew of them at 320x240 (testdata/fractint/NAME.pgm):
 // the model's picture, and POV-Ray's render of the include file fc=y
 // writes, show Fractint's indices. Each view is one that Fractint mirrors,
-// or one whose colouring items follow an old release's rules.
+// one whose formula follows Fractint's screen, or one whose colouring items
+// follow an old release's rules.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -56,6 +57,9 @@ const struct {
     {"hypercomplex_p4",
      "a hypercomplex set mirrored while the real part of its second "
      "parameter is 0"},
+    {"screen_checks", "whitesq: the squares of a checkerboard of pixels"},
+    {"screen_thirds",
+     "scrnpix and scrnmax in a rotated view: every third diagonal"},
     {"atan_old_mandel",
      "the Mandelbrot set's own loop keeps outside=atan's index 0 at 1 in "
      "release 17.30"},

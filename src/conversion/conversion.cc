@@ -132,7 +132,8 @@ Result<IncludeFile> describe_drawn_entry(const fractint::Entry& entry,
                                          Diagnostics& notes) {
   Result<DrawnView> view = drawn_view(
       entry, type,
-      DrawnSettings{settings.maxiter, !settings.colormap_filename.empty()},
+      DrawnSettings{settings.maxiter, !settings.colormap_filename.empty(),
+                    settings.image_size},
       fractint_folders(settings), read_file, notes);
   if (!view.ok()) return view.error();
   IncludeFile file;
@@ -176,8 +177,9 @@ Result<Pigment> escape_time_pigment(
   Mirror mirror;
   if (view) {
     const FractintFolders folders = fractint_folders(settings);
-    Result<std::optional<WrittenOrbit>> orbit = written_orbit(
-        entry, type, rule.value(), known, corners, folders, read_file, notes);
+    Result<std::optional<WrittenOrbit>> orbit =
+        written_orbit(entry, type, rule.value(), known, corners,
+                      settings.image_size, folders, read_file, notes);
     if (!orbit.ok()) return orbit.error();
     written = std::move(orbit.value());
     mirror = view_mirror(entry, type, known, corners, settings.image_size,

@@ -89,14 +89,31 @@ std::string where(const FoundFormula& found, Position position) {
 
 // Tells what the texture shows otherwise than Fractint.
 void report_uses(const fractint::Entry& entry, const ParsedFormula& formula,
-                 const FormulaUses& uses, Diagnostics& notes) {
+                 const FormulaUses& uses, const ImageSize& screen,
+                 Diagnostics& notes) {
   const std::string name = "The formula " + formula.name;
-  if (!uses.screen_or_random.empty()) {
-    differs(notes, "formula uses " + listed(uses.screen_or_random),
-            "\n" + name + " uses " + listed(uses.screen_or_random) +
-                ", which follow Fractint's screen or its random numbers: the "
-                "texture reads them as 0 (rand as 0.5+0.5i), so it differs "
-                "from Fractint's picture.\n");
+  std::vector<std::string> random, screen_names;
+  for (const std::string& used : uses.screen_or_random) {
+    (used == "rand" || used == "srand" ? random : screen_names).push_back(used);
+  }
+  if (!random.empty()) {
+    differs(notes, "formula uses " + listed(random),
+            "\n" + name + " uses " + listed(random) +
+                ", which follow Fractint's random numbers: the texture reads "
+                "them as 0.5+0.5i, so it differs from Fractint's picture.\n");
+  }
+  if (!screen_names.empty()) {
+    const std::string size =
+        std::to_string(screen.width) + "x" + std::to_string(screen.height);
+    warn(notes,
+         "formula uses " + listed(screen_names) + ": drawn for a screen of " +
+             size,
+         "\n" + name + " uses " + listed(screen_names) +
+             ", which follow Fractint's screen: the texture shows Fractint's "
+             "picture on a screen of " +
+             size +
+             " pixels (is=), and renders of another size show those "
+             "pixels.\n");
   }
   if (!formula.has_init) {
     differs(notes, "formula without ':'",
@@ -135,8 +152,9 @@ Result<FoundFormula> find_entry_formula(const FractintFolders& folders,
 
 Result<Orbit> formula_orbit(const FractintFolders& folders,
                             const fractint::Entry& entry,
-                            const Corners& corners, int32_t maxiter,
-                            const FileReader& read_file, Diagnostics& notes) {
+                            const Corners& corners, const ImageSize& screen,
+                            int32_t maxiter, const FileReader& read_file,
+                            Diagnostics& notes) {
   Result<FoundFormula> found = find_entry_formula(folders, entry, read_file);
   if (!found.ok()) return found.error();
   const FoundFormula& f = found.value();
@@ -156,13 +174,14 @@ Result<Orbit> formula_orbit(const FractintFolders& folders,
   }
   Result<int32_t> release = read_release(entry.reset);
   if (!release.ok()) return release.error();
-  Checked<Orbit> orbit =
-      lower_formula(formula.value(),
-                    formula_context(entry, corners, maxiter, release.value()));
+  FormulaContext context =
+      formula_context(entry, corners, maxiter, release.value());
+  context.screen = screen_grid(corners, screen.width, screen.height);
+  Checked<Orbit> orbit = lower_formula(formula.value(), context);
   if (!orbit.ok()) {
     return bad_formula(where(f, orbit.error().position) +
                        orbit.error().message + ".");
   }
-  report_uses(entry, formula.value(), uses.value(), notes);
+  report_uses(entry, formula.value(), uses.value(), screen, notes);
   return std::move(orbit.value());
 }

@@ -41,13 +41,14 @@ Result<Orbit> builtin_orbit(const TypeEntry& type, const ColorRule& rule,
 // The orbit of the entry's formula or of its built-in type.
 Result<Orbit> entry_orbit(const fractint::Entry& entry, const FractalType& type,
                           const ColorRule& rule, const TypeEntry* builtin,
-                          const Corners& corners,
+                          const Corners& corners, const ImageSize& screen,
                           const FractintFolders& folders,
                           const FileReader& read_file, Diagnostics& notes) {
   if (type.formula != Formula::kFormula) {
     return builtin_orbit(*builtin, rule, notes);
   }
-  return formula_orbit(folders, entry, corners, rule.maxiter, read_file, notes);
+  return formula_orbit(folders, entry, corners, screen, rule.maxiter, read_file,
+                       notes);
 }
 
 }  // namespace
@@ -64,13 +65,13 @@ Result<IterationPlan> checked_plan(const Orbit& orbit, const ColorRule& rule,
 Result<std::optional<WrittenOrbit>> written_orbit(
     const fractint::Entry& entry, const FractalType& type,
     const ColorRule& rule, const TypeEntry* builtin, const Corners& corners,
-    const FractintFolders& folders, const FileReader& read_file,
-    Diagnostics& notes) {
+    const ImageSize& screen, const FractintFolders& folders,
+    const FileReader& read_file, Diagnostics& notes) {
   if (rule.maxiter < 2 ||
       fractint_drawing(type, rule) != Drawing::kWrittenOut) {
     return std::optional<WrittenOrbit>{};
   }
-  Result<Orbit> found = entry_orbit(entry, type, rule, builtin, corners,
+  Result<Orbit> found = entry_orbit(entry, type, rule, builtin, corners, screen,
                                     folders, read_file, notes);
   if (!found.ok()) return found.error();
   Orbit& orbit = found.value();

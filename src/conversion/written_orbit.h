@@ -16,20 +16,21 @@
 #include "fractint/fractal_type.h"
 #include "fractint/type_formula.h"
 #include "settings/search_places.h"
+#include "settings/settings.h"
 
-/// The orbit of `entry` of `type` under `rule` in the view with `corners`,
-/// written out where no pattern draws it (nothing where one does): the
-/// formula found in `folders` through `read_file`, or the built-in
-/// type `builtin`. It stops where it comes back to a value it held, unless
-/// the entry turns that check off, or the orbit colours a stop by a value
-/// of its own, as Newton's basins stop where they settle. The error of a
-/// formula that cannot be found or read, or of an orbit that cannot be
-/// written out.
+/// The orbit of `entry` of `type` under `rule` in the view with `corners`
+/// on a screen of `screen` pixels, written out where no pattern draws it
+/// (nothing where one does): the formula found in `folders` through
+/// `read_file`, or the built-in type `builtin`. It stops where it comes back to
+/// a value it held, unless the entry turns that check off, or the orbit colours
+/// a stop by a value of its own, as Newton's basins stop where they settle. The
+/// error of a formula that cannot be found or read, or of an orbit that cannot
+/// be written out.
 Result<std::optional<WrittenOrbit>> written_orbit(
     const fractint::Entry& entry, const FractalType& type,
     const ColorRule& rule, const TypeEntry* builtin, const Corners& corners,
-    const FractintFolders& folders, const FileReader& read_file,
-    Diagnostics& notes);
+    const ImageSize& screen, const FractintFolders& folders,
+    const FileReader& read_file, Diagnostics& notes);
 
 /// The plan of `orbit` written out under `rule`, or the error that names
 /// the entry `name` whose orbit cannot be written out.

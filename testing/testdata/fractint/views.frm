@@ -33,3 +33,20 @@ SinPi(PI_SYM) { ; odd, but not periodic
   z = (1.1, 0.3)*sin(z) + 0.03*pixel
   |z| <= 50
 }
+Checks { ; two pictures on the squares of a checkerboard of pixels
+  if (whitesq)
+    z = c = pixel
+  else
+    z = c = 0.5 / (pixel + 1.5)
+  endif
+  :
+  z = z*z + c
+  |z| < 4
+}
+
+Thirds { ; three pictures, on the pixels of each third diagonal
+  k = real(scrnpix) + imag(scrnpix) + real(scrnmax) - imag(scrnmax)
+  r = k - 3*trunc(k/real(3)), z = pixel, c = pixel + r*(0.2, 0.1) :
+  z = z*z + c
+  |z| < 4
+}
