@@ -28,6 +28,10 @@ const char kFolder[] = "testing/testdata/fractint/";
 const struct {
   const char* entry;
   const char* shows;
+  // The share of all pixels POV-Ray's render shows alike: less where
+  // chaotic orbits part over the last bit of a pixel's point, which
+  // POV-Ray's camera does not make exactly Fractint's.
+  double least_everywhere = 0.998;
 } kViews[] = {
     {"tilt_mirrored",
      "a formula declared symmetric about the x-axis that is not: the rows "
@@ -65,6 +69,10 @@ const struct {
      "release 17.30"},
     {"mult_old_lambda",
      "an old release's outside=mult index out of the counts is 0 elsewhere"},
+    {"popcorn_options",
+     "popcornjul's own loop: potential=, the orbit rules of outside= and "
+     "decomp= play no part, an inside mode gives maxiter's colour",
+     0.97},
 };
 
 std::string views_path() {
@@ -126,7 +134,8 @@ TEST(FractintReferences, POVRaysRenderShowsFractintsPictures) {
     EXPECT_GE(a.share(), 0.999) << names[k] << ": " << kViews[k].shows;
     EXPECT_GE(a.compared, 320 * 240 / 4) << names[k];
     // A mirror about the wrong row moves the bands' boundaries.
-    EXPECT_GE(every.share(), 0.998) << names[k] << ": " << kViews[k].shows;
+    EXPECT_GE(every.share(), kViews[k].least_everywhere)
+        << names[k] << ": " << kViews[k].shows;
   }
 }
 

@@ -153,6 +153,20 @@ void report_arithmetic(const TypeEntry& entry, const ColorRule& rule,
   }
 }
 
+// The colouring items a type's own loop leaves: an escape's count or
+// outside=N, and inside=N or maxiter.
+ColoringOptions own_loop_options(ColoringOptions options) {
+  options.potential.reset();
+  options.decomp = 0;
+  if (options.outside.kind != OutsideRule::Kind::kNumber) {
+    options.outside.kind = OutsideRule::Kind::kIter;
+  }
+  if (options.inside.kind == InsideRule::Kind::kMode) {
+    options.inside.kind = InsideRule::Kind::kMaxiter;
+  }
+  return options;
+}
+
 }  // namespace
 
 TypeEntry read_type_entry(const fractint::Entry& item, const FractalType& type,
@@ -177,10 +191,12 @@ TypeEntry read_type_entry(const fractint::Entry& item, const FractalType& type,
   return entry;
 }
 
-ColorRule type_color_rule(const ColoringOptions& options, int32_t maxiter,
+ColorRule type_color_rule(const ColoringOptions& entry_options, int32_t maxiter,
                           const TypeEntry& entry) {
-  ColorRule rule = color_rule(options, maxiter);
   const TypeRow& row = *entry.row;
+  const ColoringOptions options =
+      row.own_loop ? own_loop_options(entry_options) : entry_options;
+  ColorRule rule = color_rule(options, maxiter);
   bool from_potential = options.potential && options.potential->bailout != 0;
   if (!from_potential && !options.bailout_given) {
     if (options.biomorph >= 0) {

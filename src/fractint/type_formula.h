@@ -45,8 +45,9 @@ TypeEntry read_type_entry(const fractint::Entry& entry, const FractalType& type,
 
 /// The colour rule of an entry of a built-in type, as Fractint's
 /// descendant draws it: the bailout in force (potential='s, bailout=, 100
-/// for biomorph=, else the type's own), and a type with colours of its own
-/// leaves the colouring items out.
+/// for biomorph=, else the type's own); a type with colours of its own
+/// leaves the colouring items out, and one with a loop of its own those
+/// its loop leaves out.
 ColorRule type_color_rule(const ColoringOptions& options, int32_t maxiter,
                           const TypeEntry& entry);
 
