@@ -40,6 +40,30 @@ struct PixelGrid {
   }
 };
 
+// Where the orbit of the point escapes, not mirrored.
+Escape unmirrored_escape(const FractintView& view, Point p) {
+  return view.formula ? formula_escape(*view.formula, p)
+                      : fractint_escape(view.orbit, p);
+}
+
+// logmap=2: the map starts at the least count that escapes on the border
+// of a width x height picture.
+void start_border_log_map(FractintView& view, int width, int height) {
+  if (!view.rule.border_log_map) return;
+  PixelGrid grid(view.corners, width, height);
+  int64_t least = 0;
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      if (y != 0 && y != height - 1 && x != 0 && x != width - 1) continue;
+      Escape e = unmirrored_escape(view, grid.at(x, y));
+      if (e.stopped && e.count > 0 && (least == 0 || e.count < least)) {
+        least = e.count;
+      }
+    }
+  }
+  view.rule = with_border_log_map(view.rule, least);
+}
+
 }  // namespace
 
 Result<FractintView> fractint_view(const std::string& entry_text,
@@ -93,14 +117,14 @@ Result<FractintView> fractint_view(const std::string& entry_text,
   const ImageSize grid;
   view.mirror =
       picture_mirror(view.symmetry, view.corners, grid.width, grid.height);
+  start_border_log_map(view, grid.width, grid.height);
   return view;
 }
 
 int fractint_index_at(const FractintView& view, Point point) {
   auto [x, y] = mirrored_point(view.mirror, point.x, point.y);
   const Point p{x, y};
-  Escape escape = view.formula ? formula_escape(*view.formula, p)
-                               : fractint_escape(view.orbit, p);
+  Escape escape = unmirrored_escape(view, p);
   if (!escape.stopped) return view.rule.inside_index;
   if (escape.first_step && !first_step_by_sector(view.rule)) return 1;
   return escaped_color_index(view.rule, escape.count, escape.x, escape.y);
@@ -112,6 +136,7 @@ IndexPicture view_picture(const FractintView& shown, int width, int height) {
   if (view.formula && view.formula->context.screen) {
     view.formula->context.screen = screen_grid(view.corners, width, height);
   }
+  start_border_log_map(view, width, height);
   PixelGrid grid(view.corners, width, height);
   IndexPicture picture;
   picture.width = width;

@@ -69,6 +69,12 @@ const struct {
      "release 17.30"},
     {"mult_old_lambda",
      "an old release's outside=mult index out of the counts is 0 elsewhere"},
+    {"logmap_2_old",
+     "logmap=2 starts the old table at the least count on the border, here "
+     "1: as logmap=1"},
+    {"logmap_2", "and the later formula"},
+    {"logmap_border",
+     "the least count on the border, not the least within the picture"},
     {"popcorn_options",
      "popcornjul's own loop: potential=, the orbit rules of outside= and "
      "decomp= play no part, an inside mode gives maxiter's colour",

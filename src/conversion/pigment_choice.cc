@@ -26,9 +26,10 @@ Drawing fractint_drawing(const FractalType& type, const ColorRule& rule) {
   bool known = type.formula != Formula::kNone;
   bool moved_start = type.pattern == Pattern::kMandel &&
                      (type.julia_re != 0 || type.julia_im != 0);
+  // logmap=2 needs the orbit, to find where its log map starts.
   if ((known && type.pattern == Pattern::kOther) || moved_start ||
-      (known && type.inverted) || rule.bailout.test != BailoutTest::kMod ||
-      rule.bailout.value != 4 ||
+      rule.border_log_map || (known && type.inverted) ||
+      rule.bailout.test != BailoutTest::kMod || rule.bailout.value != 4 ||
       (type.exponent != 2 && colours_by_escaping_z(rule))) {
     return Drawing::kWrittenOut;
   }

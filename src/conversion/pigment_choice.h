@@ -31,7 +31,8 @@ enum class Drawing {
 
 /// The drawing for `type` and `rule`: the pattern where it escapes where
 /// Fractint's orbit does (the test mod against 4, a quartic type only where
-/// the escaping z does not matter), else the orbit written out.
+/// the escaping z does not matter) and the log map does not start at a
+/// count of the picture's border, else the orbit written out.
 Drawing fractint_drawing(const FractalType& type, const ColorRule& rule);
 
 /// An orbit written out, and how.

@@ -50,3 +50,13 @@ Thirds { ; three pictures, on the pixels of each third diagonal
   z = z*z + c
   |z| < 4
 }
+
+Spot { ; the least count, 1, only within, on a spot
+  z = c = pixel
+  if (|pixel - (-1.2, 0.3)| < 0.0004)
+    z = c = (3, 0)
+  endif
+  :
+  z = z*z + c
+  |z| <= 4
+}
