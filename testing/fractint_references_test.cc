@@ -75,6 +75,11 @@ const struct {
     {"logmap_2", "and the later formula"},
     {"logmap_border",
      "the least count on the border, not the least within the picture"},
+    {"initorbit_pixel",
+     "initorbit=pixel starts mandellambda from the pixel, not from 0.5"},
+    {"initorbit_plain",
+     "initorbit= turns the type's symmetry off; the Mandelbrot set starts "
+     "from it, which no pattern draws"},
     {"popcorn_options",
      "popcornjul's own loop: potential=, the orbit rules of outside= and "
      "decomp= play no part, an inside mode gives maxiter's colour",

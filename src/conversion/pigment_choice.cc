@@ -24,8 +24,11 @@ PatternCount pattern_count(const FractalType& type, int32_t maxiter) {
 
 Drawing fractint_drawing(const FractalType& type, const ColorRule& rule) {
   bool known = type.formula != Formula::kNone;
-  bool moved_start = type.pattern == Pattern::kMandel &&
-                     (type.julia_re != 0 || type.julia_im != 0);
+  // params= and initorbit= move a Mandelbrot set's start, which no
+  // pattern follows.
+  bool moved_start = (type.pattern == Pattern::kMandel &&
+                      (type.julia_re != 0 || type.julia_im != 0)) ||
+                     type.start_moved;
   // logmap=2 needs the orbit, to find where its log map starts.
   if ((known && type.pattern == Pattern::kOther) || moved_start ||
       rule.border_log_map || (known && type.inverted) ||

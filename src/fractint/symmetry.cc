@@ -122,8 +122,9 @@ SymmetryKind drawn_symmetry(const DeclaredSymmetry& declared,
   if (kind == SymmetryKind::kNone) return kind;
   bool upright = corners.xtl == corners.xbl && corners.ybr == corners.ybl;
   if (!upright || conditions.decomp != 0) return SymmetryKind::kNone;
-  if (!declared.forced && conditions.outside != OutsideRule::Kind::kIter &&
-      conditions.outside != OutsideRule::Kind::kNumber) {
+  if (!declared.forced && ((conditions.outside != OutsideRule::Kind::kIter &&
+                            conditions.outside != OutsideRule::Kind::kNumber) ||
+                           conditions.initorbit)) {
     return SymmetryKind::kNone;
   }
   const std::array<double, 10>& p = conditions.params;

@@ -64,13 +64,16 @@ struct SymmetryConditions {
   int32_t decomp = 0;
   // invert=: the centre of the circle, when the entry inverts.
   std::optional<std::array<double, 2>> inversion_centre;
+  // initorbit= gives a start other than the pixel.
+  bool initorbit = false;
 };
 
 /// The mirror Fractint draws a view with: none for a rotated or skewed
 /// view, under decomp=, where the parameters break the symmetry, where an
 /// inversion's centre is off the axes, and for a symmetry that is not
-/// forced under an orbit rule of outside=. Pi symmetry turns about the
-/// origin where the imaginary part of p1 is not 0, else mirrors both ways.
+/// forced under an orbit rule of outside= or with initorbit=. Pi symmetry
+/// turns about the origin where the imaginary part of p1 is not 0, else
+/// mirrors both ways.
 SymmetryKind drawn_symmetry(const DeclaredSymmetry& declared,
                             const SymmetryConditions& conditions,
                             const Corners& corners);

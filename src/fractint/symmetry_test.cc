@@ -48,6 +48,10 @@ TEST(Symmetry, FractintMirrorsOnlyWhereItsConditionsHold) {
       {"outside=N", x,
        with([](auto& c) { c.outside = OutsideRule::Kind::kNumber; }), kUpright,
        Kind::kXAxis},
+      {"initorbit=", x, with([](auto& c) { c.initorbit = true; }), kUpright,
+       Kind::kNone},
+      {"initorbit=, symmetry=", forced,
+       with([](auto& c) { c.initorbit = true; }), kUpright, Kind::kXAxis},
       {"_NOPARM with P7", x_noparm, with([](auto& c) { c.params[6] = 1; }),
        kUpright, Kind::kNone},
       {"x-axis, inverted on it", x, with([](auto& c) {

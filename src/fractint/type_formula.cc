@@ -93,6 +93,7 @@ std::string start_text(const TypeEntry& entry) {
   if (entry.initorbit) {
     base = complex_text(entry.initorbit->re, entry.initorbit->im);
   }
+  if (entry.initorbit_pixel) base = "pixel";
   return "z = " + base + " + p1\n";
 }
 
@@ -185,8 +186,11 @@ TypeEntry read_type_entry(const fractint::Entry& item, const FractalType& type,
                   !entry.float_mode;
   v.pixel_step = pixel_step(corners);
   entry.inversion = read_inversion(item, corners);
-  if (item.initorbit && !item.initorbit->pixel) {
-    entry.initorbit = Complex{item.initorbit->x, item.initorbit->y};
+  if (item.initorbit) {
+    entry.initorbit_pixel = item.initorbit->pixel;
+    if (!entry.initorbit_pixel) {
+      entry.initorbit = Complex{item.initorbit->x, item.initorbit->y};
+    }
   }
   return entry;
 }

@@ -34,8 +34,10 @@ struct TypeEntry {
   bool integer = false;
   std::optional<Inversion> inversion;
   // initorbit=X/Y, which replaces the point Mandelbrot-like types start
-  // from; initorbit=pixel is the point itself.
+  // from; initorbit=pixel is the point itself, which it is already for all
+  // but the types that start from 0 or 0.5.
   std::optional<Complex> initorbit;
+  bool initorbit_pixel = false;
 };
 
 /// Reads what the orbit of `type` (which has a row) depends on from the

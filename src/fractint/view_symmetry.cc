@@ -23,6 +23,7 @@ SymmetryKind view_symmetry(const fractint::Entry& entry,
       conditions.inversion_centre = {builtin->inversion->x,
                                      builtin->inversion->y};
     }
+    conditions.initorbit = builtin->initorbit.has_value();
   }
   return entry_symmetry(entry, declared, conditions, corners);
 }
