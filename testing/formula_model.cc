@@ -32,6 +32,24 @@ C one_minus(C a) {
 bool tiny(double v) {
   return std::fabs(v) <= DBL_MIN;
 }
+// The trigonometric and hyperbolic parts as Fractint's descendant computes
+// them: an infinite or undefined sinh or cosh is 1, the sine and cosine of
+// an undefined argument 0 and 1.
+double hyperbolic(double v) {
+  return std::isfinite(v) ? v : 1;
+}
+double f_sinh(double v) {
+  return hyperbolic(std::sinh(v));
+}
+double f_cosh(double v) {
+  return hyperbolic(std::cosh(v));
+}
+double f_sin(double v) {
+  return std::isfinite(v) ? std::sin(v) : 0;
+}
+double f_cos(double v) {
+  return std::isfinite(v) ? std::cos(v) : 1;
+}
 bool same(const std::vector<C>& a, const std::vector<C>& b) {
   for (size_t k = 0; k < a.size(); ++k) {
     if (a[k].x != b[k].x || a[k].y != b[k].y) return false;
@@ -302,16 +320,16 @@ class Run {
     double d, re, im;
     switch (f) {
       case Function::kTan:
-        d = std::cos(u) + std::cosh(v), re = std::sin(u), im = std::sinh(v);
+        d = f_cos(u) + f_cosh(v), re = f_sin(u), im = f_sinh(v);
         break;
       case Function::kTanh:
-        d = std::cosh(u) + std::cos(v), re = std::sinh(u), im = std::sin(v);
+        d = f_cosh(u) + f_cos(v), re = f_sinh(u), im = f_sin(v);
         break;
       case Function::kCotan:
-        d = std::cosh(v) - std::cos(u), re = std::sin(u), im = -std::sinh(v);
+        d = f_cosh(v) - f_cos(u), re = f_sin(u), im = -f_sinh(v);
         break;
       default:
-        d = std::cosh(u) - std::cos(v), re = std::sinh(u), im = -std::sin(v);
+        d = f_cosh(u) - f_cos(v), re = f_sinh(u), im = -f_sin(v);
         break;
     }
     if (tiny(d)) {
@@ -346,16 +364,15 @@ class Run {
   C call(Function f, C a) {
     switch (f) {
       case Function::kSin:
-        return {std::sin(a.x) * std::cosh(a.y), std::cos(a.x) * std::sinh(a.y)};
+        return {f_sin(a.x) * f_cosh(a.y), f_cos(a.x) * f_sinh(a.y)};
       case Function::kCos:
-        return {std::cos(a.x) * std::cosh(a.y),
-                -(std::sin(a.x) * std::sinh(a.y))};
+        return {f_cos(a.x) * f_cosh(a.y), -(f_sin(a.x) * f_sinh(a.y))};
       case Function::kCosxx:
-        return {std::cos(a.x) * std::cosh(a.y), std::sin(a.x) * std::sinh(a.y)};
+        return {f_cos(a.x) * f_cosh(a.y), f_sin(a.x) * f_sinh(a.y)};
       case Function::kSinh:
-        return {std::sinh(a.x) * std::cos(a.y), std::cosh(a.x) * std::sin(a.y)};
+        return {f_sinh(a.x) * f_cos(a.y), f_cosh(a.x) * f_sin(a.y)};
       case Function::kCosh:
-        return {std::cosh(a.x) * std::cos(a.y), std::sinh(a.x) * std::sin(a.y)};
+        return {f_cosh(a.x) * f_cos(a.y), f_sinh(a.x) * f_sin(a.y)};
       case Function::kTan:
       case Function::kTanh:
       case Function::kCotan:

@@ -80,6 +80,8 @@ const struct {
     {"initorbit_plain",
      "initorbit= turns the type's symmetry off; the Mandelbrot set starts "
      "from it, which no pattern draws"},
+    {"trig_overflow",
+     "sin of an argument whose cosh and sinh overflow: they are taken as 1"},
     {"popcorn_options",
      "popcornjul's own loop: potential=, the orbit rules of outside= and "
      "decomp= play no part, an inside mode gives maxiter's colour",

@@ -60,3 +60,11 @@ Spot { ; the least count, 1, only within, on a spot
   z = z*z + c
   |z| <= 4
 }
+
+Jumps { ; sines of large arguments, whose cosh and sinh overflow
+  z = pixel, zp = 0 :
+  t = z
+  z = sin(z) - zp
+  zp = (0.005, 0.00005)/t
+  |zp| <= 4 && |z| <= 1e32
+}
