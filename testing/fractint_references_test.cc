@@ -82,6 +82,9 @@ const struct {
      "from it, which no pattern draws"},
     {"trig_overflow",
      "sin of an argument whose cosh and sinh overflow: they are taken as 1"},
+    {"formula_biomorph",
+     "biomorph= of a formula tells the escapes near the axes by the "
+     "bailout 100"},
     {"popcorn_options",
      "popcornjul's own loop: potential=, the orbit rules of outside= and "
      "decomp= play no part, an inside mode gives maxiter's colour",

@@ -50,6 +50,10 @@ ColorRule color_rule(const ColoringOptions& options, int32_t maxiter) {
   rule.bailout = options.bailout;
   if (rule.potential && rule.potential->bailout != 0) {
     rule.bailout.value = rule.potential->bailout;
+  } else if (options.biomorph >= 0 && !options.bailout_given) {
+    // biomorph= raises the bailout in force to 100, with which it tells
+    // the escapes near the axes (a type's own bailout aside).
+    rule.bailout.value = 100;
   }
   rule.general_loop = options.bailout.test != BailoutTest::kMod ||
                       options.decomp != 0 ||
