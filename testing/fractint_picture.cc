@@ -11,7 +11,9 @@
 #include "fractint/fractal_type.h"
 #include "fractint/release.h"
 #include "fractint/type_formula.h"
+#include "fractint/view_symmetry.h"
 #include "fractint_escape.h"
+#include "settings/settings.h"
 
 namespace {
 
@@ -38,6 +40,30 @@ struct PixelGrid {
   }
 };
 
+// Where the orbit of the point escapes, not mirrored.
+Escape unmirrored_escape(const FractintView& view, Point p) {
+  return view.formula ? formula_escape(*view.formula, p)
+                      : fractint_escape(view.orbit, p);
+}
+
+// logmap=2: the map starts at the least count that escapes on the border
+// of a width x height picture.
+void start_border_log_map(FractintView& view, int width, int height) {
+  if (!view.rule.border_log_map) return;
+  PixelGrid grid(view.corners, width, height);
+  int64_t least = 0;
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      if (y != 0 && y != height - 1 && x != 0 && x != width - 1) continue;
+      Escape e = unmirrored_escape(view, grid.at(x, y));
+      if (e.stopped && e.count > 0 && (least == 0 || e.count < least)) {
+        least = e.count;
+      }
+    }
+  }
+  view.rule = with_border_log_map(view.rule, least);
+}
+
 }  // namespace
 
 Result<FractintView> fractint_view(const std::string& entry_text,
@@ -58,9 +84,11 @@ Result<FractintView> fractint_view(const std::string& entry_text,
   view.orbit.param = {type.params[0], type.params[1]};
   view.orbit.maxiter = items.maxiter.value_or(150);
   view.corners = snap_aspect(*corners);
+  std::optional<TypeEntry> builtin;
   if (type.row) {
     // The type's formula of the table, run by the model of formulas.
-    TypeEntry entry = read_type_entry(items, type, view.corners);
+    const TypeEntry& entry =
+        builtin.emplace(read_type_entry(items, type, view.corners));
     view.rule = type_color_rule(options.value(), view.orbit.maxiter, entry);
     TypeFormula type_text = type_formula(entry, view.rule);
     if (!type_text.error.empty()) return refused(type_text.error);
@@ -78,22 +106,37 @@ Result<FractintView> fractint_view(const std::string& entry_text,
     if (!parsed.ok()) return refused(parsed.error().message);
     Result<int32_t> release = read_release(items.reset);
     if (!release.ok()) return release.error();
-    view.formula = formula_model(
-        parsed.value(), formula_context(items, view.corners, view.orbit.maxiter,
-                                        release.value()));
+    FormulaContext context = formula_context(
+        items, view.corners, view.orbit.maxiter, release.value());
+    const ImageSize screen;
+    context.screen = screen_grid(view.corners, screen.width, screen.height);
+    view.formula = formula_model(parsed.value(), context);
   }
+  view.symmetry = view_symmetry(items, type, builtin ? &*builtin : nullptr,
+                                formula ? formula->symmetry : "", view.corners);
+  const ImageSize grid;
+  view.mirror =
+      picture_mirror(view.symmetry, view.corners, grid.width, grid.height);
+  start_border_log_map(view, grid.width, grid.height);
   return view;
 }
 
-int fractint_index_at(const FractintView& view, Point p) {
-  Escape escape = view.formula ? formula_escape(*view.formula, p)
-                               : fractint_escape(view.orbit, p);
+int fractint_index_at(const FractintView& view, Point point) {
+  auto [x, y] = mirrored_point(view.mirror, point.x, point.y);
+  const Point p{x, y};
+  Escape escape = unmirrored_escape(view, p);
   if (!escape.stopped) return view.rule.inside_index;
   if (escape.first_step && !first_step_by_sector(view.rule)) return 1;
   return escaped_color_index(view.rule, escape.count, escape.x, escape.y);
 }
 
-IndexPicture view_picture(const FractintView& view, int width, int height) {
+IndexPicture view_picture(const FractintView& shown, int width, int height) {
+  FractintView view = shown;
+  view.mirror = picture_mirror(view.symmetry, view.corners, width, height);
+  if (view.formula && view.formula->context.screen) {
+    view.formula->context.screen = screen_grid(view.corners, width, height);
+  }
+  start_border_log_map(view, width, height);
   PixelGrid grid(view.corners, width, height);
   IndexPicture picture;
   picture.width = width;

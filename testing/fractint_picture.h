@@ -10,6 +10,7 @@
 #include "formula_model.h"
 #include "fractint/color_index.h"
 #include "fractint/corners.h"
+#include "fractint/symmetry.h"
 #include "fractint/type_formula.h"
 #include "fractint_escape.h"
 #include "picture.h"
@@ -24,6 +25,10 @@ struct FractintView {
   std::optional<TypeFormula> type_formula;
   ColorRule rule;
   Corners corners;
+  // How Fractint mirrors its picture, and that mirror in the grid of a
+  // picture of the size the conversion's is= setting gives by default.
+  SymmetryKind symmetry = SymmetryKind::kNone;
+  Mirror mirror;
 };
 
 /// The view of an entry of an escape-time type whose formula is known
@@ -34,7 +39,8 @@ struct FractintView {
 Result<FractintView> fractint_view(const std::string& entry_text,
                                    const FormulaText* formula = nullptr);
 
-/// Fractint's palette index of the point `p` of the view.
+/// Fractint's palette index of the point `p` of the view, mirrored as
+/// view.mirror says.
 int fractint_index_at(const FractintView& view, Point p);
 
 /// Fractint's picture of an entry of an escape-time type whose formula is
@@ -48,7 +54,7 @@ Result<IndexPicture> fractint_picture(const std::string& entry_text, int width,
                                       const FormulaText* formula = nullptr);
 
 /// The picture of `view` at width x height (both at least 2): the corner
-/// pixels' centres on its corners.
+/// pixels' centres on its corners, mirrored in that picture's grid.
 IndexPicture view_picture(const FractintView& view, int width, int height);
 
 /// The share of pixels with the same index; 0 for pictures of different

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <map>
@@ -39,13 +38,6 @@ IndexPicture screen_part(const IndexPicture& saved) {
   }
   return screen;
 }
-
-// An entry whose picture the model does not draw yet, and the share of
-// pixels measured equal.
-struct KnownMiss {
-  const char* entry;
-  double share;
-};
 
 }  // namespace
 
@@ -241,10 +233,8 @@ TEST(FractintPicture, AJuliaSetsEscapeAtItsFirstStep) {
 }
 
 // Compares the model's picture of each entry of views.par with the picture
-// Fractint's descendant drew of it: at least `least` of the pixels agree,
-// or for a known miss, at least its measured share and not all of them.
-void expect_pictures(const std::vector<std::string>& entries, double least,
-                     const std::vector<KnownMiss>& misses = {}) {
+// Fractint's descendant drew of it: at least `least` of the pixels agree.
+void expect_pictures(const std::vector<std::string>& entries, double least) {
   const std::string par = source_path(kViews);
   std::optional<std::string> text = read_dos_text(par);
   ASSERT_TRUE(text) << "no " << par;
@@ -266,17 +256,8 @@ void expect_pictures(const std::vector<std::string>& entries, double least,
     IndexPicture screen = screen_part(*drawn);
     double share = index_agreement(
         view_picture(view.value(), screen.width, screen.height), screen);
-    auto miss =
-        std::find_if(misses.begin(), misses.end(),
-                     [&](const KnownMiss& m) { return m.entry == entry; });
-    std::printf("%-18s %.4f of the pixels equal%s\n", entry.c_str(), share,
-                miss != misses.end() ? " (a known miss)" : "");
-    if (miss == misses.end()) {
-      EXPECT_GE(share, least) << entry;
-    } else {
-      EXPECT_GE(share, miss->share) << entry;
-      EXPECT_LT(share, least) << entry << " agrees: no known miss";
-    }
+    std::printf("%-18s %.4f of the pixels equal\n", entry.c_str(), share);
+    EXPECT_GE(share, least) << entry;
   }
 }
 
@@ -285,16 +266,14 @@ void expect_pictures(const std::vector<std::string>& entries, double least,
 // skew, Julia sets, both log map rules, outside=, decomp=, potential= and
 // Man-o-war Julia sets.
 TEST(FractintPicture, AgreesWithPicturesFractintDrew) {
-  // Fractint mirrors the rows below the real axis from those above it,
-  // which the model does not: where the axis lies between two rows, the
-  // mirrored rows are off by a fraction of a pixel.
-  const std::vector<KnownMiss> misses = {{"axis_off_grid", 0.9723}};
+  // Where the real axis lies between two rows, Fractint mirrors the rows
+  // below it about the half row nearest to it.
   expect_pictures(
       {"inside_zero", "julia_default", "julia_decomp_256", "snapped",
        "turned_skewed", "axis_off_grid", "logmap_turned", "logmap_maxiter",
        "logmap_later", "outside_real", "outside_summ_julia", "decomp_16",
        "potential", "potential_bailout", "manowarj_deep", "manowarj_imag"},
-      0.999, misses);
+      0.999);
 }
 
 // Pictures of formula entries, where Fractint's periodicity check takes

@@ -24,11 +24,15 @@ PatternCount pattern_count(const FractalType& type, int32_t maxiter) {
 
 Drawing fractint_drawing(const FractalType& type, const ColorRule& rule) {
   bool known = type.formula != Formula::kNone;
-  bool moved_start = type.pattern == Pattern::kMandel &&
-                     (type.julia_re != 0 || type.julia_im != 0);
+  // params= and initorbit= move a Mandelbrot set's start, which no
+  // pattern follows.
+  bool moved_start = (type.pattern == Pattern::kMandel &&
+                      (type.julia_re != 0 || type.julia_im != 0)) ||
+                     type.start_moved;
+  // logmap=2 needs the orbit, to find where its log map starts.
   if ((known && type.pattern == Pattern::kOther) || moved_start ||
-      (known && type.inverted) || rule.bailout.test != BailoutTest::kMod ||
-      rule.bailout.value != 4 ||
+      rule.border_log_map || (known && type.inverted) ||
+      rule.bailout.test != BailoutTest::kMod || rule.bailout.value != 4 ||
       (type.exponent != 2 && colours_by_escaping_z(rule))) {
     return Drawing::kWrittenOut;
   }
@@ -53,9 +57,10 @@ std::optional<PovPattern> inside_pattern(const FractalType& type,
 }
 
 Pigment fractint_pigment(const FractalType& type, const ColorRule& rule,
-                         std::optional<WrittenOrbit> written) {
+                         std::optional<WrittenOrbit> written,
+                         const Mirror& mirror) {
   if (written) {
-    return OrbitColours{std::move(written->orbit), written->plan, rule,
+    return OrbitColours{std::move(written->orbit), written->plan, rule, mirror,
                         inside_pattern(type, rule)};
   }
   const Drawing drawing = fractint_drawing(type, rule);
@@ -63,7 +68,8 @@ Pigment fractint_pigment(const FractalType& type, const ColorRule& rule,
       (drawing == Drawing::kPatternEscape && rule.maxiter >= 2)) {
     PatternCount count = pattern_count(type, rule.maxiter);
     return PatternColours{pov_pattern(type, count.iterations), count, rule,
-                          drawing == Drawing::kPatternEscape};
+                          drawing == Drawing::kPatternEscape, mirror};
   }
-  return OrbitColours{std::nullopt, IterationPlan{}, rule, std::nullopt};
+  return OrbitColours{std::nullopt, IterationPlan{}, rule, mirror,
+                      std::nullopt};
 }

@@ -41,13 +41,14 @@ Result<Orbit> builtin_orbit(const TypeEntry& type, const ColorRule& rule,
 // The orbit of the entry's formula or of its built-in type.
 Result<Orbit> entry_orbit(const fractint::Entry& entry, const FractalType& type,
                           const ColorRule& rule, const TypeEntry* builtin,
-                          const Corners& corners,
+                          const Corners& corners, const ImageSize& screen,
                           const FractintFolders& folders,
                           const FileReader& read_file, Diagnostics& notes) {
   if (type.formula != Formula::kFormula) {
     return builtin_orbit(*builtin, rule, notes);
   }
-  return formula_orbit(folders, entry, corners, rule.maxiter, read_file, notes);
+  return formula_orbit(folders, entry, corners, screen, rule.maxiter, read_file,
+                       notes);
 }
 
 }  // namespace
@@ -61,16 +62,16 @@ Result<IterationPlan> checked_plan(const Orbit& orbit, const ColorRule& rule,
                                          ".\n"};
 }
 
-Result<std::optional<WrittenOrbit>> written_orbit(
+Result<std::optional<Orbit>> written_orbit(
     const fractint::Entry& entry, const FractalType& type,
     const ColorRule& rule, const TypeEntry* builtin, const Corners& corners,
-    const FractintFolders& folders, const FileReader& read_file,
-    Diagnostics& notes) {
+    const ImageSize& screen, const FractintFolders& folders,
+    const FileReader& read_file, Diagnostics& notes) {
   if (rule.maxiter < 2 ||
       fractint_drawing(type, rule) != Drawing::kWrittenOut) {
-    return std::optional<WrittenOrbit>{};
+    return std::optional<Orbit>{};
   }
-  Result<Orbit> found = entry_orbit(entry, type, rule, builtin, corners,
+  Result<Orbit> found = entry_orbit(entry, type, rule, builtin, corners, screen,
                                     folders, read_file, notes);
   if (!found.ok()) return found.error();
   Orbit& orbit = found.value();
@@ -78,16 +79,21 @@ Result<std::optional<WrittenOrbit>> written_orbit(
   if (orbit.stop_count < 0 && !fractint::periodicity_off(entry)) {
     orbit.period_tolerance = period_tolerance(corners);
   }
+  return std::optional<Orbit>{std::move(orbit)};
+}
+
+Result<WrittenOrbit> planned_orbit(Orbit orbit, const ColorRule& rule,
+                                   const std::string& name,
+                                   Diagnostics& notes) {
   Result<IterationPlan> plan = written_iteration_plan(orbit, rule);
   if (!plan.ok() && orbit.period_tolerance > 0) {
     // The values the check saves take parameters as well: without it the
     // orbit may fit.
     orbit.period_tolerance = 0;
   }
-  Result<IterationPlan> checked = checked_plan(orbit, rule, entry.name);
+  Result<IterationPlan> checked = checked_plan(orbit, rule, name);
   if (!checked.ok()) return checked.error();
   report_slow_iteration(checked.value(), rule, orbit.period_tolerance > 0,
                         notes);
-  return std::optional<WrittenOrbit>{
-      WrittenOrbit{std::move(orbit), checked.value()}};
+  return WrittenOrbit{std::move(orbit), checked.value()};
 }

@@ -16,20 +16,28 @@
 #include "fractint/fractal_type.h"
 #include "fractint/type_formula.h"
 #include "settings/search_places.h"
+#include "settings/settings.h"
 
-/// The orbit of `entry` of `type` under `rule` in the view with `corners`,
-/// written out where no pattern draws it (nothing where one does): the
-/// formula found in `folders` through `read_file`, or the built-in
-/// type `builtin`. It stops where it comes back to a value it held, unless
-/// the entry turns that check off, or the orbit colours a stop by a value
-/// of its own, as Newton's basins stop where they settle. The error of a
-/// formula that cannot be found or read, or of an orbit that cannot be
-/// written out.
-Result<std::optional<WrittenOrbit>> written_orbit(
+/// The orbit of `entry` of `type` under `rule` in the view with `corners`
+/// on a screen of `screen` pixels, where it is written out (nothing where
+/// a pattern draws it): the formula found in `folders` through
+/// `read_file`, or the built-in type `builtin`. It stops where it comes
+/// back to a value it held, unless the entry turns that check off, or the
+/// orbit colours a stop by a value of its own, as Newton's basins stop
+/// where they settle. The error of a formula that cannot be found or read,
+/// or of an orbit that cannot be written out.
+Result<std::optional<Orbit>> written_orbit(
     const fractint::Entry& entry, const FractalType& type,
     const ColorRule& rule, const TypeEntry* builtin, const Corners& corners,
-    const FractintFolders& folders, const FileReader& read_file,
-    Diagnostics& notes);
+    const ImageSize& screen, const FractintFolders& folders,
+    const FileReader& read_file, Diagnostics& notes);
+
+/// `orbit` of the entry `name` written out under `rule`, with its plan
+/// (without the period check where that alone keeps it from fitting); the
+/// error where it cannot be written out. An orbit slow to render is told
+/// in `notes`.
+Result<WrittenOrbit> planned_orbit(Orbit orbit, const ColorRule& rule,
+                                   const std::string& name, Diagnostics& notes);
 
 /// The plan of `orbit` written out under `rule`, or the error that names
 /// the entry `name` whose orbit cannot be written out.
