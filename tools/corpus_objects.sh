@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Converts every entry of parameter files with --3d and renders each
 # NAME_object it declares alone in a plain lit scene, timing POV-Ray: how
-# many render, how long they take, and the slowest.
+# many of each kind (landscape of a function, relief of a picture, orbit,
+# julia_fractal) render and show, how long they take, and the slowest.
 #
 # Usage: tools/corpus_objects.sh VINTAREX OUT_DIR CORPUS_DIR [FILE.par...]
 #   e.g. tools/corpus_objects.sh build/vintarex /tmp/objects ../shared/corpus
@@ -46,7 +47,15 @@ render_one() {
   dir=$(dirname "$inc")
   name=$(sed -n 's/^#declare \(.*\)_object =$/\1/p' "$inc" | head -1)
   [ -n "$name" ] || return 0
-  kind=$(grep -m1 -o 'height_field\|julia_fractal\|union' "$inc" | head -1)
+  # A height field of a picture is a relief, of the pigment's function a
+  # landscape.
+  kind=$(sed -n '/_object =$/,$p' "$inc" |
+    grep -m1 -o 'height_field\|julia_fractal\|union' | head -1)
+  case $kind in
+    height_field) kind=landscape
+      grep -q 'image_map' "$inc" && kind=relief ;;
+    union) kind=orbit ;;
+  esac
   scene="$dir/$name.scene.pov"
   cat >"$scene" <<EOF
 #version 3.7;
@@ -63,11 +72,16 @@ EOF
      "+H${render#*x}" "+I$(basename "$scene")" "+O$name.object.ppm" \
      >"$name.render.log" 2>&1) || status=$?
   seconds=$(echo "$(date +%s.%N) - $start" | bc)
+  # Blank unless one pixel in 200 has a channel above 8 of 255: a few
+  # faint pixels are not a picture of the object.
   shown=blank
-  if [ -f "$dir/$name.object.ppm" ] &&
-     tail -c +16 "$dir/$name.object.ppm" | tr -d '\000' | head -c 1 | grep -q .; then
-    shown=shows
+  local width=${render%x*} height=${render#*x} lit=0
+  if [ -f "$dir/$name.object.ppm" ]; then
+    lit=$(tail -c $((width * height * 3)) "$dir/$name.object.ppm" |
+      od -An -v -tu1 -w3 |
+      awk '$1 > 8 || $2 > 8 || $3 > 8 {n++} END {print n + 0}')
   fi
+  [ $((lit * 200)) -ge $((width * height)) ] && shown=shows
   rm -f "$dir/$name.object.ppm"
   printf '%s\t%s\t%s\t%s\t%.2f\t%s\n' "$(basename "$dir")" "$name" "$kind" \
     "$status" "$seconds" "$shown"
@@ -83,8 +97,10 @@ total=$(wc -l <"$out/renders.tsv")
 ok=$(awk -F'\t' '$4 == 0' "$out/renders.tsv" | wc -l)
 shows=$(awk -F'\t' '$4 == 0 && $6 == "shows"' "$out/renders.tsv" | wc -l)
 echo "$total objects, $ok rendered ($shows not blank); by kind:"
-awk -F'\t' '{n[$3]++; if ($4 == 0) r[$3]++; t[$3] += $5}
-  END {for (k in n) printf "  %s: %d, %d rendered, %.1f s in all\n", k, n[k], r[k], t[k]}' \
+awk -F'\t' '{n[$3]++; if ($4 == 0) r[$3]++; if ($4 == 0 && $6 == "shows") v[$3]++
+  t[$3] += $5}
+  END {for (k in n) printf "  %s: %d, %d rendered, %d not blank, %.1f s in all\n",
+    k, n[k], r[k], v[k], t[k]}' \
   "$out/renders.tsv"
 echo "the slowest:"
 sort -t$'\t' -k5 -g -r "$out/renders.tsv" | head -5 | sed 's/^/  /'

@@ -136,21 +136,30 @@ std::vector<std::string> julia_differences(const JuliaFractal& julia,
   };
 }
 
-// The grid on which a view is looked at for a point inside.
+// The grid on which a view is looked at for points inside.
 constexpr int kLookColumns = 64, kLookRows = 48;
 
-// Whether any point of a grid over the view `c` stays inside under
-// `orbit`: where none does, the Julia set has no point in Fractint's view.
-bool view_holds_inside(const Orbit& orbit, const Corners& c, int32_t maxiter) {
+// How many points of a grid over the view `c` stay inside under `orbit`.
+int points_inside(const Orbit& orbit, const Corners& c, int32_t maxiter) {
+  int inside = 0;
   for (int j = 0; j < kLookRows; ++j) {
     for (int i = 0; i < kLookColumns; ++i) {
       const double u = (i + 0.5) / kLookColumns, v = (j + 0.5) / kLookRows;
       const double x = c.xtl + u * (c.xbr - c.xbl) + v * (c.xbl - c.xtl);
       const double y = c.ytl + u * (c.ybr - c.ybl) + v * (c.ybl - c.ytl);
-      if (!run_orbit(orbit, x, y, maxiter).stopped) return true;
+      if (!run_orbit(orbit, x, y, maxiter).stopped) ++inside;
     }
   }
-  return false;
+  return inside;
+}
+
+// Whether enough of the view `c` stays inside under `orbit` for the
+// julia_fractal to show: one point in 32 of the grid. Where less does,
+// the view is colour bands around dust (a quaternion Julia set whose
+// inside was 1% of Fractint's picture rendered as three faint pixels of
+// 320x240), and its landscape shows it.
+bool holds_a_body(const Orbit& orbit, const Corners& c, int32_t maxiter) {
+  return points_inside(orbit, c, maxiter) * 32 >= kLookColumns * kLookRows;
 }
 
 // The view's corners, as the pigment shows them.
@@ -286,12 +295,12 @@ SceneObject choose_object(const fractint::Entry* entry, const IncludeFile& file,
     if (std::optional<JuliaFractal> julia = julia_fractal(*entry, maxiter)) {
       const auto* colours = std::get_if<OrbitColours>(&file.pigment);
       if (!colours || !colours->orbit ||
-          view_holds_inside(*colours->orbit, shown_corners(*entry), maxiter)) {
+          holds_a_body(*colours->orbit, shown_corners(*entry), maxiter)) {
         return std::move(*julia);
       }
       tell(notes,
-           "\nNo point of the view stays inside: the object of its Julia set "
-           "would be empty, and is the view's landscape.\n");
+           "\nLess than one point in 32 of the view stays inside: the object "
+           "of its Julia set would be dust, and is the view's landscape.\n");
     }
     const FractalType type = read_fractal_type(*entry);
     const std::string name = type.row ? type.row->name : "";

@@ -24,9 +24,9 @@ Result<InsideRule> read_inside(const std::optional<std::string>& value) {
     rule.kind = InsideRule::Kind::kMaxiter;
     return rule;
   }
-  static const char* const kModes[] = {"zmag",     "bof60",     "bof61",
-                                       "epscross", "startrail", "period",
-                                       "atan",     "fmod"};
+  static const char* const kModes[] = {"zmag",         "bof60",     "bof61",
+                                       "epsiloncross", "startrail", "period",
+                                       "atan",         "fmod"};
   for (const char* mode : kModes) {
     if (*value == mode) {
       rule.kind = InsideRule::Kind::kMode;

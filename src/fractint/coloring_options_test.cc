@@ -21,6 +21,7 @@ TEST(ReadColoringOptions, InsideForms) {
       {"inside=bof61", InsideRule::Kind::kMode, 1, "bof61"},
       {"inside=zmag", InsideRule::Kind::kMode, 1, "zmag"},
       {"inside=startrail", InsideRule::Kind::kMode, 1, "startrail"},
+      {"inside=epsiloncross", InsideRule::Kind::kMode, 1, "epsiloncross"},
   };
   for (const Case& c : cases) {
     Result<ColoringOptions> r = read_coloring_options(entry_of(c.text));
@@ -171,6 +172,10 @@ TEST(ReadColoringOptions, RefusesValuesItCannotRead) {
        "from 0 up, maxiter, or a mode such as bof60\n"},
       {"inside=Maximal",
        "\nThe entry's inside=maximal cannot be read: inside takes a colour "
+       "number from 0 up, maxiter, or a mode such as bof60\n"},
+      // Fractint knows the mode by its whole name only.
+      {"inside=epscross",
+       "\nThe entry's inside=epscross cannot be read: inside takes a colour "
        "number from 0 up, maxiter, or a mode such as bof60\n"},
       {"reset=x logmap=9",
        "\nThe entry's reset=x cannot be read: reset takes a release number "

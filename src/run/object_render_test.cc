@@ -222,6 +222,33 @@ TEST_F(ObjectRender, AJuliaFractalsMiddleCutIsFractintsInsideSet) {
   }
 }
 
+// A Julia view of colour bands around a little dust would be a
+// julia_fractal too thin for POV-Ray to show: it is the view's landscape,
+// and a view with a body inside stays a julia_fractal.
+TEST(ObjectChoice, AJuliaSetOfDustIsItsLandscape) {
+  struct Case {
+    const char* items;
+    const char* object;
+  } cases[] = {
+      // One point in 96 of the view inside: dust.
+      {"type=quatjul corners=-0.8/0.8/-0.6/0.6 params=-1.249/0/0.03 "
+       "maxiter=1200",
+       "height_field"},
+      // One in 4.
+      {"type=quatjul corners=-1.6/1.6/-1.2/1.2 params=-0.2/0.6/0.2 "
+       "maxiter=40",
+       "julia_fractal"},
+  };
+  for (const Case& c : cases) {
+    Sandbox box;
+    convert_object(box, c.items, {"--image-size", "64x48"});
+    const std::string text = box.read("obj.inc");
+    const size_t object = text.find("#declare obj_object =");
+    ASSERT_NE(object, std::string::npos) << c.items;
+    EXPECT_NE(text.find(c.object, object), std::string::npos) << c.items;
+  }
+}
+
 // An orbit in space on a fine grid: the spheres are the points the
 // drawing engine plots, with the box around them centred in the cube and
 // its longest side 2, but for points that share a cell of the grid, which
