@@ -125,6 +125,21 @@ void expect_fractints(const std::string& entry, const IndexPicture& ours,
   EXPECT_EQ(found, "") << entry;
 }
 
+// Expects the picture the conversion of `entry` shows, drawn under
+// `control`, to be Fractint's.
+void expect_drawn_as_fractint(const std::string& entry, bool but_border,
+                              const DrawControl& control = {}) {
+  ConversionReport report = converted(entry);
+  ASSERT_TRUE(report.result.ok())
+      << entry << ": " << report.result.error().message;
+  const PictureFile* picture = shown_picture(report.result.value().file);
+  ASSERT_TRUE(picture) << entry;
+  expect_fractints(
+      entry,
+      draw_entry(picture->entry, picture->width, picture->height, control),
+      but_border);
+}
+
 }  // namespace
 
 // The picture of each entry, as the conversion draws it (the comments of
@@ -147,16 +162,7 @@ TEST(DrawnReferences, PicturesEqualFractints) {
       {"icons_windowed", false},  {"bif_rates", false},
       {"popcorn", false},         {"popcorn_old", false},
   };
-  for (const Case& c : cases) {
-    ConversionReport report = converted(c.entry);
-    ASSERT_TRUE(report.result.ok())
-        << c.entry << ": " << report.result.error().message;
-    const PictureFile* picture = shown_picture(report.result.value().file);
-    ASSERT_TRUE(picture) << c.entry;
-    IndexPicture ours =
-        draw_entry(picture->entry, picture->width, picture->height);
-    expect_fractints(c.entry, ours, c.but_border);
-  }
+  for (const Case& c : cases) expect_drawn_as_fractint(c.entry, c.but_border);
 }
 
 // The pictures of the engines that draw on many threads, drawn so.
@@ -175,14 +181,7 @@ TEST(DrawnReferences, PicturesOnManyThreadsEqualFractints) {
   DrawControl many;
   many.threads = 4;
   for (const Case& c : cases) {
-    ConversionReport report = converted(c.entry);
-    ASSERT_TRUE(report.result.ok())
-        << c.entry << ": " << report.result.error().message;
-    const PictureFile* picture = shown_picture(report.result.value().file);
-    ASSERT_TRUE(picture) << c.entry;
-    IndexPicture ours =
-        draw_entry(picture->entry, picture->width, picture->height, many);
-    expect_fractints(c.entry, ours, c.but_border);
+    expect_drawn_as_fractint(c.entry, c.but_border, many);
   }
 }
 
