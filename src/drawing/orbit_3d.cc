@@ -122,34 +122,41 @@ void finish_view_3d(View3dState& state, const View3d& view,
 
 namespace {
 
+// Where `p` falls on the screen through `eye`. The eyes differ in their
+// translation alone: the rotation is the first eye's, and the depth is the
+// same for both.
+void screen_place(const View3dState& state, const Point3& p, const Eye& eye,
+                  int32_t& col, int32_t& row) {
+  const Matrix4& m0 = state.eyes[0].m;
+  const double rx = 0.0 + p.x * m0[0][0] + p.y * m0[1][0] + p.z * m0[2][0];
+  const double ry = 0.0 + p.x * m0[0][1] + p.y * m0[1][1] + p.z * m0[2][1];
+  const double rz = 0.0 + p.x * m0[0][2] + p.y * m0[1][2] + p.z * m0[2][2];
+  const double depth = state.viewer_z - (rz + m0[3][2]);
+  double qx = rx + eye.m[3][0], qy = ry + eye.m[3][1];
+  if (state.perspective) {
+    if (depth >= 0.0) {
+      // Behind the viewer: a point far off the screen.
+      qx = -10000;
+      qy = -10000;
+    } else {
+      qx = qx * state.viewer_z / depth;
+      qy = qy * state.viewer_z / depth;
+    }
+  }
+  const ScreenMap& m = state.map;
+  col = c_int(m.a * qx + m.b * qy + m.e + eye.adjust_x);
+  row = c_int(m.c * qx + m.d * qy + m.f + eye.adjust_y);
+}
+
 // Plots `p` through every eye in the colour `color_at` gives for the value
 // of its pixel (none where it gives no colour).
 template <typename ColorAt>
 bool plot_point_with(View3dState& state, const Point3& p, int color,
                      ColorAt color_at, IndexPicture& picture) {
   bool kept = state.plotted == nullptr;
-  // The eyes differ in their translation alone: the rotation is summed
-  // once, and the depth is the same for both.
-  const Matrix4& m0 = state.eyes[0].m;
-  const double rx = 0.0 + p.x * m0[0][0] + p.y * m0[1][0] + p.z * m0[2][0];
-  const double ry = 0.0 + p.x * m0[0][1] + p.y * m0[1][1] + p.z * m0[2][1];
-  const double rz = 0.0 + p.x * m0[0][2] + p.y * m0[1][2] + p.z * m0[2][2];
-  const double depth = state.viewer_z - (rz + m0[3][2]);
   for (Eye& eye : state.eyes) {
-    double qx = rx + eye.m[3][0], qy = ry + eye.m[3][1];
-    if (state.perspective) {
-      if (depth >= 0.0) {
-        // Behind the viewer: a point far off the screen.
-        qx = -10000;
-        qy = -10000;
-      } else {
-        qx = qx * state.viewer_z / depth;
-        qy = qy * state.viewer_z / depth;
-      }
-    }
-    const ScreenMap& m = state.map;
-    int32_t col = c_int(m.a * qx + m.b * qy + m.e + eye.adjust_x);
-    int32_t row = c_int(m.c * qx + m.d * qy + m.f + eye.adjust_y);
+    int32_t col, row;
+    screen_place(state, p, eye, col, row);
     if (col < 0 || col >= picture.width || row < 0 || row >= picture.height) {
       eye.have_last = false;
       if (sanity_stop(col, row)) return false;
@@ -252,27 +259,8 @@ bool plot_block_3d(const View3dState& state, const PointBlock& block,
                    LatestPaint& latest, int thread) {
   const size_t eyes = state.eyes.size();
   const int width = latest.width, height = latest.height;
-  const Matrix4& m0 = state.eyes[0].m;
-  const ScreenMap& m = state.map;
-  // Where `p` falls through eye `e`, as plot_point_with() puts it.
   auto place = [&](const Point3& p, size_t e, int32_t& col, int32_t& row) {
-    const double rx = 0.0 + p.x * m0[0][0] + p.y * m0[1][0] + p.z * m0[2][0];
-    const double ry = 0.0 + p.x * m0[0][1] + p.y * m0[1][1] + p.z * m0[2][1];
-    const double rz = 0.0 + p.x * m0[0][2] + p.y * m0[1][2] + p.z * m0[2][2];
-    const double depth = state.viewer_z - (rz + m0[3][2]);
-    const Eye& eye = state.eyes[e];
-    double qx = rx + eye.m[3][0], qy = ry + eye.m[3][1];
-    if (state.perspective) {
-      if (depth >= 0.0) {
-        qx = -10000;
-        qy = -10000;
-      } else {
-        qx = qx * state.viewer_z / depth;
-        qy = qy * state.viewer_z / depth;
-      }
-    }
-    col = c_int(m.a * qx + m.b * qy + m.e + eye.adjust_x);
-    row = c_int(m.c * qx + m.d * qy + m.f + eye.adjust_y);
+    screen_place(state, p, state.eyes[e], col, row);
   };
   auto on_screen = [&](int32_t col, int32_t row) {
     return col >= 0 && col < width && row >= 0 && row < height;
