@@ -10,9 +10,11 @@ namespace {
 
 const char kRow[] = "vintarex_row";
 const char kColumn[] = "vintarex_column";
-const char kMirrorX[] = "vintarex_mirror_x";
-const char kMirrorY[] = "vintarex_mirror_y";
+const char kMirror[] = "vintarex_mirror";
 const char kShown[] = "vintarex_shown";
+// The point's row and column, the parameters of kMirror.
+const char kRowValue[] = "vintarex_r";
+const char kColumnValue[] = "vintarex_c";
 
 std::string n(double value) {
   return exact_to_string(value);
@@ -37,8 +39,10 @@ std::string image_within(const std::string& v, double axis2, int count) {
 ColorFunctions mirrored_functions(const ColorFunctions& shown,
                                   const Mirror& m) {
   if (m.kind == SymmetryKind::kNone) return shown;
-  const std::string row = std::string(kRow) + "(y)";
-  const std::string column = std::string(kColumn) + "(x)";
+  // The row and the column are computed once, by their own functions, and
+  // handed to the mirror, which calls the functions shown at the image.
+  const std::string row = kRowValue;
+  const std::string column = kColumnValue;
   const std::string rows = mirrored_line(row, m.row_axis2);
   const std::string columns = mirrored_line(column, m.column_axis2);
   auto at_column = [&](const std::string& col) {
@@ -55,6 +59,8 @@ ColorFunctions mirrored_functions(const ColorFunctions& shown,
     return "select(" + when + " - 0.5, " + own + ", " + image + ")";
   };
   std::string x_image = "x", y_image = "y";
+  // Where x and y are mirrored together, the condition is tested once.
+  std::string together;
   switch (m.kind) {
     case SymmetryKind::kNone:
       break;
@@ -71,8 +77,9 @@ ColorFunctions mirrored_functions(const ColorFunctions& shown,
     case SymmetryKind::kOrigin: {
       const std::string both =
           rows + " * " + image_within(column, m.column_axis2, m.columns);
-      x_image = chosen(both, "x", at_column(column_image));
-      y_image = chosen(both, "y", at_row(row_image));
+      together = chosen(both, std::string(kShown) + "(x, y, z)",
+                        std::string(kShown) + "(" + at_column(column_image) +
+                            ", " + at_row(row_image) + ", z)");
       break;
     }
     case SymmetryKind::kPi:
@@ -105,9 +112,22 @@ ColorFunctions mirrored_functions(const ColorFunctions& shown,
       local_function(kRow, "y", "(" + n(m.top) + " - y) / " + n(m.row_step));
   text += local_function(kColumn, "x",
                          "(x - " + n(m.left) + ") / " + n(m.column_step));
-  text += local_function(kMirrorX, "x, y", x_image);
-  text += local_function(kMirrorY, "x, y", y_image);
   text += local_function(kShown, "x, y, z", shown.pigment_function);
-  return ColorFunctions{text, std::string(kShown) + "(" + kMirrorX +
-                                  "(x, y), " + kMirrorY + "(x, y), z)"};
+  const std::string body =
+      together.empty()
+          ? std::string(kShown) + "(" + x_image + ", " + y_image + ", z)"
+          : together;
+  // The mirror takes only the row and the column it reads.
+  std::string parameters = "x, y, z";
+  std::string arguments = "x, y, z";
+  if (body.find(kRowValue) != std::string::npos) {
+    parameters += std::string(", ") + kRowValue;
+    arguments += std::string(", ") + kRow + "(y)";
+  }
+  if (body.find(kColumnValue) != std::string::npos) {
+    parameters += std::string(", ") + kColumnValue;
+    arguments += std::string(", ") + kColumn + "(x)";
+  }
+  text += local_function(kMirror, parameters, body);
+  return ColorFunctions{text, std::string(kMirror) + "(" + arguments + ")"};
 }
