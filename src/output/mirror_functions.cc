@@ -1,6 +1,7 @@
 #include "output/mirror_functions.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 
 #include "output/local_declaration.h"
@@ -34,11 +35,45 @@ std::string image_within(const std::string& v, double axis2, int count) {
          n(count - 0.5) + ", 1, 0))";
 }
 
+// The function `pigment_function` calls at x, y, z where that is all it
+// does, else empty.
+std::string called_alone(const std::string& pigment_function) {
+  const std::string at = "(x, y, z)";
+  if (pigment_function.size() <= at.size() ||
+      pigment_function.compare(pigment_function.size() - at.size(), at.size(),
+                               at) != 0) {
+    return "";
+  }
+  std::string name =
+      pigment_function.substr(0, pigment_function.size() - at.size());
+  for (char c : name) {
+    if (!std::isalnum(static_cast<unsigned char>(c)) && c != '_') return "";
+  }
+  return name;
+}
+
+// Whether `text` names `name`, not merely a longer name that starts so.
+bool names(const std::string& text, const std::string& name) {
+  for (size_t at = text.find(name); at != std::string::npos;
+       at = text.find(name, at + 1)) {
+    const size_t end = at + name.size();
+    if (end == text.size() ||
+        (!std::isalnum(static_cast<unsigned char>(text[end])) &&
+         text[end] != '_')) {
+      return true;
+    }
+  }
+  return false;
+}
+
 }  // namespace
 
 ColorFunctions mirrored_functions(const ColorFunctions& shown,
                                   const Mirror& m) {
   if (m.kind == SymmetryKind::kNone) return shown;
+  // A function that only calls another is left out: the mirror calls that.
+  const std::string alone = called_alone(shown.pigment_function);
+  const std::string shown_name = alone.empty() ? kShown : alone;
   // The row and the column are computed once, by their own functions, and
   // handed to the mirror, which calls the functions shown at the image.
   const std::string row = kRowValue;
@@ -77,9 +112,9 @@ ColorFunctions mirrored_functions(const ColorFunctions& shown,
     case SymmetryKind::kOrigin: {
       const std::string both =
           rows + " * " + image_within(column, m.column_axis2, m.columns);
-      together = chosen(both, std::string(kShown) + "(x, y, z)",
-                        std::string(kShown) + "(" + at_column(column_image) +
-                            ", " + at_row(row_image) + ", z)");
+      together = chosen(both, shown_name + "(x, y, z)",
+                        shown_name + "(" + at_column(column_image) + ", " +
+                            at_row(row_image) + ", z)");
       break;
     }
     case SymmetryKind::kPi:
@@ -112,19 +147,20 @@ ColorFunctions mirrored_functions(const ColorFunctions& shown,
       local_function(kRow, "y", "(" + n(m.top) + " - y) / " + n(m.row_step));
   text += local_function(kColumn, "x",
                          "(x - " + n(m.left) + ") / " + n(m.column_step));
-  text += local_function(kShown, "x, y, z", shown.pigment_function);
+  if (alone.empty()) {
+    text += local_function(kShown, "x, y, z", shown.pigment_function);
+  }
   const std::string body =
-      together.empty()
-          ? std::string(kShown) + "(" + x_image + ", " + y_image + ", z)"
-          : together;
+      together.empty() ? shown_name + "(" + x_image + ", " + y_image + ", z)"
+                       : together;
   // The mirror takes only the row and the column it reads.
   std::string parameters = "x, y, z";
   std::string arguments = "x, y, z";
-  if (body.find(kRowValue) != std::string::npos) {
+  if (names(body, kRowValue)) {
     parameters += std::string(", ") + kRowValue;
     arguments += std::string(", ") + kRow + "(y)";
   }
-  if (body.find(kColumnValue) != std::string::npos) {
+  if (names(body, kColumnValue)) {
     parameters += std::string(", ") + kColumnValue;
     arguments += std::string(", ") + kColumn + "(x)";
   }
