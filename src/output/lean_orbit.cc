@@ -40,6 +40,7 @@ class Leaner {
       case Op::kSelect:
       case Op::kSelect4:
         if (int folded = choice_of_choice(op, a); folded >= 0) return folded;
+        if (int turned = by_the_value(op, a); turned >= 0) return turned;
         break;
       case Op::kAdd:
         // x + 0 is x except for x = -0, which it makes +0.
@@ -77,6 +78,39 @@ class Leaner {
       if (op == Op::kSelect) return a[2];
       return v == 0 ? a[2] : a[3];
     });
+  }
+
+  // select(0 - x, p, p, q) as select(x, q, p): 0 - x is 0 or above where x
+  // is 0 or below (either 0 included) and below 0 where x is above it;
+  // only a number that is not one chooses otherwise, q there and p here,
+  // and so the same where both are not a number when x is not.
+  int by_the_value(Op op, const int* a) {
+    if (op != Op::kSelect4 || a[1] != a[2]) return -1;
+    const Node& c = node(a[0]);
+    if (c.op != Op::kSub || !b_.is_constant(c.args[0], 0.0)) return -1;
+    const int x = c.args[1];
+    if (!not_a_number_with(a[1], x) || !not_a_number_with(a[3], x)) return -1;
+    int chosen[4] = {x, a[3], a[1], -1};
+    return apply(Op::kSelect, chosen);
+  }
+
+  // Whether node `n` is not a number wherever node `x` is not: x itself,
+  // or an operation that gives no number of an operand that is none.
+  bool not_a_number_with(int n, int x) const {
+    if (n == x) return true;
+    const Node& v = node(n);
+    switch (v.op) {
+      case Op::kConstant:
+      case Op::kInput:
+      case Op::kSelect:
+      case Op::kSelect4:
+        return false;
+      default:
+        for (int k = 0; k < operand_count(v.op); ++k) {
+          if (not_a_number_with(v.args[k], x)) return true;
+        }
+        return false;
+    }
   }
 
   // Whether node `n` chooses, by choices nested at most `depth` deep,

@@ -103,6 +103,20 @@ TEST(LeanOrbit, FewerOperationsForTheSameBits) {
          return b.add(b.mul(x, y), b.mul(y, x));
        },
        2},
+      {"a choice by 0 - x, of values not numbers where x is not one",
+       [](OrbitBuilder& b, int x, int y) {
+         int by = b.sub(b.constant(0), x);
+         int p = b.sub(b.mul(x, b.constant(0.6)), y);
+         return b.select4(by, p, p, b.add(b.apply(Op::kSin, x), y));
+       },
+       5},
+      {"a choice by 0 - x of a value that may be a number stays",
+       [](OrbitBuilder& b, int x, int y) {
+         int by = b.sub(b.constant(0), x);
+         int p = b.mul(x, y);
+         return b.select4(by, p, p, y);
+       },
+       3},
       {"n + n of a leaf stays",
        [](OrbitBuilder& b, int x, int) { return b.add(x, x); }, 1},
   };

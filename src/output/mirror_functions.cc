@@ -1,6 +1,7 @@
 #include "output/mirror_functions.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 
 #include "output/local_declaration.h"
@@ -10,9 +11,11 @@ namespace {
 
 const char kRow[] = "vintarex_row";
 const char kColumn[] = "vintarex_column";
-const char kMirrorX[] = "vintarex_mirror_x";
-const char kMirrorY[] = "vintarex_mirror_y";
+const char kMirror[] = "vintarex_mirror";
 const char kShown[] = "vintarex_shown";
+// The point's row and column, the parameters of kMirror.
+const char kRowValue[] = "vintarex_r";
+const char kColumnValue[] = "vintarex_c";
 
 std::string n(double value) {
   return exact_to_string(value);
@@ -32,13 +35,49 @@ std::string image_within(const std::string& v, double axis2, int count) {
          n(count - 0.5) + ", 1, 0))";
 }
 
+// The function `pigment_function` calls at x, y, z where that is all it
+// does, else empty.
+std::string called_alone(const std::string& pigment_function) {
+  const std::string at = "(x, y, z)";
+  if (pigment_function.size() <= at.size() ||
+      pigment_function.compare(pigment_function.size() - at.size(), at.size(),
+                               at) != 0) {
+    return "";
+  }
+  std::string name =
+      pigment_function.substr(0, pigment_function.size() - at.size());
+  for (char c : name) {
+    if (!std::isalnum(static_cast<unsigned char>(c)) && c != '_') return "";
+  }
+  return name;
+}
+
+// Whether `text` names `name`, not merely a longer name that starts so.
+bool names(const std::string& text, const std::string& name) {
+  for (size_t at = text.find(name); at != std::string::npos;
+       at = text.find(name, at + 1)) {
+    const size_t end = at + name.size();
+    if (end == text.size() ||
+        (!std::isalnum(static_cast<unsigned char>(text[end])) &&
+         text[end] != '_')) {
+      return true;
+    }
+  }
+  return false;
+}
+
 }  // namespace
 
 ColorFunctions mirrored_functions(const ColorFunctions& shown,
                                   const Mirror& m) {
   if (m.kind == SymmetryKind::kNone) return shown;
-  const std::string row = std::string(kRow) + "(y)";
-  const std::string column = std::string(kColumn) + "(x)";
+  // A function that only calls another is left out: the mirror calls that.
+  const std::string alone = called_alone(shown.pigment_function);
+  const std::string shown_name = alone.empty() ? kShown : alone;
+  // The row and the column are computed once, by their own functions, and
+  // handed to the mirror, which calls the functions shown at the image.
+  const std::string row = kRowValue;
+  const std::string column = kColumnValue;
   const std::string rows = mirrored_line(row, m.row_axis2);
   const std::string columns = mirrored_line(column, m.column_axis2);
   auto at_column = [&](const std::string& col) {
@@ -55,6 +94,8 @@ ColorFunctions mirrored_functions(const ColorFunctions& shown,
     return "select(" + when + " - 0.5, " + own + ", " + image + ")";
   };
   std::string x_image = "x", y_image = "y";
+  // Where x and y are mirrored together, the condition is tested once.
+  std::string together;
   switch (m.kind) {
     case SymmetryKind::kNone:
       break;
@@ -71,8 +112,9 @@ ColorFunctions mirrored_functions(const ColorFunctions& shown,
     case SymmetryKind::kOrigin: {
       const std::string both =
           rows + " * " + image_within(column, m.column_axis2, m.columns);
-      x_image = chosen(both, "x", at_column(column_image));
-      y_image = chosen(both, "y", at_row(row_image));
+      together = chosen(both, shown_name + "(x, y, z)",
+                        shown_name + "(" + at_column(column_image) + ", " +
+                            at_row(row_image) + ", z)");
       break;
     }
     case SymmetryKind::kPi:
@@ -105,9 +147,23 @@ ColorFunctions mirrored_functions(const ColorFunctions& shown,
       local_function(kRow, "y", "(" + n(m.top) + " - y) / " + n(m.row_step));
   text += local_function(kColumn, "x",
                          "(x - " + n(m.left) + ") / " + n(m.column_step));
-  text += local_function(kMirrorX, "x, y", x_image);
-  text += local_function(kMirrorY, "x, y", y_image);
-  text += local_function(kShown, "x, y, z", shown.pigment_function);
-  return ColorFunctions{text, std::string(kShown) + "(" + kMirrorX +
-                                  "(x, y), " + kMirrorY + "(x, y), z)"};
+  if (alone.empty()) {
+    text += local_function(kShown, "x, y, z", shown.pigment_function);
+  }
+  const std::string body =
+      together.empty() ? shown_name + "(" + x_image + ", " + y_image + ", z)"
+                       : together;
+  // The mirror takes only the row and the column it reads.
+  std::string parameters = "x, y, z";
+  std::string arguments = "x, y, z";
+  if (names(body, kRowValue)) {
+    parameters += std::string(", ") + kRowValue;
+    arguments += std::string(", ") + kRow + "(y)";
+  }
+  if (names(body, kColumnValue)) {
+    parameters += std::string(", ") + kColumnValue;
+    arguments += std::string(", ") + kColumn + "(x)";
+  }
+  text += local_function(kMirror, parameters, body);
+  return ColorFunctions{text, std::string(kMirror) + "(" + arguments + ")"};
 }

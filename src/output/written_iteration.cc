@@ -87,12 +87,14 @@ double instructions_of(const std::string& text) {
 // Writes the functions that carry an orbit under one rule.
 class Writer {
  public:
-  // `one_chain` where the plan runs every count in one chain.
-  Writer(const Orbit& orbit, const ColorRule& rule, bool one_chain)
+  // `one_chain` where the plan runs every count in one chain; `going_on`
+  // where the next state is written as where the orbit goes on.
+  Writer(const Orbit& orbit, const ColorRule& rule, bool one_chain,
+         bool going_on)
       : orbit_(orbit),
         rule_(rule),
         one_chain_(one_chain),
-        layout_(orbit_, one_chain) {}
+        layout_(orbit_, one_chain, going_on) {}
 
   const WrittenLayout& layout() const { return layout_; }
 
@@ -322,22 +324,44 @@ class Writer {
   WrittenLayout layout_;
 };
 
+// How an orbit is written out: the orbit, and whether its next state is
+// written as where it goes on.
+struct WrittenForm {
+  Orbit orbit;
+  bool going_on = false;
+};
+
+// Whether the layout of `a` needs no more calls a count and no more steps
+// than that of `b`.
+bool no_deeper(const Writer& a, const Writer& b, int depth) {
+  return a.layout().depth_per_count() <= b.layout().depth_per_count() &&
+         plan_iteration(a.shape(depth)).steps <=
+             plan_iteration(b.shape(depth)).steps;
+}
+
 // `orbit` in its fewest operations where that needs no more calls: values
 // made one may be passed on through more functions, which cost more than
 // the operations saved and nest deeper, and may need more parameters than
-// POV-Ray takes.
-Orbit fewest_operations(const Orbit& orbit, const ColorRule& rule) {
+// POV-Ray takes. Its next state is then written as where it goes on where
+// that hands on fewer values, or as many in fewer instructions: the stop's
+// orbit value may need values of its own.
+WrittenForm fewest_operations(const Orbit& orbit, const ColorRule& rule) {
   Orbit lean = lean_orbit(orbit);
-  Writer leaner(lean, rule, false), plain(orbit, rule, false);
-  if (leaner.layout().most_parameters() > kMostParameters) return orbit;
-  if (plain.layout().most_parameters() > kMostParameters) return lean;
+  Writer leaner(lean, rule, false, false), plain(orbit, rule, false, false);
   const int depth = escape_functions(rule).depth;
-  if (leaner.layout().depth_per_count() > plain.layout().depth_per_count() ||
-      plan_iteration(leaner.shape(depth)).steps >
-          plan_iteration(plain.shape(depth)).steps) {
-    return orbit;
+  WrittenForm form{lean};
+  if (leaner.layout().most_parameters() > kMostParameters) {
+    form.orbit = orbit;
+  } else if (plain.layout().most_parameters() <= kMostParameters &&
+             !no_deeper(leaner, plain, depth)) {
+    form.orbit = orbit;
   }
-  return lean;
+  Writer as_is(form.orbit, rule, false, false);
+  Writer going(form.orbit, rule, false, true);
+  form.going_on = going.layout().most_parameters() <= kMostParameters &&
+                  no_deeper(going, as_is, depth) &&
+                  going.count_instructions() < as_is.count_instructions();
+  return form;
 }
 
 // Whether `plan` runs every count in one chain from the first.
@@ -349,7 +373,8 @@ bool one_chain(const IterationPlan& plan) {
 
 Result<IterationPlan> written_iteration_plan(const Orbit& orbit,
                                              const ColorRule& rule) {
-  Writer writer(fewest_operations(orbit, rule), rule, false);
+  WrittenForm form = fewest_operations(orbit, rule);
+  Writer writer(form.orbit, rule, false, form.going_on);
   if (writer.layout().most_parameters() > kMostParameters) {
     return Error{Failure::kUnusableValue,
                  "the orbit hands on more values than POV-Ray's functions "
@@ -374,7 +399,8 @@ WrittenIteration inside_everywhere(const ColorRule& rule) {
 WrittenIteration written_iteration(const Orbit& orbit, const ColorRule& rule,
                                    const IterationPlan& plan) {
   if (rule.maxiter < 2) return inside_everywhere(rule);
-  Writer writer(fewest_operations(orbit, rule), rule, one_chain(plan));
+  WrittenForm form = fewest_operations(orbit, rule);
+  Writer writer(form.orbit, rule, one_chain(plan), form.going_on);
   return WrittenIteration{
       escape_functions(rule).declarations + writer.text(plan), plan};
 }

@@ -30,12 +30,14 @@ std::vector<bool> state_dependence(const std::vector<Node>& nodes) {
 
 }  // namespace
 
-WrittenLayout::WrittenLayout(const Orbit& orbit, bool one_chain)
-    : orbit_(orbit),
+WrittenLayout::WrittenLayout(const Orbit& orbit, bool one_chain, bool going)
+    : going_(going ? going_on(orbit)
+                   : GoingOn{orbit, orbit.final_x, orbit.final_y}),
+      orbit_(going_.orbit),
       one_chain_(one_chain),
-      dependent_(state_dependence(orbit.nodes)),
+      dependent_(state_dependence(orbit_.nodes)),
       checks_period_(orbit.period_tolerance > 0 &&
-                     (dependent_[orbit.final_x] || dependent_[orbit.final_y])),
+                     (dependent_[going_.x] || dependent_[going_.y])),
       tolerance_(exact_to_string(orbit.period_tolerance)) {
   hand_on();
   if (checks_period_) compare_state();
@@ -115,11 +117,14 @@ WrittenLayout::CountBodies WrittenLayout::count_bodies(
       orbit_.stop_count >= 0
           ? node_text(orbit_.nodes, orbit_.stop_count, step_names_)
           : (one_chain_ ? "1" : kN) + " + " + index;
-  std::string x = node_text(orbit_.nodes, orbit_.final_x, step_names_);
-  std::string y = node_text(orbit_.nodes, orbit_.final_y, step_names_);
   std::string escape =
-      std::string(kEscapedFunction) + "(" + count + ", " + x + ", " + y + ")";
+      std::string(kEscapedFunction) + "(" + count + ", " +
+      node_text(orbit_.nodes, orbit_.final_x, step_names_) + ", " +
+      node_text(orbit_.nodes, orbit_.final_y, step_names_) + ")";
   if (!checks_period_) return {test(orbit_.proceed, escape, chain.entry), ""};
+  // Compared only where the orbit goes on.
+  std::string x = node_text(orbit_.nodes, going_.x, step_names_);
+  std::string y = node_text(orbit_.nodes, going_.y, step_names_);
   // The rest only where the real part of z is close; each value within
   // the tolerance of its own, and so within it all together.
   const std::string& go_on = chain.entry;
@@ -267,6 +272,10 @@ std::string WrittenLayout::test(int proceed, const std::string& escape,
 
 std::vector<int> WrittenLayout::stop_roots() const {
   std::vector<int> roots = {orbit_.proceed, orbit_.final_x, orbit_.final_y};
+  if (checks_period_) {
+    roots.push_back(going_.x);
+    roots.push_back(going_.y);
+  }
   if (orbit_.stop_count >= 0) roots.push_back(orbit_.stop_count);
   return roots;
 }
@@ -277,7 +286,7 @@ void WrittenLayout::compare_state() {
     const Node& node = orbit_.nodes[n];
     bool kept = node.op == Op::kInput &&
                 node.input == kFirstState + static_cast<int>(i);
-    if (kept || n == orbit_.final_x || n == orbit_.final_y) continue;
+    if (kept || n == going_.x || n == going_.y) continue;
     size_t slot = std::find(t_.begin(), t_.end(), n) - t_.begin();
     if (std::find(also_.begin(), also_.end(), slot) == also_.end()) {
       also_.push_back(slot);

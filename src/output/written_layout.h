@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "formula/orbit.h"
+#include "output/going_on.h"
 #include "output/orbit_code.h"
 
 // How an orbit is laid out in functions. Each count's function is given the
@@ -20,8 +21,9 @@ class WrittenLayout {
  public:
   /// The layout of `orbit`; `one_chain` where one chain runs every count
   /// from the first, which then needs neither the mode m of a unit nor the
-  /// count n it starts at.
-  WrittenLayout(const Orbit& orbit, bool one_chain);
+  /// count n it starts at; `going_on` where its next state is written as
+  /// where the orbit goes on (going_on()).
+  WrittenLayout(const Orbit& orbit, bool one_chain, bool going_on);
 
   const Orbit& orbit() const { return orbit_; }
   int handed_on() const { return static_cast<int>(t_.size()); }
@@ -150,6 +152,9 @@ class WrittenLayout {
   // T, the state read from where it starts.
   void plan_start();
 
+  // The orbit with its next state as where it goes on, and its orbit value
+  // there.
+  const GoingOn going_;
   const Orbit& orbit_;
   bool one_chain_;
   std::vector<bool> dependent_;
