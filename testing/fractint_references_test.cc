@@ -82,6 +82,10 @@ const struct {
      "from it, which no pattern draws"},
     {"trig_overflow",
      "sin of an argument whose cosh and sinh overflow: they are taken as 1"},
+    {"julia_biomorph",
+     "biomorph= takes the general loop, which tests a Julia set's z1: "
+     "beyond |z1| = 10 the biomorph's colour, but where both parts of z1 "
+     "pass 10"},
     {"formula_biomorph",
      "biomorph= of a formula tells the escapes near the axes by the "
      "bailout 100"},
