@@ -6,12 +6,14 @@
 // follow an old release's rules.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "base/text_file.h"
+#include "conversion/conversion.h"
 #include "fractint/entry_reader.h"
 #include "fractint_agreement.h"
 #include "fractint_picture.h"
@@ -89,6 +91,9 @@ const struct {
     {"formula_biomorph",
      "biomorph= of a formula tells the escapes near the axes by the "
      "bailout 100"},
+    {"guessed_passes_1",
+     "lone pixels in fields of one colour, each drawn (see "
+     "GuessingIsFractintsAndWarned)"},
     {"popcorn_options",
      "popcornjul's own loop: potential=, the orbit rules of outside= and "
      "decomp= play no part, an inside mode gives maxiter's colour",
@@ -156,6 +161,39 @@ TEST(FractintReferences, POVRaysRenderShowsFractintsPictures) {
     // A mirror about the wrong row moves the bands' boundaries.
     EXPECT_GE(every.share(), kViews[k].least_everywhere)
         << names[k] << ": " << kViews[k].shows;
+  }
+}
+
+// Fractint's solid guessing (passes=g, its default) fills the lone pixels
+// of `guessed` with the colour around them, which the texture does not:
+// the conversion says so, and of the same view drawn with passes=1 does
+// not.
+TEST(FractintReferences, GuessingIsFractintsAndWarned) {
+  std::optional<IndexPicture> guessed = drawn_picture("guessed");
+  std::optional<IndexPicture> each = drawn_picture("guessed_passes_1");
+  ASSERT_TRUE(guessed && each) << "no picture of guessed";
+  Result<FractintView> model = entry_view(
+      view_entry("guessed"), view_settings("guessed"), read_named_file);
+  ASSERT_TRUE(model.ok()) << model.error().message;
+  IndexPicture drawn =
+      view_picture(model.value(), guessed->width, guessed->height);
+  EXPECT_GE(index_agreement(drawn, *each), 0.9995);
+  EXPECT_LT(index_agreement(drawn, *guessed), 0.99);
+  const std::string warning =
+      "Fractint guesses pixels (passes=g), which is not reproduced";
+  for (const char* name : {"guessed", "guessed_passes_1"}) {
+    Settings settings = view_settings(name);
+    settings.fractint_colors = true;
+    settings.image_size = {guessed->width, guessed->height};
+    ConversionReport report =
+        convert(settings, derive_output_names(settings),
+                fractint::read_entry_items(name, view_entry(name)),
+                read_named_file, "\n");
+    ASSERT_TRUE(report.result.ok()) << name;
+    Messages briefs = briefs_of(report.diagnostics);
+    bool warned =
+        std::find(briefs.begin(), briefs.end(), warning) != briefs.end();
+    EXPECT_EQ(warned, name == std::string("guessed")) << name;
   }
 }
 

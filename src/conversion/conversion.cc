@@ -1,11 +1,13 @@
 #include "conversion/conversion.h"
 
+#include <cstdio>
 #include <optional>
 
 #include "conversion/border_count.h"
 #include "conversion/colour_map.h"
 #include "conversion/colouring.h"
 #include "conversion/drawn_view.h"
+#include "conversion/guessed_pixels.h"
 #include "conversion/object_choice.h"
 #include "conversion/pigment_choice.h"
 #include "conversion/render_cost.h"
@@ -168,6 +170,34 @@ ColorRule view_rule(const Orbit& orbit, const ColorRule& rule,
                                rule.maxiter));
 }
 
+// Share of the pixels guessing must fill otherwise, from which on Fractint's
+// picture of a view, which guesses, is told to differ: near it pictures
+// Fractint draws with passes=1 agree on 99% of their pixels with the one it
+// guesses, and past it fail to.
+constexpr double kGuessedShare = 0.01;
+
+// Warns when Fractint's solid guessing (passes=g, its default), which fills
+// a block of pixels with the colour around it unseen, shows the view
+// otherwise than each pixel's orbit: where lone pixels stand in fields of
+// one colour.
+void tell_guessing(const fractint::Entry& entry, const Orbit& orbit,
+                   const ColorRule& rule, const Corners& corners,
+                   const ImageSize& screen, Diagnostics& notes) {
+  if (entry.passes && *entry.passes != "g") return;
+  if (screen.width < 3 || screen.height < 3) return;
+  double share =
+      guessed_share(orbit, rule, corners, screen.width, screen.height);
+  if (share < kGuessedShare) return;
+  char percent[32];
+  std::snprintf(percent, sizeof percent, "%.0f%%", share * 100);
+  differs(notes, "Fractint guesses pixels (passes=g), which is not reproduced",
+          "Fractint guesses pixels (passes=g): it fills blocks whose edges "
+          "share a colour unseen, here about " +
+              std::string(percent) +
+              " of the pixels in fields of one colour, which the texture "
+              "shows as their orbits colour them (Fractint's passes=1).\n");
+}
+
 // The pigment of an escape-time entry: the usual texture's pattern, or
 // Fractint's colours of its type drawn by the pattern or written out, and
 // mirrored as Fractint mirrors its picture of the view.
@@ -203,6 +233,14 @@ Result<Pigment> escape_time_pigment(
           planned_orbit(std::move(*orbit.value()), rule, entry.name, notes);
       if (!planned.ok()) return planned.error();
       written = std::move(planned.value());
+    }
+    std::optional<Orbit> iterated =
+        written ? std::optional<Orbit>(written->orbit)
+                : iterated_orbit(entry, type, rule, known, corners,
+                                 settings.image_size, folders, read_file);
+    if (iterated) {
+      tell_guessing(entry, *iterated, rule, corners, settings.image_size,
+                    notes);
     }
     mirror = view_mirror(entry, type, known, corners, settings.image_size,
                          folders, read_file);

@@ -82,6 +82,19 @@ Result<std::optional<Orbit>> written_orbit(
   return std::optional<Orbit>{std::move(orbit)};
 }
 
+std::optional<Orbit> iterated_orbit(
+    const fractint::Entry& entry, const FractalType& type,
+    const ColorRule& rule, const TypeEntry* builtin, const Corners& corners,
+    const ImageSize& screen, const FractintFolders& folders,
+    const FileReader& read_file) {
+  if (rule.maxiter < 2) return std::nullopt;
+  Diagnostics unused;
+  Result<Orbit> found = entry_orbit(entry, type, rule, builtin, corners, screen,
+                                    folders, read_file, unused);
+  if (!found.ok()) return std::nullopt;
+  return std::move(found.value());
+}
+
 Result<WrittenOrbit> planned_orbit(Orbit orbit, const ColorRule& rule,
                                    const std::string& name,
                                    Diagnostics& notes) {

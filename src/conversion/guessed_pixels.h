@@ -1,0 +1,18 @@
+// How much of a view Fractint's solid guessing (passes=g) would show
+// otherwise than the colours of its pixels' own orbits.
+#ifndef VINTAREX_CONVERSION_GUESSED_PIXELS_H_
+#define VINTAREX_CONVERSION_GUESSED_PIXELS_H_
+
+#include "formula/orbit.h"
+#include "fractint/color_index.h"
+#include "fractint/corners.h"
+
+/// Of a lattice of pixels of a width x height picture (both at least 3) of
+/// the view with `corners`, the share of those that guessing would fill
+/// with another colour: a pixel whose four diagonal neighbours share one
+/// colour that is not its own, over those and the pixels whose four direct
+/// neighbours share their colour.
+double guessed_share(const Orbit& orbit, const ColorRule& rule,
+                     const Corners& corners, int width, int height);
+
+#endif  // VINTAREX_CONVERSION_GUESSED_PIXELS_H_
