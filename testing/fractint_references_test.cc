@@ -94,6 +94,10 @@ const struct {
     {"guessed_passes_1",
      "lone pixels in fields of one colour, each drawn (see "
      "GuessingIsFractintsAndWarned)"},
+    {"settles",
+     "Fractint compares no z with a value it held before count 257: an "
+     "orbit that shrinks to 0 and then escapes by dividing by it is not "
+     "inside"},
     {"popcorn_options",
      "popcornjul's own loop: potential=, the orbit rules of outside= and "
      "decomp= play no part, an inside mode gives maxiter's colour",

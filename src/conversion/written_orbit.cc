@@ -75,8 +75,10 @@ Result<std::optional<Orbit>> written_orbit(
                                     folders, read_file, notes);
   if (!found.ok()) return found.error();
   Orbit& orbit = found.value();
-  // A formula whose orbit starts again at set counts turns the check off.
-  if (orbit.stop_count < 0 && !fractint::periodicity_off(entry)) {
+  // A formula whose orbit starts again at set counts turns the check off,
+  // and it can change no colour where Fractint would compare no z.
+  if (orbit.stop_count < 0 && !fractint::periodicity_off(entry) &&
+      rule.maxiter > kFirstComparedCount) {
     orbit.period_tolerance = period_tolerance(corners);
   }
   return std::optional<Orbit>{std::move(orbit)};
