@@ -11,10 +11,10 @@ namespace {
 // Centres of the lattice across and down: enough to tell a share of a
 // percent.
 constexpr int kAcross = 40, kDown = 30;
-// The steps all orbits of the lattice may take together, which keeps a
-// view of deep iteration limits quick: the centres are visited spread over
-// the picture, and those past it left out.
-constexpr int64_t kMostSteps = 10'000'000;
+// The operations all orbits of the lattice may take together, a fraction
+// of a second, which keeps a view of deep iteration limits quick: the
+// centres are visited spread over the picture, and those past it left out.
+constexpr int64_t kMostOperations = 100'000'000;
 // Fewer centres than this tell nothing.
 constexpr int kLeastCentres = 100;
 // A step through the lattice's centres that visits each once, spread over
@@ -26,12 +26,14 @@ constexpr int64_t kStride = 7919;
 double guessed_share(const Orbit& orbit, const ColorRule& rule,
                      const Corners& corners, int width, int height) {
   const ScreenGrid g = screen_grid(corners, width, height);
-  int64_t steps = 0;
+  const int64_t per_step = std::max<int64_t>(1, orbit.nodes.size());
+  int64_t operations = 0;
   auto index_at = [&](int c, int r) {
     double x = g.origin.re + c * g.column.re + r * g.row.re;
     double y = g.origin.im + c * g.column.im + r * g.row.im;
     OrbitStop stop = run_orbit(orbit, x, y, rule.maxiter);
-    steps += stop.stopped ? std::max<int64_t>(stop.count, 1) : rule.maxiter;
+    operations += per_step * (stop.stopped ? std::max<int64_t>(stop.count, 1)
+                                           : int64_t{rule.maxiter});
     if (!stop.stopped) return rule.inside_index;
     return escaped_color_index(rule, stop.count, stop.x, stop.y);
   };
@@ -42,7 +44,8 @@ double guessed_share(const Orbit& orbit, const ColorRule& rule,
   const int64_t centres = across * down;
   int64_t stride = centres % kStride == 0 ? 1 : kStride;
   int guessed = 0, flat = 0, seen = 0;
-  for (int64_t k = 0; k < centres && steps < kMostSteps; ++k, ++seen) {
+  for (int64_t k = 0; k < centres && operations < kMostOperations;
+       ++k, ++seen) {
     int64_t at = (k * stride) % centres;
     int c = 1 + static_cast<int>(at % across) * step_c;
     int r = 1 + static_cast<int>(at / across) * step_r;
