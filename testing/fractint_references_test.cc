@@ -201,4 +201,36 @@ TEST(FractintReferences, GuessingIsFractintsAndWarned) {
   }
 }
 
+// The orbits of `chaotic` part over the last bits of a pixel's point: the
+// model, which takes Fractint's points, draws Fractint's picture, POV-Ray's
+// render, which does not, misses it, and the conversion says so.
+TEST(FractintReferences, ChaosIsWarned) {
+  std::optional<IndexPicture> drawn = drawn_picture("chaotic");
+  ASSERT_TRUE(drawn) << "no picture of chaotic";
+  Result<FractintView> model = entry_view(
+      view_entry("chaotic"), view_settings("chaotic"), read_named_file);
+  ASSERT_TRUE(model.ok()) << model.error().message;
+  EXPECT_GE(
+      index_agreement(view_picture(model.value(), drawn->width, drawn->height),
+                      *drawn),
+      0.999);
+  Settings settings = view_settings("chaotic");
+  settings.fractint_colors = true;
+  settings.image_size = {drawn->width, drawn->height};
+  ConversionReport report =
+      convert(settings, derive_output_names(settings),
+              fractint::read_entry_items("chaotic", view_entry("chaotic")),
+              read_named_file, "\n");
+  ASSERT_TRUE(report.result.ok());
+  EXPECT_EQ(briefs_of(report.diagnostics),
+            Messages{"chaotic orbits: colours follow the last bits of each "
+                     "point"});
+  const std::string povray = find_povray();
+  if (povray.empty()) GTEST_SKIP() << "povray is not on the PATH";
+  DrawnAgreement a = drawn_picture_agreement(povray, view_entry("chaotic"),
+                                             settings, read_named_file, *drawn);
+  EXPECT_EQ(a.failure, "");
+  EXPECT_LT(a.every_pixel.share(), 0.99);
+}
+
 }  // namespace

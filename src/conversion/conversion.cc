@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "conversion/border_count.h"
+#include "conversion/chaotic_pixels.h"
 #include "conversion/colour_map.h"
 #include "conversion/colouring.h"
 #include "conversion/drawn_view.h"
@@ -198,6 +199,32 @@ void tell_guessing(const fractint::Entry& entry, const Orbit& orbit,
               "shows as their orbits colour them (Fractint's passes=1).\n");
 }
 
+// Share of the points that change colour with the last bits of their
+// coordinates, from which on a render is told to differ from Fractint's
+// picture: past it, views of chaotic orbits miss 99% of its pixels, and
+// below it views keep them.
+constexpr double kChaoticShare = 0.05;
+
+// Warns when the colours of the view follow the last bits of each pixel's
+// point, which POV-Ray's camera and the pigment's transformation do not
+// give exactly as Fractint's screen does.
+void tell_chaos(const Orbit& orbit, const ColorRule& rule,
+                const Corners& corners, const ImageSize& screen,
+                Diagnostics& notes) {
+  if (screen.width < 2 || screen.height < 2) return;
+  double share =
+      chaotic_share(orbit, rule, corners, screen.width, screen.height);
+  if (share < kChaoticShare) return;
+  char percent[32];
+  std::snprintf(percent, sizeof percent, "%.0f%%", share * 100);
+  differs(notes, "chaotic orbits: colours follow the last bits of each point",
+          "The orbits of this view are chaotic: about " + std::string(percent) +
+              " of its points take another colour when moved by a few units "
+              "of their last bit. POV-Ray's camera does not give each "
+              "pixel's point to the last bit as Fractint's screen does, so "
+              "such pixels may show other colours than Fractint's.\n");
+}
+
 // The pigment of an escape-time entry: the usual texture's pattern, or
 // Fractint's colours of its type drawn by the pattern or written out, and
 // mirrored as Fractint mirrors its picture of the view.
@@ -241,6 +268,7 @@ Result<Pigment> escape_time_pigment(
     if (iterated) {
       tell_guessing(entry, *iterated, rule, corners, settings.image_size,
                     notes);
+      tell_chaos(*iterated, rule, corners, settings.image_size, notes);
     }
     mirror = view_mirror(entry, type, known, corners, settings.image_size,
                          folders, read_file);

@@ -82,3 +82,10 @@ Settles {
   ENDIF
   |z| < 4
   }
+
+Squares {
+  ; each part of z squared on its own: a chaotic orbit over much of the view
+  z = pixel:
+  z = sqr(real(z)) + flip(sqr(imag(z))) + p1
+  real(z) < 4 && imag(z) < 4
+  }

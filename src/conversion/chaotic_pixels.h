@@ -1,0 +1,16 @@
+// How much of a view changes colour with the last bits of a pixel's
+// point, which POV-Ray's camera does not give exactly as Fractint's screen.
+#ifndef VINTAREX_CONVERSION_CHAOTIC_PIXELS_H_
+#define VINTAREX_CONVERSION_CHAOTIC_PIXELS_H_
+
+#include "formula/orbit.h"
+#include "fractint/color_index.h"
+#include "fractint/corners.h"
+
+/// Of a lattice of pixels of a width x height picture (both at least 2) of
+/// the view with `corners`, the share whose colour changes when the
+/// pixel's point moves by a few units of its last bit.
+double chaotic_share(const Orbit& orbit, const ColorRule& rule,
+                     const Corners& corners, int width, int height);
+
+#endif  // VINTAREX_CONVERSION_CHAOTIC_PIXELS_H_
