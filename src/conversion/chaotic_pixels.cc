@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
+#include <string>
 
 #include "formula/orbit_eval.h"
 #include "fractint/formula_entry.h"
@@ -14,6 +16,11 @@ constexpr int kAcross = 40, kDown = 30;
 // The operations all orbits may take together, a fraction of a second;
 // the pixels past it are left out.
 constexpr int64_t kMostOperations = 100'000'000;
+// Share of the points that change colour with the last bits of their
+// coordinates, from which on a render is told to differ from Fractint's
+// picture: past it, views of chaotic orbits miss 99% of its pixels, and
+// below it views keep them.
+constexpr double kChaoticShare = 0.05;
 // Fewer pixels than this tell nothing.
 constexpr int kLeastPixels = 100;
 // How far a point is moved, in units of the last bit of its larger part:
@@ -52,4 +59,21 @@ double chaotic_share(const Orbit& orbit, const ColorRule& rule,
   }
   if (seen < kLeastPixels) return 0;
   return double(changed) / seen;
+}
+
+void tell_chaos(const Orbit& orbit, const ColorRule& rule,
+                const Corners& corners, const ImageSize& screen,
+                Diagnostics& notes) {
+  if (screen.width < 2 || screen.height < 2) return;
+  double share =
+      chaotic_share(orbit, rule, corners, screen.width, screen.height);
+  if (share < kChaoticShare) return;
+  char percent[32];
+  std::snprintf(percent, sizeof percent, "%.0f%%", share * 100);
+  differs(notes, "chaotic orbits: colours follow the last bits of each point",
+          "The orbits of this view are chaotic: about " + std::string(percent) +
+              " of its points take another colour when moved by a few units "
+              "of their last bit. POV-Ray's camera does not give each "
+              "pixel's point to the last bit as Fractint's screen does, so "
+              "such pixels may show other colours than Fractint's.\n");
 }

@@ -1,6 +1,5 @@
 #include "conversion/conversion.h"
 
-#include <cstdio>
 #include <optional>
 
 #include "conversion/border_count.h"
@@ -169,60 +168,6 @@ ColorRule view_rule(const Orbit& orbit, const ColorRule& rule,
   return with_border_log_map(
       rule, least_border_count(orbit, corners, screen.width, screen.height,
                                rule.maxiter));
-}
-
-// Share of the pixels guessing must fill otherwise, from which on Fractint's
-// picture of a view, which guesses, is told to differ: near it pictures
-// Fractint draws with passes=1 agree on 99% of their pixels with the one it
-// guesses, and past it fail to.
-constexpr double kGuessedShare = 0.01;
-
-// Warns when Fractint's solid guessing (passes=g, its default), which fills
-// a block of pixels with the colour around it unseen, shows the view
-// otherwise than each pixel's orbit: where lone pixels stand in fields of
-// one colour.
-void tell_guessing(const fractint::Entry& entry, const Orbit& orbit,
-                   const ColorRule& rule, const Corners& corners,
-                   const ImageSize& screen, Diagnostics& notes) {
-  if (entry.passes && *entry.passes != "g") return;
-  if (screen.width < 3 || screen.height < 3) return;
-  double share =
-      guessed_share(orbit, rule, corners, screen.width, screen.height);
-  if (share < kGuessedShare) return;
-  char percent[32];
-  std::snprintf(percent, sizeof percent, "%.0f%%", share * 100);
-  differs(notes, "Fractint guesses pixels (passes=g), which is not reproduced",
-          "Fractint guesses pixels (passes=g): it fills blocks whose edges "
-          "share a colour unseen, here about " +
-              std::string(percent) +
-              " of the pixels in fields of one colour, which the texture "
-              "shows as their orbits colour them (Fractint's passes=1).\n");
-}
-
-// Share of the points that change colour with the last bits of their
-// coordinates, from which on a render is told to differ from Fractint's
-// picture: past it, views of chaotic orbits miss 99% of its pixels, and
-// below it views keep them.
-constexpr double kChaoticShare = 0.05;
-
-// Warns when the colours of the view follow the last bits of each pixel's
-// point, which POV-Ray's camera and the pigment's transformation do not
-// give exactly as Fractint's screen does.
-void tell_chaos(const Orbit& orbit, const ColorRule& rule,
-                const Corners& corners, const ImageSize& screen,
-                Diagnostics& notes) {
-  if (screen.width < 2 || screen.height < 2) return;
-  double share =
-      chaotic_share(orbit, rule, corners, screen.width, screen.height);
-  if (share < kChaoticShare) return;
-  char percent[32];
-  std::snprintf(percent, sizeof percent, "%.0f%%", share * 100);
-  differs(notes, "chaotic orbits: colours follow the last bits of each point",
-          "The orbits of this view are chaotic: about " + std::string(percent) +
-              " of its points take another colour when moved by a few units "
-              "of their last bit. POV-Ray's camera does not give each "
-              "pixel's point to the last bit as Fractint's screen does, so "
-              "such pixels may show other colours than Fractint's.\n");
 }
 
 // The pigment of an escape-time entry: the usual texture's pattern, or

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdio>
+#include <string>
 
 #include "formula/orbit_eval.h"
 #include "fractint/formula_entry.h"
@@ -15,6 +17,11 @@ constexpr int kAcross = 40, kDown = 30;
 // of a second, which keeps a view of deep iteration limits quick: the
 // centres are visited spread over the picture, and those past it left out.
 constexpr int64_t kMostOperations = 100'000'000;
+// Share of the pixels guessing must fill otherwise, from which on Fractint's
+// picture of a view, which guesses, is told to differ: near it pictures
+// Fractint draws with passes=1 agree on 99% of their pixels with the one it
+// guesses, and past it fail to.
+constexpr double kGuessedShare = 0.01;
 // Fewer centres than this tell nothing.
 constexpr int kLeastCentres = 100;
 // A step through the lattice's centres that visits each once, spread over
@@ -62,4 +69,22 @@ double guessed_share(const Orbit& orbit, const ColorRule& rule,
   }
   if (seen < kLeastCentres || guessed + flat == 0) return 0;
   return double(guessed) / (guessed + flat);
+}
+
+void tell_guessing(const fractint::Entry& entry, const Orbit& orbit,
+                   const ColorRule& rule, const Corners& corners,
+                   const ImageSize& screen, Diagnostics& notes) {
+  if (entry.passes && *entry.passes != "g") return;
+  if (screen.width < 3 || screen.height < 3) return;
+  double share =
+      guessed_share(orbit, rule, corners, screen.width, screen.height);
+  if (share < kGuessedShare) return;
+  char percent[32];
+  std::snprintf(percent, sizeof percent, "%.0f%%", share * 100);
+  differs(notes, "Fractint guesses pixels (passes=g), which is not reproduced",
+          "Fractint guesses pixels (passes=g): it fills blocks whose edges "
+          "share a colour unseen, here about " +
+              std::string(percent) +
+              " of the pixels in fields of one colour, which the texture "
+              "shows as their orbits colour them (Fractint's passes=1).\n");
 }
