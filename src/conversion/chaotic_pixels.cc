@@ -24,8 +24,8 @@ constexpr double kChaoticShare = 0.05;
 // Fewer pixels than this tell nothing.
 constexpr int kLeastPixels = 100;
 // How far a point is moved, in units of the last bit of its larger part:
-// about what POV-Ray's camera and the pigment's transformation miss by.
-constexpr double kUnits = 4;
+// what POV-Ray's camera and the pigment's transformation miss by.
+constexpr double kUnits = 1;
 
 }  // namespace
 
@@ -72,7 +72,7 @@ void tell_chaos(const Orbit& orbit, const ColorRule& rule,
   std::snprintf(percent, sizeof percent, "%.0f%%", share * 100);
   differs(notes, "chaotic orbits: colours follow the last bits of each point",
           "The orbits of this view are chaotic: about " + std::string(percent) +
-              " of its points take another colour when moved by a few units "
+              " of its points take another colour when moved by a unit "
               "of their last bit. POV-Ray's camera does not give each "
               "pixel's point to the last bit as Fractint's screen does, so "
               "such pixels may show other colours than Fractint's.\n");

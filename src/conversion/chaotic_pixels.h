@@ -11,7 +11,7 @@
 
 /// Of a lattice of pixels of a width x height picture (both at least 2) of
 /// the view with `corners`, the share whose colour changes when the
-/// pixel's point moves by a few units of its last bit.
+/// pixel's point moves by a unit of its last bit.
 double chaotic_share(const Orbit& orbit, const ColorRule& rule,
                      const Corners& corners, int width, int height);
 
