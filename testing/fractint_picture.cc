@@ -126,7 +126,7 @@ int fractint_index_at(const FractintView& view, Point point) {
   const Point p{x, y};
   Escape escape = unmirrored_escape(view, p);
   if (!escape.stopped) return view.rule.inside_index;
-  if (escape.first_step && !first_step_by_sector(view.rule)) return 1;
+  if (escape.first_step && !first_step_by_z(view.rule)) return 1;
   return escaped_color_index(view.rule, escape.count, escape.x, escape.y);
 }
 

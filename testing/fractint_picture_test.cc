@@ -209,7 +209,7 @@ TEST(FractintEscape, TheTablesFormulasOfTheFirstTypesAgreeWithIt) {
 }
 
 // A Julia set's z1 is tested by the general loop only: an escape there is
-// coloured 1, but by its sector under decomp=, as any other escape.
+// coloured 1, but by its z under decomp= or biomorph=, as any other escape.
 TEST(FractintPicture, AJuliaSetsEscapeAtItsFirstStep) {
   // From -1.5 + 1.1i, z1 = 0.24 - 3.144i escapes, in sector 4 of 4.
   struct Case {
@@ -222,6 +222,7 @@ TEST(FractintPicture, AJuliaSetsEscapeAtItsFirstStep) {
       {"decomp=4", 4},
       {"decomp=4 bailoutest=or", 4},
       {"decomp=2", 2},
+      {"biomorph=7 bailout=4", 7},  // the real part of z1 within 2
   };
   for (const Case& c : cases) {
     FractintView view =

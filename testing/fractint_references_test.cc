@@ -6,12 +6,14 @@
 // follow an old release's rules.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "base/text_file.h"
+#include "conversion/conversion.h"
 #include "fractint/entry_reader.h"
 #include "fractint_agreement.h"
 #include "fractint_picture.h"
@@ -82,9 +84,20 @@ const struct {
      "from it, which no pattern draws"},
     {"trig_overflow",
      "sin of an argument whose cosh and sinh overflow: they are taken as 1"},
+    {"julia_biomorph",
+     "biomorph= takes the general loop, which tests a Julia set's z1: "
+     "beyond |z1| = 10 the biomorph's colour, but where both parts of z1 "
+     "pass 10"},
     {"formula_biomorph",
      "biomorph= of a formula tells the escapes near the axes by the "
      "bailout 100"},
+    {"guessed_passes_1",
+     "lone pixels in fields of one colour, each drawn (see "
+     "GuessingIsFractintsAndWarned)"},
+    {"settles",
+     "Fractint compares no z with a value it held before count 257: an "
+     "orbit that shrinks to 0 and then escapes by dividing by it is not "
+     "inside"},
     {"popcorn_options",
      "popcornjul's own loop: potential=, the orbit rules of outside= and "
      "decomp= play no part, an inside mode gives maxiter's colour",
@@ -153,6 +166,71 @@ TEST(FractintReferences, POVRaysRenderShowsFractintsPictures) {
     EXPECT_GE(every.share(), kViews[k].least_everywhere)
         << names[k] << ": " << kViews[k].shows;
   }
+}
+
+// Fractint's solid guessing (passes=g, its default) fills the lone pixels
+// of `guessed` with the colour around them, which the texture does not:
+// the conversion says so, and of the same view drawn with passes=1 does
+// not.
+TEST(FractintReferences, GuessingIsFractintsAndWarned) {
+  std::optional<IndexPicture> guessed = drawn_picture("guessed");
+  std::optional<IndexPicture> each = drawn_picture("guessed_passes_1");
+  ASSERT_TRUE(guessed && each) << "no picture of guessed";
+  Result<FractintView> model = entry_view(
+      view_entry("guessed"), view_settings("guessed"), read_named_file);
+  ASSERT_TRUE(model.ok()) << model.error().message;
+  IndexPicture drawn =
+      view_picture(model.value(), guessed->width, guessed->height);
+  EXPECT_GE(index_agreement(drawn, *each), 0.9995);
+  EXPECT_LT(index_agreement(drawn, *guessed), 0.99);
+  const std::string warning =
+      "Fractint guesses pixels (passes=g), which is not reproduced";
+  for (const char* name : {"guessed", "guessed_passes_1"}) {
+    Settings settings = view_settings(name);
+    settings.fractint_colors = true;
+    settings.image_size = {guessed->width, guessed->height};
+    ConversionReport report =
+        convert(settings, derive_output_names(settings),
+                fractint::read_entry_items(name, view_entry(name)),
+                read_named_file, "\n");
+    ASSERT_TRUE(report.result.ok()) << name;
+    Messages briefs = briefs_of(report.diagnostics);
+    bool warned =
+        std::find(briefs.begin(), briefs.end(), warning) != briefs.end();
+    EXPECT_EQ(warned, name == std::string("guessed")) << name;
+  }
+}
+
+// The orbits of `chaotic` part over the last bits of a pixel's point: the
+// model, which takes Fractint's points, draws Fractint's picture, POV-Ray's
+// render, which does not, misses it, and the conversion says so.
+TEST(FractintReferences, ChaosIsWarned) {
+  std::optional<IndexPicture> drawn = drawn_picture("chaotic");
+  ASSERT_TRUE(drawn) << "no picture of chaotic";
+  Result<FractintView> model = entry_view(
+      view_entry("chaotic"), view_settings("chaotic"), read_named_file);
+  ASSERT_TRUE(model.ok()) << model.error().message;
+  EXPECT_GE(
+      index_agreement(view_picture(model.value(), drawn->width, drawn->height),
+                      *drawn),
+      0.999);
+  Settings settings = view_settings("chaotic");
+  settings.fractint_colors = true;
+  settings.image_size = {drawn->width, drawn->height};
+  ConversionReport report =
+      convert(settings, derive_output_names(settings),
+              fractint::read_entry_items("chaotic", view_entry("chaotic")),
+              read_named_file, "\n");
+  ASSERT_TRUE(report.result.ok());
+  EXPECT_EQ(briefs_of(report.diagnostics),
+            Messages{"chaotic orbits: colours follow the last bits of each "
+                     "point"});
+  const std::string povray = find_povray();
+  if (povray.empty()) GTEST_SKIP() << "povray is not on the PATH";
+  DrawnAgreement a = drawn_picture_agreement(povray, view_entry("chaotic"),
+                                             settings, read_named_file, *drawn);
+  EXPECT_EQ(a.failure, "");
+  EXPECT_LT(a.every_pixel.share(), 0.99);
 }
 
 }  // namespace

@@ -3,9 +3,11 @@
 #include <optional>
 
 #include "conversion/border_count.h"
+#include "conversion/chaotic_pixels.h"
 #include "conversion/colour_map.h"
 #include "conversion/colouring.h"
 #include "conversion/drawn_view.h"
+#include "conversion/guessed_pixels.h"
 #include "conversion/object_choice.h"
 #include "conversion/pigment_choice.h"
 #include "conversion/render_cost.h"
@@ -204,6 +206,15 @@ Result<Pigment> escape_time_pigment(
           planned_orbit(std::move(*orbit.value()), rule, entry.name, notes);
       if (!planned.ok()) return planned.error();
       written = std::move(planned.value());
+    }
+    std::optional<Orbit> iterated =
+        written ? std::optional<Orbit>(written->orbit)
+                : iterated_orbit(entry, type, rule, known, corners,
+                                 settings.image_size, folders, read_file);
+    if (iterated) {
+      tell_guessing(entry, *iterated, rule, corners, settings.image_size,
+                    notes);
+      tell_chaos(*iterated, rule, corners, settings.image_size, notes);
     }
     mirror = view_mirror(entry, type, known, corners, settings.image_size,
                          folders, read_file);

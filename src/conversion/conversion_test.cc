@@ -238,7 +238,8 @@ TEST(Convert, FractintColoursDrawEachTypeAndNameWhatDiffers) {
 }
 
 // A written-out orbit stops where it comes back to a value it held,
-// unless the entry turns Fractint's periodicity check off.
+// unless the entry turns Fractint's periodicity check off or its maxiter
+// ends every orbit before Fractint compares.
 TEST(Convert, FractintColoursStopAnOrbitThatComesBackUnlessTheEntrySaysNot) {
   Settings s;
   s.fractint_colors = true;
@@ -251,12 +252,16 @@ TEST(Convert, FractintColoursStopAnOrbitThatComesBackUnlessTheEntrySaysNot) {
       {"periodicity=show", true},
       {"periodicity=0", false},
       {"periodicity=no", false},
+      // Fractint compares no z before count 257.
+      {"maxiter=258", true},
+      {"maxiter=257", false},
   };
   for (const auto& c : cases) {
-    ConversionReport report = convert_entry(
-        std::string("corners=-2/1/-1.2/1.2 bailout=16 colors=000<254>zzz ") +
-            c.items,
-        s);
+    ConversionReport report =
+        convert_entry(std::string(c.items) +
+                          " corners=-2/1/-1.2/1.2 bailout=16 "
+                          "colors=000<254>zzz maxiter=300",
+                      s);
     ASSERT_TRUE(report.result.ok()) << c.items;
     EXPECT_EQ(
         report.result.value().text.find("vintarex_z0") != std::string::npos,
@@ -292,7 +297,7 @@ TEST(Convert, FractintColoursDropThePeriodCheckWhereItDoesNotFit) {
     ConversionReport report =
         convert(s, derive_output_names(s),
                 entry_of("type=formula formulafile=many.frm "
-                         "formulaname=Many corners=-2/1/-1.2/1.2"),
+                         "formulaname=Many corners=-2/1/-1.2/1.2 maxiter=300"),
                 read, kStartTime);
     ASSERT_TRUE(report.result.ok())
         << variables << report.result.error().message;

@@ -75,11 +75,26 @@ Result<std::optional<Orbit>> written_orbit(
                                     folders, read_file, notes);
   if (!found.ok()) return found.error();
   Orbit& orbit = found.value();
-  // A formula whose orbit starts again at set counts turns the check off.
-  if (orbit.stop_count < 0 && !fractint::periodicity_off(entry)) {
+  // A formula whose orbit starts again at set counts turns the check off,
+  // and it can change no colour where Fractint would compare no z.
+  if (orbit.stop_count < 0 && !fractint::periodicity_off(entry) &&
+      rule.maxiter > kFirstComparedCount) {
     orbit.period_tolerance = period_tolerance(corners);
   }
   return std::optional<Orbit>{std::move(orbit)};
+}
+
+std::optional<Orbit> iterated_orbit(
+    const fractint::Entry& entry, const FractalType& type,
+    const ColorRule& rule, const TypeEntry* builtin, const Corners& corners,
+    const ImageSize& screen, const FractintFolders& folders,
+    const FileReader& read_file) {
+  if (rule.maxiter < 2) return std::nullopt;
+  Diagnostics unused;
+  Result<Orbit> found = entry_orbit(entry, type, rule, builtin, corners, screen,
+                                    folders, read_file, unused);
+  if (!found.ok()) return std::nullopt;
+  return std::move(found.value());
 }
 
 Result<WrittenOrbit> planned_orbit(Orbit orbit, const ColorRule& rule,

@@ -32,6 +32,15 @@ Result<std::optional<Orbit>> written_orbit(
     const ImageSize& screen, const FractintFolders& folders,
     const FileReader& read_file, Diagnostics& notes);
 
+/// The orbit of `entry` as Fractint iterates it, as written_orbit() finds
+/// it, where a pattern draws it too; nothing where it cannot be read or
+/// maxiter is under 2.
+std::optional<Orbit> iterated_orbit(
+    const fractint::Entry& entry, const FractalType& type,
+    const ColorRule& rule, const TypeEntry* builtin, const Corners& corners,
+    const ImageSize& screen, const FractintFolders& folders,
+    const FileReader& read_file);
+
 /// `orbit` of the entry `name` written out under `rule`, with its plan
 /// (without the period check where that alone keeps it from fitting); the
 /// error where it cannot be written out. An orbit slow to render is told

@@ -42,6 +42,10 @@ struct Node {
   int args[4] = {-1, -1, -1, -1};
 };
 
+/// The first count whose z Fractint's periodicity check compares with a
+/// value the orbit held: an orbit that settles before it goes on.
+constexpr int kFirstComparedCount = 257;
+
 /// The inputs of the pixel's point; the state's values follow them.
 constexpr int kPointX = 0;
 constexpr int kPointY = 1;

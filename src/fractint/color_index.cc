@@ -56,7 +56,7 @@ ColorRule color_rule(const ColoringOptions& options, int32_t maxiter) {
     rule.bailout.value = 100;
   }
   rule.general_loop = options.bailout.test != BailoutTest::kMod ||
-                      options.decomp != 0 ||
+                      options.decomp != 0 || options.biomorph >= 0 ||
                       options.inside.kind == InsideRule::Kind::kMode;
   rule.inside_index = inside_index(options, rule);
   return rule;
@@ -117,8 +117,9 @@ int escaped_color_index(const ColorRule& rule, int64_t count, double x,
   return wrap_color_index(log_mapped(rule, index));
 }
 
-bool first_step_by_sector(const ColorRule& rule) {
-  // The decomposition takes its colour from z alone; a potential, which
-  // replaces it, does not.
-  return rule.general_loop && rule.decomp != 0 && !rule.potential;
+bool first_step_by_z(const ColorRule& rule) {
+  // The decomposition and the biomorph take their colour from z; a
+  // potential, which replaces them, does not.
+  return rule.general_loop && (rule.decomp != 0 || rule.biomorph >= 0) &&
+         !rule.potential;
 }

@@ -25,9 +25,9 @@ struct ColorRule {
   // biomorph=: the index of an escape whose z has a part within the root
   // of the bailout, -1 for none.
   int32_t biomorph = -1;
-  // Fractint's general loop, which a bailout test other than mod, decomp=
-  // or an inside mode select, also tests a Julia set's first step (see
-  // first_step_by_sector).
+  // Fractint's general loop, which a bailout test other than mod, decomp=,
+  // biomorph= or an inside mode select, also tests a Julia set's first step
+  // (see first_step_by_z).
   bool general_loop = false;
   // logmap=2: the log map starts at the least count that escapes on the
   // border of the picture, which a drawing of the view finds (see
@@ -72,8 +72,8 @@ int escaped_color_index(const ColorRule& rule, int64_t count, double x,
                         double y);
 
 /// Whether the general loop colours a Julia set's escape at its first step
-/// by the sector of that z1, as any escape under decomp=; else the escape
+/// by that z1, as any escape under decomp= or biomorph=; else the escape
 /// there is coloured 1.
-bool first_step_by_sector(const ColorRule& rule);
+bool first_step_by_z(const ColorRule& rule);
 
 #endif  // VINTAREX_FRACTINT_COLOR_INDEX_H_

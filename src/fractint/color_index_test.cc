@@ -99,6 +99,7 @@ TEST(ColorRule, BailoutLoopAndInsideOfThePotential) {
       {"bailoutest=real", 4, true, 1},
       {"decomp=2", 4, true, 1},
       {"inside=bof60", 4, true, 1},
+      {"biomorph=2", 100, true, 1},
       // The potential's bailout; inside=N capped at 255, else its level.
       {"bailout=16 potential=255/400/100", 100, false, 1},
       {"potential=255/400/0 inside=300", 4, false, 255},

@@ -166,7 +166,7 @@ TEST(TypeOrbit, EachRowCallsTheSlotsItUses) {
 }
 
 // Only Fractint's general loop tests the first step of a Julia set, and
-// colours an escape there 1, but by its sector under decomp=.
+// colours an escape there 1, but by its z under decomp= or biomorph=.
 TEST(TypeOrbit, AJuliaSetsFirstStepIsTestedByTheGeneralLoopOnly) {
   const double x = -1.5, y = 1.1, cx = -0.8, cy = 0.156;
   const double x1 = x * x - y * y + cx, y1 = 2 * x * y + cy;
@@ -179,6 +179,7 @@ TEST(TypeOrbit, AJuliaSetsFirstStepIsTestedByTheGeneralLoopOnly) {
       {"", x2, y2, false},
       {"bailoutest=or", x1, y1, true},
       {"decomp=4", x1, y1, false},
+      {"biomorph=2 bailout=4", x1, y1, false},
   };
   for (const Case& c : cases) {
     FractintView view =

@@ -74,15 +74,15 @@ ColorFunctions escape_from_pattern(const std::string& pattern,
   std::string escaped;
   if (count.offset == 0) {
     // The pattern's count 0 is an escape at z1, which Fractint's general
-    // loop colours 1, or by its sector under decomp=; its other loop tests
-    // z2 first, which then escapes too (for |c| up to 2).
+    // loop colours 1, or by its z under decomp= or biomorph=; its other loop
+    // tests z2 first, which then escapes too (for |c| up to 2).
     std::string first = rule.general_loop
                             ? map_value("1")
                             : std::string(kEscapedFunction) + "(1, " + x +
                                   " * " + x + " - " + y + " * " + y + " + " +
                                   exact_to_string(c_re) + ", 2 * " + x + " * " +
                                   y + " + " + exact_to_string(c_im) + ")";
-    if (first_step_by_sector(rule)) {
+    if (first_step_by_z(rule)) {
       first = std::string(kEscapedFunction) + "(1, " + x + ", " + y + ")";
     }
     text += local_function("vintarex_julia", n + ", " + x + ", " + y,

@@ -136,9 +136,14 @@ WrittenLayout::CountBodies WrittenLayout::count_bodies(
             std::to_string(i + 2) + ")";
     style.entry_arguments += ", " + t_name(also_[i]);
   }
+  // Fractint compares no z before count 257: an orbit that settles before
+  // then goes on, and may escape.
+  std::string periodic = "select(" + count + " - " +
+                         std::to_string(kFirstComparedCount) + " + 0.5, " +
+                         go_on + ", " + inside + ")";
   std::string compared = "select(abs(" + x + " - " + kSaved + "0) - " +
                          tolerance_ + ",\n      select(" + rest + " - " +
-                         tolerance_ + ", " + inside + ", " + go_on +
+                         tolerance_ + ", " + periodic + ", " + go_on +
                          "),\n      " + go_on + ")";
   std::string saved =
       write_let_chain(orbit_.nodes, body_, body_names_, style).entry;

@@ -68,3 +68,24 @@ Jumps { ; sines of large arguments, whose cosh and sinh overflow
   zp = (0.005, 0.00005)/t
   |zp| <= 4 && |z| <= 1e32
 }
+
+Settles {
+  ; z shrinks right of the imaginary axis until it is 0, and then escapes
+  ; by dividing by it, at a count below 257
+  z = pixel:
+  IF (real(pixel) < 0)
+    z = 0
+  ELSEIF (|z| == 0)
+    z = 1/z
+  ELSE
+    z = z*0.001
+  ENDIF
+  |z| < 4
+  }
+
+Squares {
+  ; each part of z squared on its own: a chaotic orbit over much of the view
+  z = pixel:
+  z = sqr(real(z)) + flip(sqr(imag(z))) + p1
+  real(z) < 4 && imag(z) < 4
+  }
