@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "base/parallel.h"
 #include "conversion/drawn_view.h"
 #include "fractint/entry_reader.h"
 #include "fractint/fractal_type.h"
@@ -114,18 +115,22 @@ std::string aligned(const std::vector<Row>& rows) {
 }  // namespace
 
 std::string entry_table(const Settings& settings, const std::string& path,
-                        const std::string& text,
-                        const FileReader& read_palette) {
-  return entries_table(settings, path, read_entries(text), read_palette);
+                        const std::string& text, const FileReader& read_palette,
+                        int threads) {
+  return entries_table(settings, path, read_entries(text), read_palette,
+                       threads);
 }
 
 std::string entries_table(const Settings& settings, const std::string& path,
                           const std::vector<ListedEntry>& entries,
-                          const FileReader& read_palette) {
-  std::vector<Row> rows = {kHeader};
-  for (const ListedEntry& entry : entries) {
-    rows.push_back(entry_row(settings, path, entry, read_palette));
-  }
+                          const FileReader& read_palette, int threads) {
+  std::vector<Row> rows(entries.size() + 1);
+  rows[0] = kHeader;
+  for_each_item(
+      static_cast<int64_t>(entries.size()), threads, [&](int64_t i, int) {
+        const size_t k = static_cast<size_t>(i);
+        rows[k + 1] = entry_row(settings, path, entries[k], read_palette);
+      });
   return aligned(rows);
 }
 
@@ -137,8 +142,9 @@ int run_list(const Settings& settings, std::FILE* out, std::FILE* err) {
     std::fputs((error.message + error.detail).c_str(), err);
     return exit_status(error.failure);
   }
-  std::string table = entry_table(settings, path, text.value(),
-                                  remembering_reader(read_named_file));
+  std::string table =
+      entry_table(settings, path, text.value(),
+                  remembering_reader(read_named_file), core_threads());
   std::fputs(table.c_str(), out);
   if (table.find('\n') + 1 == table.size()) {
     std::fprintf(err, "\nThere are no entries in the file %s\n", path.c_str());

@@ -107,7 +107,7 @@ int list(const Settings& settings, const std::string& path,
          const std::vector<ListedEntry>& entries, std::FILE* out,
          std::FILE* err) {
   std::fputs(entries_table(whole_file_settings(settings), path, entries,
-                           remembering_reader(read_named_file))
+                           remembering_reader(read_named_file), core_threads())
                  .c_str(),
              out);
   std::fflush(out);
