@@ -25,9 +25,10 @@ for par in testing/testdata/views.par src/drawing/testdata/drawn.par; do
 done
 
 logmap=src/fractint/testdata
-# The number an item of an entry of logmap.par gives.
+# The number an item of an entry of logmap.par gives (logmap=old is -1).
 item() {
-  sed -n "/^$1 /,/}/s/^ .*[ ]$2=\([0-9][0-9]*\).*/\1/p" "$logmap/logmap.par"
+  sed -n "/^$1 /,/}/s/^ .*[ ]$2=\(-*[0-9a-z][0-9a-z]*\).*/\1/p" \
+    "$logmap/logmap.par" | sed 's/^old$/-1/'
 }
 table="$work/logmap_tables.csv"
 echo "entry,maxiter,logmap,first count,last count,index" > "$table"

@@ -16,6 +16,26 @@ void report_unshown(const std::vector<std::string>& items, Diagnostics& notes) {
   }
 }
 
+// The items the orbit written out does not carry yet.
+std::vector<std::string> not_carried(const fractint::Entry& entry,
+                                     const ColoringOptions& options) {
+  std::vector<std::string> items;
+  if (options.inside.kind == InsideRule::Kind::kMode) {
+    items.push_back("inside=" + *entry.inside);
+  }
+  using Kind = OutsideRule::Kind;
+  if (options.outside.kind == Kind::kTdis ||
+      options.outside.kind == Kind::kFmod) {
+    items.push_back("outside=" + *entry.outside);
+  }
+  if (options.distest.n != 0) items.push_back("distest=" + *entry.distest);
+  if (options.finattract) items.push_back("finattract=" + *entry.finattract);
+  if (options.fillcolor != -1 && options.passes == Passes::kBoundary) {
+    items.push_back("fillcolor=" + *entry.fillcolor);
+  }
+  return items;
+}
+
 }  // namespace
 
 Result<ColorRule> fractint_rule(const fractint::Entry& entry,
@@ -23,6 +43,7 @@ Result<ColorRule> fractint_rule(const fractint::Entry& entry,
                                 const TypeEntry* type, Diagnostics& notes) {
   Result<ColoringOptions> options = read_coloring_options(entry);
   if (!options.ok()) return options.error();
+  report_unshown(not_carried(entry, options.value()), notes);
   report_unshown(options.value().unshown, notes);
   // The table's types invert the pixel; a formula's orbit does not.
   if (written.inverted && !written.row) {

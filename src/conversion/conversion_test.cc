@@ -307,10 +307,10 @@ TEST(Convert, FractintColoursRefuseValuesTheyCannotRead) {
   Settings s;
   s.fractint_colors = true;
   ConversionReport report =
-      convert_entry("corners=-2/1/-1/1 logmap=maybe colors=@grey", s);
+      convert_entry("corners=-2/1/-1/1 outside=256 colors=@grey", s);
   ASSERT_FALSE(report.result.ok());
   EXPECT_EQ(report.result.error().failure, Failure::kUnusableValue);
-  EXPECT_NE(report.result.error().message.find("logmap=maybe"),
+  EXPECT_NE(report.result.error().message.find("outside=256"),
             std::string::npos);
   EXPECT_EQ(texts_of(report.diagnostics),
             Messages{});  // nothing reduced or placed

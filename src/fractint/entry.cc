@@ -177,6 +177,7 @@ const struct {
     {"fillcolor", &Entry::fillcolor},
     {"passes", &Entry::passes},
     {"periodicity", &Entry::periodicity},
+    {"proximity", &Entry::proximity},
     {"colors", &Entry::colors},
     {"map", &Entry::map},
     {"formulafile", &Entry::formulafile},

@@ -183,7 +183,7 @@ ColorRule type_color_rule(const ColoringOptions& options, int32_t maxiter,
   const TypeRow& row = *entry.row;
   bool from_potential = options.potential && options.potential->bailout != 0;
   if (!from_potential && !options.bailout_given) {
-    if (options.biomorph >= 0) {
+    if (options.biomorph != -1) {
       rule.bailout.value = kBiomorphBailout;
     } else if (old_fn_bailout(entry)) {
       rule.bailout.value = kOldFnBailout;

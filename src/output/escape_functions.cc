@@ -182,20 +182,21 @@ std::string biomorph_text(const ColorRule& rule, const std::string& index,
   f.add("vintarex_biomorph", kV + ", " + kX + ", " + kY,
         "select(min(abs(" + kX + "), abs(" + kY + ")) - " +
             exact_to_string(std::sqrt(rule.bailout.value)) + ", " +
-            std::to_string(rule.biomorph) + ", " + kV + ")",
+            std::to_string(biomorph_index(rule)) + ", " + kV + ")",
         0);
   return call("vintarex_biomorph", index + ", " + kX + ", " + kY);
 }
 
-// The log map of an index: 0 below 1, the staircase below maxiter, the
-// index of maxiter from there.
+// The log map of an index: the index of 0 below 1, the staircase below
+// maxiter, the index of maxiter from there.
 std::string log_mapped_text(const LogMap& map, const std::string& index,
                             Functions& f) {
   std::string maxiter_index = std::to_string(map.maxiter_index);
   f.add("vintarex_logmap", kV,
-        "select(" + kV + " - 1, 0, select(" + kV + " - " +
-            std::to_string(map.maxiter) + ",\n    " + staircase(map, kV) +
-            ",\n    " + maxiter_index + ", " + maxiter_index + "))",
+        "select(" + kV + " - 1, " + std::to_string(map.zero_index) +
+            ", select(" + kV + " - " + std::to_string(map.maxiter) + ",\n    " +
+            staircase(map, kV) + ",\n    " + maxiter_index + ", " +
+            maxiter_index + "))",
         0);
   return call("vintarex_logmap", index);
 }
@@ -236,7 +237,7 @@ EscapeFunctions escape_functions(const ColorRule& rule) {
     return EscapeFunctions{f.text, f.depth};
   } else {
     index = outside_index_text(rule.outside, rule.maxiter, f);
-    if (rule.biomorph >= 0) index = biomorph_text(rule, index, f);
+    if (rule.biomorph != -1) index = biomorph_text(rule, index, f);
   }
   if (rule.log_map) index = log_mapped_text(*rule.log_map, index, f);
   int calls = f.depth;

@@ -67,7 +67,7 @@ TEST_F(EscapeFunctions, GiveEveryEscapeFractintsIndex) {
       {"outside=summ", 150},
       {"outside=atan", 150},
       {"reset=2002 outside=atan", 200},
-      {"outside=300", 150},
+      {"outside=255", 150},
       {"decomp=2", 150},
       {"decomp=4", 150},
       {"decomp=8", 150},
