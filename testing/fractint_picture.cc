@@ -1,5 +1,7 @@
 #include "fractint_picture.h"
 
+#include <algorithm>
+#include <cmath>
 #include <optional>
 
 #include "formula/parser.h"
@@ -36,7 +38,17 @@ struct PixelGrid {
   Point at(int x, int y) const {
     return {c.xtl + x * col_x + y * row_x, c.ytl - y * row_y - x * col_y};
   }
+
+  // The smaller of the steps across and down, each the larger of its two
+  // parts.
+  double least_step() const {
+    return std::min(std::max(std::fabs(col_x), std::fabs(col_y)),
+                    std::max(std::fabs(row_x), std::fabs(row_y)));
+  }
 };
+
+// The screen's height over its width, which distest= reads.
+constexpr double kScreenAspect = 0.75;
 
 }  // namespace
 
@@ -48,7 +60,6 @@ Result<FractintView> fractint_view(const std::string& entry_text,
       (type.formula == Formula::kFormula && !formula)) {
     return refused("type " + type.name + " is not drawn by the model");
   }
-  if (type.inverted && !type.row) return refused("not carried: invert=");
   std::optional<Corners> corners = fractint::view_corners(items);
   if (!corners) return refused("no corners");
   Result<ColoringOptions> options = read_coloring_options(items);
@@ -73,6 +84,17 @@ Result<FractintView> fractint_view(const std::string& entry_text,
   }
   view.orbit.bailout = view.rule.bailout;
   view.orbit.general_loop = view.rule.general_loop;
+  view.rule.distance = distance_constants(
+      view.rule.distest, view.corners, kScreenAspect, view.rule.bailout.value);
+  if (type.row) {
+    view.loop.checks_periodicity = type.row->periodicity;
+    view.attractors = type.row->attractors;
+  }
+  // distest='s derivative is that of z^2 + pixel for the Mandelbrot-like
+  // types and formulas, of z^2 + c for the others.
+  view.loop.mandel_derivative =
+      type.formula == Formula::kFormula ||
+      (type.row && type.row->start != TypeStart::kPixel);
   if (type.formula == Formula::kFormula) {
     Checked<ParsedFormula> parsed = parse_formula(*formula);
     if (!parsed.ok()) return refused(parsed.error().message);
@@ -81,28 +103,65 @@ Result<FractintView> fractint_view(const std::string& entry_text,
     view.formula = formula_model(
         parsed.value(), formula_context(items, view.corners, view.orbit.maxiter,
                                         release.value()));
+    if (type.inverted) {
+      const std::vector<double>& v = items.invert->values;
+      view.loop.invert_radius = v[0];
+      view.loop.invert_centre = {v.size() > 1 ? v[1] : 0,
+                                 v.size() > 2 ? v[2] : 0};
+    }
   }
   return view;
 }
 
-int fractint_index_at(const FractintView& view, Point p) {
-  Escape escape = view.formula ? formula_escape(*view.formula, p)
-                               : fractint_escape(view.orbit, p);
-  if (!escape.stopped) return view.rule.inside_index;
-  if (escape.first_step && !first_step_by_sector(view.rule)) return 1;
-  return escaped_color_index(view.rule, escape.count, escape.x, escape.y);
+FractintView view_at_size(FractintView view, int width, int height) {
+  view.loop.pixel_step = PixelGrid(view.corners, width, height).least_step();
+  view.loop.attractors.clear();
+  if (!view.formula) return view;
+  // The magnet Julia sets look for a second attractor whatever
+  // finattract= says; under finattract=yes the attractors colour by the
+  // phase of their cycle, the magnets' own 1 + 0i too.
+  bool magnet = view.attractors == FiniteAttractors::kMagnet ||
+                view.attractors == FiniteAttractors::kMagnetAndSearched;
+  bool searched =
+      view.attractors == FiniteAttractors::kMagnetAndSearched ||
+      (view.attractors == FiniteAttractors::kSearched && view.rule.finattract);
+  if (magnet && view.rule.finattract) {
+    view.loop.attractors.push_back(ModelAttractor{{1, 0}, 1});
+  }
+  if (searched) {
+    for (const ModelAttractor& a :
+         find_attractors(*view.formula, view.rule, view.loop.pixel_step)) {
+      view.loop.attractors.push_back(a);
+    }
+  }
+  view.loop.attractor_phase = view.rule.finattract;
+  return view;
 }
 
-IndexPicture view_picture(const FractintView& view, int width, int height) {
+int fractint_index_at(const FractintView& view, Point p) {
+  if (!view.formula) {
+    Escape escape = fractint_escape(view.orbit, p);
+    if (!escape.stopped) return view.rule.inside_index;
+    return escaped_color_index(view.rule, escape.count, escape.x, escape.y);
+  }
+  CheckCarry carry = lone_pixel_carry(view.rule);
+  return loop_index(*view.formula, view.rule, view.loop, p, carry);
+}
+
+IndexPicture view_picture(const FractintView& unsized, int width, int height) {
+  const FractintView view = view_at_size(unsized, width, height);
   PixelGrid grid(view.corners, width, height);
   IndexPicture picture;
   picture.width = width;
   picture.height = height;
   picture.indices.reserve(static_cast<size_t>(width) * height);
   for (int y = 0; y < height; ++y) {
+    CheckCarry carry;
     for (int x = 0; x < width; ++x) {
-      picture.indices.push_back(
-          static_cast<uint8_t>(fractint_index_at(view, grid.at(x, y))));
+      int index = view.formula ? loop_index(*view.formula, view.rule, view.loop,
+                                            grid.at(x, y), carry)
+                               : fractint_index_at(view, grid.at(x, y));
+      picture.indices.push_back(static_cast<uint8_t>(index));
     }
   }
   return picture;

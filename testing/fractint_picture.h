@@ -12,6 +12,7 @@
 #include "fractint/corners.h"
 #include "fractint/type_formula.h"
 #include "fractint_escape.h"
+#include "fractint_loop.h"
 #include "picture.h"
 
 /// What Fractint's picture of an entry shows at any point: the orbit, the
@@ -24,7 +25,16 @@ struct FractintView {
   std::optional<TypeFormula> type_formula;
   ColorRule rule;
   Corners corners;
+  // What the loop does besides the orbit, at the size the view is drawn
+  // at (view_at_size).
+  LoopRules loop;
+  // Of a built-in type: the attractors it has under finattract=yes.
+  FiniteAttractors attractors = FiniteAttractors::kNone;
 };
+
+/// The view drawn at width x height: the pixel step that scales the
+/// periodicity check, and the attractors found at that tolerance.
+FractintView view_at_size(FractintView view, int width, int height);
 
 /// The view of an entry of an escape-time type whose formula is known
 /// (mandel, julia, mandel4, julia4, manowar, manowarj, or their fp forms,
@@ -34,7 +44,8 @@ struct FractintView {
 Result<FractintView> fractint_view(const std::string& entry_text,
                                    const FormulaText* formula = nullptr);
 
-/// Fractint's palette index of the point `p` of the view.
+/// Fractint's palette index of the point `p` of the view, computed alone
+/// (the periodicity check starts as after a point inside).
 int fractint_index_at(const FractintView& view, Point p);
 
 /// Fractint's picture of an entry of an escape-time type whose formula is
@@ -48,7 +59,8 @@ Result<IndexPicture> fractint_picture(const std::string& entry_text, int width,
                                       const FormulaText* formula = nullptr);
 
 /// The picture of `view` at width x height (both at least 2): the corner
-/// pixels' centres on its corners.
+/// pixels' centres on its corners, drawn row by row from the top as
+/// passes=1 draws them.
 IndexPicture view_picture(const FractintView& view, int width, int height);
 
 /// The share of pixels with the same index; 0 for pictures of different

@@ -21,9 +21,9 @@
 
 namespace {
 
-// The views whose pictures Fractint drew, and the folder of the pictures.
+// The views whose pictures Fractint drew, beside them.
 const char kViews[] = "testing/testdata/views.par";
-const char kPictures[] = "testing/testdata/";
+const char kColouring[] = "testing/testdata/colouring/colouring.par";
 
 // The part of a picture Fractint saved that its screen showed: with
 // potential=.../16bit it saves a picture twice as wide, the colours in its
@@ -217,7 +217,8 @@ TEST(FractintEscape, TheTablesFormulasOfTheFirstTypesAgreeWithIt) {
 }
 
 // A Julia set's z1 is tested by the general loop only: an escape there is
-// coloured 1, but by its sector under decomp=, as any other escape.
+// coloured as an escape at count 1 with that z1, by any rule (measured with
+// outside=real, atan, summ, tdis and potential=).
 TEST(FractintPicture, AJuliaSetsEscapeAtItsFirstStep) {
   // From -1.5 + 1.1i, z1 = 0.24 - 3.144i escapes, in sector 4 of 4.
   struct Case {
@@ -230,6 +231,7 @@ TEST(FractintPicture, AJuliaSetsEscapeAtItsFirstStep) {
       {"decomp=4", 4},
       {"decomp=4 bailoutest=or", 4},
       {"decomp=2", 2},
+      {"bailoutest=or outside=real", 1 + 0 + 7},
   };
   for (const Case& c : cases) {
     FractintView view =
@@ -240,19 +242,22 @@ TEST(FractintPicture, AJuliaSetsEscapeAtItsFirstStep) {
   }
 }
 
-// Compares the model's picture of each entry of views.par with the picture
-// Fractint's descendant drew of it: at least `least` of the pixels agree,
-// or for a known miss, at least its measured share and not all of them.
+// Compares the model's picture of each entry of a parameter file (views.par
+// unless named) with the picture Fractint's descendant drew of it, beside
+// the file: at least `least` of the pixels agree, or for a known miss, at
+// least its measured share and not all of them.
 void expect_pictures(const std::vector<std::string>& entries, double least,
-                     const std::vector<KnownMiss>& misses = {}) {
-  const std::string par = source_path(kViews);
+                     const std::vector<KnownMiss>& misses = {},
+                     const std::string& file = kViews) {
+  const std::string par = source_path(file);
+  const std::string folder = par.substr(0, par.rfind('/') + 1);
   std::optional<std::string> text = read_dos_text(par);
   ASSERT_TRUE(text) << "no " << par;
   Settings settings;
-  settings.fractint_path = source_path("testing/testdata");
+  settings.fractint_path = folder.substr(0, folder.size() - 1);
   settings.parameter_filename = par;
   for (const std::string& entry : entries) {
-    std::string pgm_path = source_path(kPictures + entry + ".pgm");
+    std::string pgm_path = folder + entry + ".pgm";
     std::optional<IndexPicture> drawn = parse_pgm(read_file(pgm_path));
     std::optional<std::string> item = extract_entry(*text, entry);
     if (!drawn) ADD_FAILURE() << "no picture " << pgm_path;
@@ -312,6 +317,19 @@ TEST(FractintPicture, AgreesWithPicturesOfTheBuiltInTypes) {
                    "mandelfn_real", "fnfn_logmap", "spider_inverted",
                    "fnpix_summ", "frothy_deep", "biomorph", "phoenix"},
                   0.99);
+}
+
+// Pictures of the colouring options: the periodicity check, every inside
+// mode, outside=tdis and fmod, decomp= of any number, finite attractors,
+// distest=, invert= of a formula. inside=startrail differs where an
+// escaping orbit overflows within its first 15 steps.
+TEST(FractintPicture, AgreesWithPicturesOfTheColouringOptions) {
+  const std::string par = source_path(kColouring);
+  std::optional<std::string> text = read_dos_text(par);
+  ASSERT_TRUE(text) << "no " << par;
+  std::vector<std::string> entries = list_entries(*text);
+  EXPECT_EQ(entries.size(), 45u);
+  expect_pictures(entries, 1.0, {{"star_m", 0.9494}}, kColouring);
 }
 
 // Every escape-time entry of the project's parameter files: the model

@@ -106,7 +106,7 @@ Result<Orbit> escape_orbit(const FractintFolders& folders,
       rule);
   notes.insert(notes.end(), formula.diagnostics.begin(),
                formula.diagnostics.end());
-  return type_orbit(formula, rule);
+  return type_orbit(formula);
 }
 
 // Tells why the picture may differ from Fractint's.

@@ -31,7 +31,7 @@ double period_tolerance(const Corners& corners) {
 Result<Orbit> builtin_orbit(const TypeEntry& type, const ColorRule& rule,
                             Diagnostics& notes) {
   TypeFormula formula = type_formula(type, rule);
-  Result<Orbit> orbit = type_orbit(formula, rule);
+  Result<Orbit> orbit = type_orbit(formula);
   if (!orbit.ok()) return orbit.error();
   notes.insert(notes.end(), formula.diagnostics.begin(),
                formula.diagnostics.end());

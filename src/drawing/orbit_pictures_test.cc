@@ -18,8 +18,7 @@ TEST(OrbitPicture, MandelStepsDrawAsTheOrbitProgram) {
       type_orbit(type_formula(
                      read_type_entry(entry_of(mandel),
                                      read_fractal_type(entry_of(mandel)), view),
-                     rule),
-                 rule)
+                     rule))
           .value();
   for (OrbitColor color :
        {OrbitColor::kFixed, OrbitColor::kPerPixel, OrbitColor::kHits}) {

@@ -34,6 +34,10 @@ struct FormulaContext {
   // a stop in place of the iteration's number.
   bool start_tested = false;
   std::string stop_count;
+  // Where the initialisation ends with a step (a Julia set's first step
+  // under the general loop), the variable that holds the z it stepped
+  // from, for the colourings that follow the orbit from there; else empty.
+  std::string start_from;
 };
 
 /// The most nodes an orbit program may have: a formula that needs more is

@@ -68,9 +68,6 @@ struct Orbit {
   // z = start_x + i start_y; else 0. From the point alone.
   int start_escape = 0;
   int start_x = 0, start_y = 0;
-  // Whether such an escape takes colour 1 whatever its z (a Julia set's
-  // first step, tested by Fractint's general loop), not its z's colour.
-  bool start_escape_in_colour_1 = false;
   // Above 0: the orbit written out also stops as inside when z comes back
   // within this distance, in each coordinate, of a value it held, as
   // Fractint's periodicity check stops it; fine enough that no colour off

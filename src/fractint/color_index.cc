@@ -65,6 +65,7 @@ ColorRule color_rule(const ColoringOptions& options, int32_t maxiter) {
   if (rule.potential && rule.potential->bailout != 0) {
     rule.bailout.value = rule.potential->bailout;
   }
+  rule.bailout.value = distance_bailout(options.distest, rule.bailout.value);
   rule.proximity = options.proximity;
   rule.periodicity = options.periodicity;
   rule.distest = options.distest;
@@ -72,6 +73,11 @@ ColorRule color_rule(const ColoringOptions& options, int32_t maxiter) {
   rule.general_loop = selects_general_loop(options);
   rule.inside_index = inside_index(options, rule);
   return rule;
+}
+
+double distance_bailout(const DistanceEstimate& distest, double bailout) {
+  if (distest.n == 0 || distest.n == 1) return bailout;
+  return std::max(bailout, kDistanceBailout);
 }
 
 DistanceConstants distance_constants(const DistanceEstimate& distest,
@@ -176,10 +182,4 @@ int escaped_color_index(const ColorRule& rule, int64_t count, double x,
 int32_t biomorph_index(const ColorRule& rule) {
   // A negative colour is its magnitude's, as Fractint wraps it.
   return rule.biomorph < 0 ? wrap_color_index(rule.biomorph) : rule.biomorph;
-}
-
-bool first_step_by_sector(const ColorRule& rule) {
-  // The decomposition takes its colour from z alone; a potential, which
-  // replaces it, does not.
-  return rule.general_loop && rule.decomp != 0 && !rule.potential;
 }

@@ -46,7 +46,7 @@ struct ColorRule {
   bool finattract = false;
   // Fractint's general loop, which a bailout test other than mod, decomp=,
   // an inside mode, outside=tdis or fmod and distest= select, also tests a
-  // Julia set's first step (see first_step_by_sector).
+  // Julia set's first step, an escape there coloured as at count 1.
   bool general_loop = false;
 };
 
@@ -54,9 +54,12 @@ struct ColorRule {
 /// distance constants are left for distance_constants().
 ColorRule color_rule(const ColoringOptions& options, int32_t maxiter);
 
-/// The bailout distest= raises the orbit's to: 535.5 unless it is larger
-/// or N is 1.
+/// The bailout distest= raises the orbit's to.
 constexpr double kDistanceBailout = 535.5;
+
+/// The bailout in force under distest=: `bailout`, raised to 535.5 unless
+/// N is 0 or 1.
+double distance_bailout(const DistanceEstimate& distest, double bailout);
 
 /// distest='s constants for the view `corners` on a screen whose height is
 /// `aspect` times its width, under the bailout in force.
@@ -114,10 +117,5 @@ int escaped_color_index(const ColorRule& rule, int64_t count, double x,
 /// The index biomorph= gives an escape with a part of z within the root of
 /// the bailout.
 int32_t biomorph_index(const ColorRule& rule);
-
-/// Whether the general loop colours a Julia set's escape at its first step
-/// by the sector of that z1, as any escape under decomp=; else the escape
-/// there is coloured 1.
-bool first_step_by_sector(const ColorRule& rule);
 
 #endif  // VINTAREX_FRACTINT_COLOR_INDEX_H_

@@ -96,6 +96,17 @@ std::string start_text(const TypeEntry& entry) {
   return "z = " + base + " + p1\n";
 }
 
+// The variable that holds the z an initialisation's last step starts from.
+const char kStartFrom[] = "zbefore";
+
+// Whether the orbit starts at params= one step early: a Mandelbrot-like
+// type under inside=bof60 or bof61.
+bool bof_start(const TypeEntry& entry, const ColorRule& rule) {
+  return entry.row->bof_start && rule.inside.kind == InsideRule::Kind::kMode &&
+         (rule.inside.mode == InsideMode::kBof60 ||
+          rule.inside.mode == InsideMode::kBof61);
+}
+
 bool old_fn_bailout(const TypeEntry& entry) {
   return entry.row->old_fn_rules &&
          entry.values.release < kFirstFnBailoutRelease;
@@ -191,6 +202,7 @@ ColorRule type_color_rule(const ColoringOptions& options, int32_t maxiter,
       rule.bailout.value = row.bailout;
     }
   }
+  rule.bailout.value = distance_bailout(rule.distest, rule.bailout.value);
   if (row.own_colours) {
     ColorRule own;
     own.maxiter = maxiter;
@@ -215,8 +227,20 @@ TypeFormula type_formula(TypeEntry entry, const ColorRule& rule) {
   }
   std::string init = (entry.inversion ? inversion_text(*entry.inversion) : "") +
                      start_text(entry) + text.init;
-  formula.text.body = "\n" + init + "\n:\n" + text.loop + "\n";
   FormulaContext& c = formula.context;
+  if (bof_start(entry, rule)) {
+    // The orbit starts at params= itself, and its first step is tested as
+    // a Julia set's is.
+    init = (entry.inversion ? inversion_text(*entry.inversion) : "") +
+           "z = p1\n" + text.init + "\n" + kStartFrom + " = z\n" + text.loop;
+    text.start_tested = true;
+    c.start_from = kStartFrom;
+  } else if (text.start_tested) {
+    init = (entry.inversion ? inversion_text(*entry.inversion) : "") +
+           start_text(entry) + kStartFrom + " = z\n" + text.init;
+    c.start_from = kStartFrom;
+  }
+  formula.text.body = "\n" + init + "\n:\n" + text.loop + "\n";
   for (int k = 0; k < 10; ++k) {
     (k % 2 == 0 ? c.params[k / 2].re : c.params[k / 2].im) = v.p[k];
   }

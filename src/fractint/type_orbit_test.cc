@@ -98,8 +98,7 @@ TEST(TypeOrbit, EveryTypeStopsWhereTheModelStopsIt) {
   for (const std::string& entry : type_entries()) {
     Result<FractintView> view = fractint_view(entry + kView);
     ASSERT_TRUE(view.ok()) << entry << ": " << view.error().message;
-    Result<Orbit> orbit =
-        type_orbit(*view.value().type_formula, view.value().rule);
+    Result<Orbit> orbit = type_orbit(*view.value().type_formula);
     ASSERT_TRUE(orbit.ok()) << entry << ": " << orbit.error().message;
     int stops = 0;
     for (Point p : points()) {
@@ -144,23 +143,21 @@ TEST(TypeOrbit, AJuliaSetsFirstStepIsTestedByTheGeneralLoopOnly) {
   struct Case {
     const char* items;
     double x, y;
-    bool in_colour_1;
   } cases[] = {
-      {"", x2, y2, false},
-      {"bailoutest=or", x1, y1, true},
-      {"decomp=4", x1, y1, false},
+      {"", x2, y2},
+      {"bailoutest=or", x1, y1},
+      {"decomp=4", x1, y1},
   };
   for (const Case& c : cases) {
     FractintView view =
         fractint_view(std::string("type=julia params=-0.8/0.156 ") + c.items +
                       kView)
             .value();
-    Orbit orbit = type_orbit(*view.type_formula, view.rule).value();
+    Orbit orbit = type_orbit(*view.type_formula).value();
     OrbitStop s = run_orbit(orbit, x, y, 60);
     EXPECT_EQ(s.count, 1) << c.items;
     EXPECT_EQ(s.x, c.x) << c.items;
     EXPECT_EQ(s.y, c.y) << c.items;
-    EXPECT_EQ(orbit.start_escape_in_colour_1, c.in_colour_1) << c.items;
   }
 }
 
@@ -179,7 +176,7 @@ TEST_F(TypeOrbitInPovray, EveryTypeColoursAsTheModel) {
   std::vector<OrbitDrawing> drawings;
   for (const std::string& entry : type_entries()) {
     FractintView view = fractint_view(entry + kView).value();
-    Orbit orbit = type_orbit(*view.type_formula, view.rule).value();
+    Orbit orbit = type_orbit(*view.type_formula).value();
     drawings.push_back(OrbitDrawing{entry, view, orbit, points()});
   }
   expect_model_colours(povray_, drawings);

@@ -1,5 +1,8 @@
 #include "fractint/type_rows.h"
 
+#include <string>
+#include <utility>
+
 #include "fractint/type_builders.h"
 
 namespace {
@@ -207,7 +210,36 @@ constexpr TypeStart kMan = TypeStart::kMandel;
 // that name it, and its functions.
 }  // namespace
 
-std::vector<TypeRow> make_type_rows() {
+namespace {
+
+// The rules of inside= and finattract= that only some types follow,
+// measured in Fractint's pictures: which types start their orbit at
+// params= under bof60 and bof61, and which find a finite attractor (for
+// the others finattract=yes changes nothing; lambdafn stops Fractint's
+// descendant).
+void mark_colouring_rules(std::vector<TypeRow>& rows) {
+  const char* const kBofStart[] = {
+      "mandel",   "mandel4",  "manowar", "mandellambda",   "manfn+zsqrd",
+      "magnet1m", "magnet2m", "spider",  "marksmandelpwr", "tim's_error"};
+  const std::pair<const char*, FiniteAttractors> kAttractors[] = {
+      {"julia", FiniteAttractors::kSearched},
+      {"lambda", FiniteAttractors::kSearched},
+      {"magnet1m", FiniteAttractors::kMagnet},
+      {"magnet2m", FiniteAttractors::kMagnet},
+      {"magnet1j", FiniteAttractors::kMagnetAndSearched},
+      {"magnet2j", FiniteAttractors::kMagnetAndSearched},
+  };
+  for (TypeRow& row : rows) {
+    for (const char* name : kBofStart) {
+      if (std::string(row.name) == name) row.bof_start = true;
+    }
+    for (const auto& [name, attractors] : kAttractors) {
+      if (std::string(row.name) == name) row.attractors = attractors;
+    }
+  }
+}
+
+std::vector<TypeRow> table_rows() {
   return {
       // clang-format off
       {"mandel", kMan, "c = pixel", kGenericSquare, nullptr, {}, 0, 4, kInt,
@@ -345,4 +377,12 @@ std::vector<TypeRow> make_type_rows() {
        {-0.745, 0, 0.113, 0.05}, 1, 64, kFlt, false, false},
       // clang-format on
   };
+}
+
+}  // namespace
+
+std::vector<TypeRow> make_type_rows() {
+  std::vector<TypeRow> rows = table_rows();
+  mark_colouring_rules(rows);
+  return rows;
 }

@@ -74,17 +74,14 @@ ColorFunctions escape_from_pattern(const std::string& pattern,
   std::string escaped;
   if (count.offset == 0) {
     // The pattern's count 0 is an escape at z1, which Fractint's general
-    // loop colours 1, or by its sector under decomp=; its other loop tests
-    // z2 first, which then escapes too (for |c| up to 2).
-    std::string first = rule.general_loop
-                            ? map_value("1")
-                            : std::string(kEscapedFunction) + "(1, " + x +
-                                  " * " + x + " - " + y + " * " + y + " + " +
-                                  exact_to_string(c_re) + ", 2 * " + x + " * " +
-                                  y + " + " + exact_to_string(c_im) + ")";
-    if (first_step_by_sector(rule)) {
-      first = std::string(kEscapedFunction) + "(1, " + x + ", " + y + ")";
-    }
+    // loop colours as an escape at count 1; its other loop tests z2 first,
+    // which then escapes too (for |c| up to 2).
+    std::string first =
+        rule.general_loop
+            ? std::string(kEscapedFunction) + "(1, " + x + ", " + y + ")"
+            : std::string(kEscapedFunction) + "(1, " + x + " * " + x + " - " +
+                  y + " * " + y + " + " + exact_to_string(c_re) + ", 2 * " + x +
+                  " * " + y + " + " + exact_to_string(c_im) + ")";
     text += local_function("vintarex_julia", n + ", " + x + ", " + y,
                            "select(" + n + " - 0.5, " + first +
                                ",\n           " + kEscapedFunction + "(" + n +

@@ -163,12 +163,9 @@ std::string WrittenLayout::start(const std::string& first_call) const {
     }
     for (int n : h_) arguments.push_back(node_text(start_nodes_, n, names));
     std::string go_on = first_call + "(" + joined(arguments) + ")";
-    std::string escape =
-        orbit_.start_escape_in_colour_1
-            ? map_value("1")
-            : std::string(kEscapedFunction) + "(1, " +
-                  node_text(start_nodes_, orbit_.start_x, names) + ", " +
-                  node_text(start_nodes_, orbit_.start_y, names) + ")";
+    std::string escape = std::string(kEscapedFunction) + "(1, " +
+                         node_text(start_nodes_, orbit_.start_x, names) + ", " +
+                         node_text(start_nodes_, orbit_.start_y, names) + ")";
     if (never_stops_at_start()) return go_on;
     return "select(" + node_text(start_nodes_, orbit_.start_escape, names) +
            " - 0.5, " + go_on + ", " + escape + ")";
