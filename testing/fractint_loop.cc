@@ -166,7 +166,7 @@ class Pixel {
         return;
       }
       z_ = run_.z();
-      if (!goes_on) return;
+      if (!goes_on && !is_mode(rule_, InsideMode::kStarTrail)) return;
       start_stop_ = false;
       if (after_step()) return;
     } else {

@@ -103,11 +103,12 @@ Result<FractintView> fractint_view(const std::string& entry_text,
     view.formula = formula_model(
         parsed.value(), formula_context(items, view.corners, view.orbit.maxiter,
                                         release.value()));
-    if (type.inverted) {
-      const std::vector<double>& v = items.invert->values;
-      view.loop.invert_radius = v[0];
-      view.loop.invert_centre = {v.size() > 1 ? v[1] : 0,
-                                 v.size() > 2 ? v[2] : 0};
+    // The model inverts the pixel itself; the formula's own context does
+    // not.
+    if (std::optional<Inversion> circle = view.formula->context.inversion) {
+      view.loop.invert_radius = circle->radius;
+      view.loop.invert_centre = {circle->x, circle->y};
+      view.formula->context.inversion.reset();
     }
   }
   return view;

@@ -166,12 +166,14 @@ Result<Pigment> escape_time_pigment(
     if (!type.row) builtin->inversion.reset();
   }
   const TypeEntry* known = builtin ? &*builtin : nullptr;
-  Result<ColorRule> rule = fractint_rule(entry, type, maxiter, known, notes);
+  const Screen screen{settings.image_size.width, settings.image_size.height};
+  Result<ColorRule> rule =
+      fractint_rule(entry, maxiter, known, corners, screen, notes);
   if (!rule.ok()) return rule.error();
   std::optional<WrittenOrbit> written;
   if (view) {
     Result<std::optional<WrittenOrbit>> orbit =
-        written_orbit(entry, type, rule.value(), known, corners,
+        written_orbit(entry, type, rule.value(), known, corners, screen,
                       fractint_folders(settings), read_file, notes);
     if (!orbit.ok()) return orbit.error();
     written = std::move(orbit.value());

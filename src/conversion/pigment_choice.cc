@@ -22,13 +22,25 @@ PatternCount pattern_count(const FractalType& type, int32_t maxiter) {
   return PatternCount{static_cast<int32_t>(iterations), offset};
 }
 
+// Whether Fractint's loop follows the orbit for the colours, which no
+// pattern does: an inside mode, outside=tdis or fmod, distest=, the check
+// that shows what it catches, or a finite attractor.
+bool colours_along_the_orbit(const FractalType& type, const ColorRule& rule) {
+  using Kind = OutsideRule::Kind;
+  bool attractor = rule.finattract && type.row &&
+                   type.row->attractors != FiniteAttractors::kNone;
+  return rule.inside.kind == InsideRule::Kind::kMode ||
+         rule.outside.kind == Kind::kTdis || rule.outside.kind == Kind::kFmod ||
+         rule.distest.n != 0 || rule.periodicity < 0 || attractor;
+}
+
 Drawing fractint_drawing(const FractalType& type, const ColorRule& rule) {
   bool known = type.formula != Formula::kNone;
   bool moved_start = type.pattern == Pattern::kMandel &&
                      (type.julia_re != 0 || type.julia_im != 0);
   if ((known && type.pattern == Pattern::kOther) || moved_start ||
-      (known && type.inverted) || rule.bailout.test != BailoutTest::kMod ||
-      rule.bailout.value != 4 ||
+      colours_along_the_orbit(type, rule) || (known && type.inverted) ||
+      rule.bailout.test != BailoutTest::kMod || rule.bailout.value != 4 ||
       (type.exponent != 2 && colours_by_escaping_z(rule))) {
     return Drawing::kWrittenOut;
   }

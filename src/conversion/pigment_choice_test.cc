@@ -35,8 +35,7 @@ TEST(FractintDrawing, ThePatternWhereItEscapesAsFractintDoes) {
     Drawing drawing;
   } cases[] = {
       {"type=mandel", Drawing::kPatternCount},
-      {"type=julia params=0.3/0.5 inside=bof60 logmap=yes",
-       Drawing::kPatternCount},
+      {"type=julia params=0.3/0.5 inside=7 logmap=yes", Drawing::kPatternCount},
       {"type=mandel outside=real", Drawing::kPatternEscape},
       {"type=julia params=0.3/0.5 decomp=256", Drawing::kPatternEscape},
       {"type=mandel potential=255/400/0", Drawing::kPatternEscape},
@@ -57,6 +56,14 @@ TEST(FractintDrawing, ThePatternWhereItEscapesAsFractintDoes) {
       {"type=lyapunov bailout=9", Drawing::kWrittenOut},
       // An inverted pixel is no pattern's.
       {"type=mandel invert=1/0/0", Drawing::kWrittenOut},
+      // Nor is a colouring that follows the orbit along the way.
+      {"type=julia params=0.3/0.5 inside=bof60", Drawing::kWrittenOut},
+      {"type=mandel outside=tdis", Drawing::kWrittenOut},
+      {"type=mandel distest=1/20", Drawing::kWrittenOut},
+      {"type=mandel periodicity=-1", Drawing::kWrittenOut},
+      {"type=julia finattract=yes", Drawing::kWrittenOut},
+      // finattract=yes changes nothing of a Mandelbrot set.
+      {"type=mandel finattract=yes", Drawing::kPatternCount},
   };
   for (const Case& c : cases) {
     ColorRule rule =

@@ -64,8 +64,8 @@ Result<IterationPlan> checked_plan(const Orbit& orbit, const ColorRule& rule,
 Result<std::optional<WrittenOrbit>> written_orbit(
     const fractint::Entry& entry, const FractalType& type,
     const ColorRule& rule, const TypeEntry* builtin, const Corners& corners,
-    const FractintFolders& folders, const FileReader& read_file,
-    Diagnostics& notes) {
+    const Screen& screen, const FractintFolders& folders,
+    const FileReader& read_file, Diagnostics& notes) {
   if (rule.maxiter < 2 ||
       fractint_drawing(type, rule) != Drawing::kWrittenOut) {
     return std::optional<WrittenOrbit>{};
@@ -73,9 +73,16 @@ Result<std::optional<WrittenOrbit>> written_orbit(
   Result<Orbit> found = entry_orbit(entry, type, rule, builtin, corners,
                                     folders, read_file, notes);
   if (!found.ok()) return found.error();
-  Orbit& orbit = found.value();
-  // A formula whose orbit starts again at set counts turns the check off.
-  if (orbit.stop_count < 0 && !fractint::periodicity_off(entry)) {
+  OrbitColouring colouring =
+      orbit_colouring(type, rule, found.value(), corners, screen, true);
+  Orbit orbit = coloured_orbit(std::move(found.value()), colouring);
+  // A formula whose orbit starts again at set counts turns the check off,
+  // and so do an inside mode whose colour depends on where the orbit stops
+  // (epsiloncross's does not: it gives maxiter's) and Fractint's own check.
+  bool crossing = rule.inside.kind == InsideRule::Kind::kMode &&
+                  rule.inside.mode == InsideMode::kEpsilonCross;
+  if (orbit.stop_count < 0 && !fractint::periodicity_off(entry) &&
+      !colouring.check && (!colours_inside_by_orbit(rule) || crossing)) {
     orbit.period_tolerance = period_tolerance(corners);
   }
   Result<IterationPlan> plan = written_iteration_plan(orbit, rule);

@@ -10,6 +10,7 @@
 #include "base/diagnostics.h"
 #include "base/error.h"
 #include "base/text_file.h"
+#include "conversion/colouring.h"
 #include "conversion/pigment_choice.h"
 #include "fractint/corners.h"
 #include "fractint/entry.h"
@@ -17,19 +18,20 @@
 #include "fractint/type_formula.h"
 #include "settings/search_places.h"
 
-/// The orbit of `entry` of `type` under `rule` in the view with `corners`,
-/// written out where no pattern draws it (nothing where one does): the
-/// formula found in `folders` through `read_file`, or the built-in
-/// type `builtin`. It stops where it comes back to a value it held, unless
-/// the entry turns that check off, or the orbit colours a stop by a value
-/// of its own, as Newton's basins stop where they settle. The error of a
-/// formula that cannot be found or read, or of an orbit that cannot be
-/// written out.
+/// The orbit of `entry` of `type` under `rule` in the view with `corners`
+/// on `screen`, written out where no pattern draws it (nothing where one
+/// does): the formula found in `folders` through `read_file`, or the
+/// built-in type `builtin`, with what Fractint's loop does around it for
+/// the colours. Where its inside is of one colour it stops where it comes
+/// back to a value it held, unless the entry turns that check off, or the
+/// orbit colours a stop by a value of its own, as Newton's basins stop
+/// where they settle. The error of a formula that cannot be found or read,
+/// or of an orbit that cannot be written out.
 Result<std::optional<WrittenOrbit>> written_orbit(
     const fractint::Entry& entry, const FractalType& type,
     const ColorRule& rule, const TypeEntry* builtin, const Corners& corners,
-    const FractintFolders& folders, const FileReader& read_file,
-    Diagnostics& notes);
+    const Screen& screen, const FractintFolders& folders,
+    const FileReader& read_file, Diagnostics& notes);
 
 /// The plan of `orbit` written out under `rule`, or the error that names
 /// the entry `name` whose orbit cannot be written out.

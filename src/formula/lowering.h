@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "formula/ast.h"
@@ -17,6 +18,13 @@
 /// A complex number of a view.
 struct Complex {
   double re = 0, im = 0;
+};
+
+/// invert=: the circle the pixel is inverted in. Fractint divides by the
+/// distance squared and multiplies by the radius as given.
+struct Inversion {
+  double radius = 0;
+  double x = 0, y = 0;  // the centre
 };
 
 /// What a view gives the names Fractint sets before a formula runs.
@@ -38,6 +46,9 @@ struct FormulaContext {
   // under the general loop), the variable that holds the z it stepped
   // from, for the colourings that follow the orbit from there; else empty.
   std::string start_from;
+  // The circle Fractint inverts the pixel in before a formula runs; a
+  // type's formula inverts it itself.
+  std::optional<Inversion> inversion;
 };
 
 /// The most nodes an orbit program may have: a formula that needs more is

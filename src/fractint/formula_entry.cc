@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "fractint/center_mag.h"
+#include "fractint/type_formula.h"
 #include "settings/paths.h"
 
 FormulaEntry read_formula_entry(const fractint::Entry& item) {
@@ -56,5 +57,6 @@ FormulaContext formula_context(const fractint::Entry& entry,
   }
   context.maxiter = maxiter;
   context.release = release;
+  context.inversion = read_inversion(entry, corners);
   return context;
 }

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "fractint/formula_entry.h"
+#include "fractint/pixel_step.h"
 #include "fractint/release.h"
 
 namespace {
@@ -32,31 +33,6 @@ FunctionSlots read_slots(const fractint::Entry& entry, const TypeRow& row,
                          const Corners& corners) {
   if (entry.functions.empty()) return row.slots;
   return formula_context(entry, corners, 0, kCurrentRelease).slots;
-}
-
-std::optional<Inversion> read_inversion(const fractint::Entry& entry,
-                                        const Corners& c) {
-  if (!entry.invert) return std::nullopt;
-  const std::vector<double>& v = entry.invert->values;
-  if (v[0] == 0 || !std::isfinite(v[0])) return std::nullopt;
-  Inversion inversion;
-  inversion.radius = v[0];
-  if (inversion.radius == kAutomatic) {
-    inversion.radius =
-        std::min(std::fabs(c.xbr - c.xtl), std::fabs(c.ytl - c.ybr)) / 6;
-  }
-  inversion.x = v.size() > 1 && v[1] != kAutomatic ? v[1] : (c.xtl + c.xbr) / 2;
-  inversion.y = v.size() > 2 && v[2] != kAutomatic ? v[2] : (c.ytl + c.ybr) / 2;
-  return inversion;
-}
-
-// The smaller of the pixel steps across and down a screen of Fractint's.
-double pixel_step(const Corners& c) {
-  double across = std::max(std::fabs(c.xbr - c.xbl), std::fabs(c.ybr - c.ybl)) /
-                  (kScreenWidth - 1);
-  double down = std::max(std::fabs(c.xtl - c.xbl), std::fabs(c.ytl - c.ybl)) /
-                (kScreenHeight - 1);
-  return std::min(across, down);
 }
 
 std::string complex_text(double re, double im) {
@@ -166,6 +142,22 @@ void report_arithmetic(const TypeEntry& entry, const ColorRule& rule,
 
 }  // namespace
 
+std::optional<Inversion> read_inversion(const fractint::Entry& entry,
+                                        const Corners& c) {
+  if (!entry.invert) return std::nullopt;
+  const std::vector<double>& v = entry.invert->values;
+  if (v[0] == 0 || !std::isfinite(v[0])) return std::nullopt;
+  Inversion inversion;
+  inversion.radius = v[0];
+  if (inversion.radius == kAutomatic) {
+    inversion.radius =
+        std::min(std::fabs(c.xbr - c.xtl), std::fabs(c.ytl - c.ybr)) / 6;
+  }
+  inversion.x = v.size() > 1 && v[1] != kAutomatic ? v[1] : (c.xtl + c.xbr) / 2;
+  inversion.y = v.size() > 2 && v[2] != kAutomatic ? v[2] : (c.ytl + c.ybr) / 2;
+  return inversion;
+}
+
 TypeEntry read_type_entry(const fractint::Entry& item, const FractalType& type,
                           const Corners& corners) {
   TypeEntry entry;
@@ -180,7 +172,7 @@ TypeEntry read_type_entry(const fractint::Entry& item, const FractalType& type,
   entry.integer = (type.row->arithmetic == Arithmetic::kInteger ||
                    type.row->arithmetic == Arithmetic::kInteger16) &&
                   !entry.float_mode;
-  v.pixel_step = pixel_step(corners);
+  v.pixel_step = pixel_step(corners, kScreenWidth, kScreenHeight);
   entry.inversion = read_inversion(item, corners);
   if (item.initorbit && !item.initorbit->pixel) {
     entry.initorbit = Complex{item.initorbit->x, item.initorbit->y};

@@ -30,8 +30,9 @@ std::vector<bool> state_dependence(const std::vector<Node>& nodes) {
 
 }  // namespace
 
-WrittenLayout::WrittenLayout(const Orbit& orbit)
+WrittenLayout::WrittenLayout(const Orbit& orbit, const ColorRule& rule)
     : orbit_(orbit),
+      rule_(rule),
       dependent_(state_dependence(orbit.nodes)),
       checks_period_(orbit.period_tolerance > 0 &&
                      (dependent_[orbit.final_x] || dependent_[orbit.final_y])),
@@ -90,9 +91,37 @@ std::string WrittenLayout::unsaved_arguments() const {
   return text;
 }
 
+std::string WrittenLayout::inside_colour(const std::vector<Node>& nodes,
+                                         int raw,
+                                         const NodeNames& names) const {
+  if (raw < 0 || !colours_inside_by_orbit(rule_)) {
+    return map_value(std::to_string(rule_.inside_index));
+  }
+  return std::string(kInsideFunction) + "(" + node_text(nodes, raw, names) +
+         ")";
+}
+
+std::string WrittenLayout::escape_call(const std::vector<Node>& nodes,
+                                       const std::string& count, int x, int y,
+                                       const std::vector<int>& values,
+                                       const NodeNames& names) const {
+  std::string text = std::string(kEscapedFunction) + "(" + count + ", " +
+                     node_text(nodes, x, names) + ", " +
+                     node_text(nodes, y, names);
+  for (int v : values) text += ", " + node_text(nodes, v, names);
+  return text + ")";
+}
+
+std::string WrittenLayout::end_inside() const {
+  if (orbit_.end_inside_index < 0 || !colours_inside_by_orbit(rule_)) {
+    return "";
+  }
+  return inside_colour(orbit_.nodes, orbit_.end_inside_index, step_names_);
+}
+
 WrittenLayout::CountBodies WrittenLayout::count_bodies(
     const std::string& index, const std::string& next,
-    const std::string& inside, std::string& declarations) const {
+    std::string& declarations) const {
   ChainStyle style;
   style.function_name = [&](int level) {
     return "vintarex_l" + std::to_string(level) + "[" + index + "]";
@@ -117,7 +146,22 @@ WrittenLayout::CountBodies WrittenLayout::count_bodies(
   std::string x = node_text(orbit_.nodes, orbit_.final_x, step_names_);
   std::string y = node_text(orbit_.nodes, orbit_.final_y, step_names_);
   std::string escape =
-      std::string(kEscapedFunction) + "(" + count + ", " + x + ", " + y + ")";
+      escape_call(orbit_.nodes, count, orbit_.final_x, orbit_.final_y,
+                  orbit_.escape_values, step_names_);
+  std::string inside =
+      inside_colour(orbit_.nodes, orbit_.inside_index, step_names_);
+  if (orbit_.stops_inside >= 0) {
+    std::string stopped = inside;
+    if (rule_.periodicity < 0 && orbit_.caught >= 0) {
+      // Fractint's check shows the points it catches in colour 7.
+      stopped = "select(" +
+                node_text(orbit_.nodes, orbit_.caught, step_names_) +
+                " - 0.5, " + inside + ", " + map_value("7") + ")";
+    }
+    escape = "select(" +
+             node_text(orbit_.nodes, orbit_.stops_inside, step_names_) +
+             " - 0.5,\n      " + escape + ",\n      " + stopped + ")";
+  }
   if (!checks_period_) return {test(orbit_.proceed, escape, chain.entry), ""};
   // The rest only where the real part of z is close; each value within
   // the tolerance of its own, and so within it all together.
@@ -163,9 +207,16 @@ std::string WrittenLayout::start(const std::string& first_call) const {
     }
     for (int n : h_) arguments.push_back(node_text(start_nodes_, n, names));
     std::string go_on = first_call + "(" + joined(arguments) + ")";
-    std::string escape = std::string(kEscapedFunction) + "(1, " +
-                         node_text(start_nodes_, orbit_.start_x, names) + ", " +
-                         node_text(start_nodes_, orbit_.start_y, names) + ")";
+    std::string escape =
+        escape_call(start_nodes_, "1", orbit_.start_x, orbit_.start_y,
+                    orbit_.start_escape_values, names);
+    if (orbit_.start_stops_inside >= 0) {
+      escape = "select(" +
+               node_text(start_nodes_, orbit_.start_stops_inside, names) +
+               " - 0.5, " + escape + ", " +
+               inside_colour(start_nodes_, orbit_.start_inside_index, names) +
+               ")";
+    }
     if (never_stops_at_start()) return go_on;
     return "select(" + node_text(start_nodes_, orbit_.start_escape, names) +
            " - 0.5, " + go_on + ", " + escape + ")";
@@ -261,6 +312,11 @@ std::string WrittenLayout::test(int proceed, const std::string& escape,
 std::vector<int> WrittenLayout::stop_roots() const {
   std::vector<int> roots = {orbit_.proceed, orbit_.final_x, orbit_.final_y};
   if (orbit_.stop_count >= 0) roots.push_back(orbit_.stop_count);
+  for (int n : {orbit_.stops_inside, orbit_.inside_index, orbit_.caught,
+                orbit_.end_inside_index}) {
+    if (n >= 0) roots.push_back(n);
+  }
+  for (int n : orbit_.escape_values) roots.push_back(n);
   return roots;
 }
 
@@ -361,6 +417,10 @@ void WrittenLayout::plan_start() {
   std::vector<int> roots;
   if (!never_stops_at_start()) {
     roots = {orbit_.start_escape, orbit_.start_x, orbit_.start_y};
+    for (int n : {orbit_.start_stops_inside, orbit_.start_inside_index}) {
+      if (n >= 0) roots.push_back(n);
+    }
+    for (int n : orbit_.start_escape_values) roots.push_back(n);
   }
   for (int n : start_t_) roots.push_back(n);
   for (int n : h_) roots.push_back(n);
