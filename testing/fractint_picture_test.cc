@@ -327,7 +327,14 @@ TEST(FractintPicture, AgreesWithPicturesOfTheColouringOptions) {
   const std::string par = source_path(kColouring);
   std::optional<std::string> text = read_dos_text(par);
   ASSERT_TRUE(text) << "no " << par;
-  std::vector<std::string> entries = list_entries(*text);
+  // The model draws row by row: the views drawn by boundary tracing and
+  // tesseral are the drawing's (src/conversion/escape_picture_test.cc).
+  std::vector<std::string> entries;
+  for (const std::string& name : list_entries(*text)) {
+    if (name.rfind("trace_", 0) != 0 && name.rfind("tess_", 0) != 0) {
+      entries.push_back(name);
+    }
+  }
   EXPECT_EQ(entries.size(), 45u);
   expect_pictures(entries, 1.0, {{"star_m", 0.9494}}, kColouring);
 }

@@ -150,6 +150,26 @@ Result<IncludeFile> describe_drawn_entry(const fractint::Entry& entry,
   return file;
 }
 
+// An escape-time view whose colours depend on the order Fractint draws its
+// pixels in, drawn in that order into a picture; its palette is loaded
+// with the entry's colours (picture_with_palette).
+Result<Pigment> escape_time_picture(
+    const fractint::Entry& entry, const FractalType& type,
+    const ColorRule& rule, const TypeEntry* builtin, const Corners& corners,
+    const Screen& screen, const Settings& settings, const FileReader& read_file,
+    Diagnostics& notes) {
+  Result<EscapeRun> run =
+      escape_run(entry, type, rule, builtin, corners, screen,
+                 fractint_folders(settings), read_file, notes);
+  if (!run.ok()) return run.error();
+  DrawnEntry drawn;
+  drawn.type = DrawnType::kEscapeTime;
+  drawn.corners = corners;
+  drawn.run = std::move(run.value());
+  return Pigment{
+      PictureFile{"", "", screen.width, screen.height, std::move(drawn), {}}};
+}
+
 // The pigment of an escape-time entry: the usual texture's pattern, or
 // Fractint's colours of its type drawn by the pattern or written out.
 Result<Pigment> escape_time_pigment(
@@ -170,6 +190,10 @@ Result<Pigment> escape_time_pigment(
   Result<ColorRule> rule =
       fractint_rule(entry, maxiter, known, corners, screen, notes);
   if (!rule.ok()) return rule.error();
+  if (view && rule.value().maxiter >= 2 && drawn_in_order(rule.value())) {
+    return escape_time_picture(entry, type, rule.value(), known, corners,
+                               screen, settings, read_file, notes);
+  }
   std::optional<WrittenOrbit> written;
   if (view) {
     Result<std::optional<WrittenOrbit>> orbit =
@@ -229,10 +253,18 @@ Result<IncludeFile> describe_entry(const fractint::Entry& entry,
   file.pigment = std::move(pigment.value());
   report_unused_settings(settings, notes);
   file.colors = entry_color_source(entry, palette_choice(settings), notes);
-  Result<ColorMap> map =
-      settings_colour_map(file.colors, settings, read_palette, notes);
-  if (!map.ok()) return map.error();
-  file.color_map = std::move(map.value());
+  if (auto* picture = std::get_if<PictureFile>(&file.pigment)) {
+    // A picture holds its palette, and needs no colour map.
+    Result<Palette> palette =
+        picture_palette(file.colors, picture->entry, read_palette, notes);
+    if (!palette.ok()) return palette.error();
+    picture->palette = std::move(palette.value());
+  } else {
+    Result<ColorMap> map =
+        settings_colour_map(file.colors, settings, read_palette, notes);
+    if (!map.ok()) return map.error();
+    file.color_map = std::move(map.value());
+  }
   Result<Placement> placement =
       calculate_transformation(corners, window_of(settings), maxiter);
   if (!placement.ok()) return placement.error();

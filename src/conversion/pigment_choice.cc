@@ -48,6 +48,17 @@ Drawing fractint_drawing(const FractalType& type, const ColorRule& rule) {
                                 : Drawing::kPatternEscape;
 }
 
+bool drawn_in_order(const ColorRule& rule) {
+  bool traced = rule.passes == Passes::kBoundary;
+  // Boundary tracing fills with fillcolor= from 1 up, but its multiples of
+  // 256, colour 0, which it then draws again; tesseral fills with
+  // fillcolor= from 1 up, and leaves the regions black at 0.
+  bool traced_fill = traced && rule.fillcolor > 0 && rule.fillcolor % 256 != 0;
+  bool tesseral_fill = rule.passes == Passes::kTesseral && rule.fillcolor >= 0;
+  return traced_fill || tesseral_fill ||
+         (traced && rule.outside.kind == OutsideRule::Kind::kAtan);
+}
+
 Pigment fractint_pigment(const FractalType& type, const ColorRule& rule,
                          std::optional<WrittenOrbit> written) {
   if (written) {

@@ -34,6 +34,15 @@ enum class Drawing {
 /// the escaping z does not matter), else the orbit written out.
 Drawing fractint_drawing(const FractalType& type, const ColorRule& rule);
 
+/// Whether Fractint's colours of the view depend on the order it draws its
+/// pixels in, beyond what a function of the point can show: where boundary
+/// tracing or tesseral fills its regions with fillcolor= (or tesseral
+/// leaves them black, fillcolor=0), and where boundary tracing follows the
+/// outlines of outside=atan (measured: a tenth of a view's pixels differ
+/// from the view drawn row by row, the other colourings a few in a
+/// thousand at most).
+bool drawn_in_order(const ColorRule& rule);
+
 /// An orbit written out, and how.
 struct WrittenOrbit {
   Orbit orbit;

@@ -52,6 +52,26 @@ Result<Orbit> entry_orbit(const fractint::Entry& entry, const FractalType& type,
 
 }  // namespace
 
+Result<EscapeRun> escape_run(const fractint::Entry& entry,
+                             const FractalType& type, const ColorRule& rule,
+                             const TypeEntry* builtin, const Corners& corners,
+                             const Screen& screen,
+                             const FractintFolders& folders,
+                             const FileReader& read_file, Diagnostics& notes) {
+  Result<Orbit> found = entry_orbit(entry, type, rule, builtin, corners,
+                                    folders, read_file, notes);
+  if (!found.ok()) return found.error();
+  OrbitColouring colouring =
+      orbit_colouring(type, rule, found.value(), corners, screen, false);
+  EscapeRun run;
+  run.orbit = coloured_orbit(std::move(found.value()), colouring);
+  run.rule = rule;
+  run.checks_periodicity = !type.row || type.row->periodicity;
+  run.passes = rule.passes;
+  run.fillcolor = rule.fillcolor;
+  return run;
+}
+
 Result<IterationPlan> checked_plan(const Orbit& orbit, const ColorRule& rule,
                                    const std::string& name) {
   Result<IterationPlan> plan = written_iteration_plan(orbit, rule);

@@ -12,6 +12,7 @@
 #include "base/text_file.h"
 #include "conversion/colouring.h"
 #include "conversion/pigment_choice.h"
+#include "drawing/escape_picture.h"
 #include "fractint/corners.h"
 #include "fractint/entry.h"
 #include "fractint/fractal_type.h"
@@ -32,6 +33,17 @@ Result<std::optional<WrittenOrbit>> written_orbit(
     const ColorRule& rule, const TypeEntry* builtin, const Corners& corners,
     const Screen& screen, const FractintFolders& folders,
     const FileReader& read_file, Diagnostics& notes);
+
+/// What draws `entry` pixel by pixel in the order Fractint draws it, where
+/// its colours depend on that order: its orbit as written_orbit() finds
+/// it, with what Fractint's loop does around it but the periodicity check,
+/// which the drawing makes.
+Result<EscapeRun> escape_run(const fractint::Entry& entry,
+                             const FractalType& type, const ColorRule& rule,
+                             const TypeEntry* builtin, const Corners& corners,
+                             const Screen& screen,
+                             const FractintFolders& folders,
+                             const FileReader& read_file, Diagnostics& notes);
 
 /// The plan of `orbit` written out under `rule`, or the error that names
 /// the entry `name` whose orbit cannot be written out.

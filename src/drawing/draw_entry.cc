@@ -59,6 +59,9 @@ struct Drawer {
   IndexPicture operator()(const SpaceMapRun& run) const {
     return draw_space_map(run, entry.corners, width, height);
   }
+  IndexPicture operator()(const EscapeRun& run) const {
+    return draw_escape_picture(run, entry.corners, width, height);
+  }
 };
 
 }  // namespace

@@ -268,6 +268,8 @@ struct Reader {
         return plasma();
       case DrawnType::kMandelcloud:
         return mandelcloud();
+      case DrawnType::kEscapeTime:
+        break;  // the conversion draws an escape-time view itself
     }
     return Error{Failure::kUnusableValue, "no drawing for this type"};
   }

@@ -16,6 +16,7 @@
 #include "drawing/ant.h"
 #include "drawing/bifurcation.h"
 #include "drawing/cellular.h"
+#include "drawing/escape_picture.h"
 #include "drawing/icons.h"
 #include "drawing/ifs.h"
 #include "drawing/inverse_julia.h"
@@ -61,7 +62,7 @@ struct KamtorusRun {
 using DrawnRun =
     std::variant<IconRun, CellularRun, LyapunovRun, BifurcationRun, PlaneMapRun,
                  KamtorusRun, IfsRun, InverseJuliaRun, OrbitPictureRun, AntRun,
-                 PlasmaRun, MandelcloudRun, SpaceMapRun>;
+                 PlasmaRun, MandelcloudRun, SpaceMapRun, EscapeRun>;
 
 /// A drawn entry, ready to be drawn at any size.
 struct DrawnEntry {

@@ -70,6 +70,8 @@ ColorRule color_rule(const ColoringOptions& options, int32_t maxiter) {
   rule.periodicity = options.periodicity;
   rule.distest = options.distest;
   rule.finattract = options.finattract;
+  rule.passes = options.passes;
+  rule.fillcolor = options.fillcolor;
   rule.general_loop = selects_general_loop(options);
   rule.inside_index = inside_index(options, rule);
   return rule;

@@ -44,6 +44,10 @@ struct ColorRule {
   DistanceEstimate distest;
   DistanceConstants distance;  // of the view, where distest= is set
   bool finattract = false;
+  // How Fractint draws the picture: the order of its pixels, and the colour
+  // boundary tracing and tesseral fill regions with (-1: their own).
+  Passes passes = Passes::kGuessing;
+  int32_t fillcolor = -1;
   // Fractint's general loop, which a bailout test other than mod, decomp=,
   // an inside mode, outside=tdis or fmod and distest= select, also tests a
   // Julia set's first step, an escape there coloured as at count 1.

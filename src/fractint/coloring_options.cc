@@ -362,5 +362,15 @@ Result<ColoringOptions> read_coloring_options(const fractint::Entry& entry) {
   options.logmap = read_logmap(entry.logmap);
   if (std::optional<Error> error = read_items(entry, options)) return *error;
   if (std::optional<Error> error = check_invert(entry)) return *error;
+  // Boundary tracing takes colour 0 for a pixel not drawn yet.
+  bool zero = (options.inside.kind == InsideRule::Kind::kNumber &&
+               options.inside.number == 0) ||
+              (options.outside.kind == OutsideRule::Kind::kNumber &&
+               options.outside.number == 0);
+  if (options.passes == Passes::kBoundary && zero) {
+    return Error{Failure::kUnusableValue,
+                 "\nThe entry's passes=b cannot be drawn: Fractint's boundary "
+                 "tracing cannot be used with inside=0 or outside=0\n"};
+  }
   return options;
 }

@@ -9,9 +9,10 @@
 #include <string>
 #include <vector>
 
-/// A type drawn as Fractint draws it, or orbit pictures (passes=o) of an
-/// escape-time type. The bifurcation types follow one another, from
-/// kBifurcation to kBifMay.
+/// A type drawn as Fractint draws it, orbit pictures (passes=o) of an
+/// escape-time type, or an escape-time view drawn pixel by pixel where its
+/// colours depend on the order Fractint draws them in. The bifurcation types
+/// follow one another, from kBifurcation to kBifMay.
 enum class DrawnType {
   kIcons,
   kIcons3d,
@@ -49,6 +50,7 @@ enum class DrawnType {
   kPopcorn,
   kMartin,
   kIfs3d,
+  kEscapeTime,  // an escape-time view whose colours follow Fractint's order
 };
 
 /// Where a picture's left and top edges lie, in pixels from the centres

@@ -291,7 +291,9 @@ TEST_F(FractintColors, FormulaEntriesShowFractintsPicture) {
 }
 
 // Our views of Fractint's colouring options (testing/testdata/colouring),
-// converted at the size of Fractint's pictures of them and rendered with
+// written out as functions or drawn into pictures (boundary tracing and
+// tesseral), converted at the size of Fractint's pictures of them and
+// rendered with
 // POV-Ray's pixel centres on Fractint's: the share of all pixels in
 // Fractint's colour. Pointwise functions cannot follow the periodicity
 // check, whose start passes from pixel to pixel, which shows near the
@@ -306,7 +308,7 @@ TEST_F(FractintColors, ColouringOptionsShowFractintsPictures) {
   const std::map<std::string, double> kLeast = {{"star_m", 0.949},
                                                 {"per_show_j", 0.996}};
   std::vector<std::string> entries = list_entries(*par);
-  ASSERT_EQ(entries.size(), 45u);
+  ASSERT_EQ(entries.size(), 51u);
   struct Outcome {
     std::string failure;
     PictureAgreement agreement;
