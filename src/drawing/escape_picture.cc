@@ -133,7 +133,13 @@ class Screen {
     int matches = 0;
     bool goes_on = true;
     Spot s = start;
+    // A pixel drawn again may take another colour (the periodicity check
+    // starts otherwise): where none round the trail matches any more, or
+    // the walk goes on past any outline, it ends.
+    int misses = 0;
+    int64_t steps = walk_limit();
     do {
+      if (misses == 4 || --steps < 0) break;
       s = step(trail, walk.heading);
       if (in_region(s, start.row)) {
         uint8_t c = at(s);
@@ -142,9 +148,11 @@ class Screen {
           matches = std::min(matches + 1, 4);
           trail = s;
           walk.stepped();
+          misses = 0;
           continue;
         }
       }
+      ++misses;
       walk.turn();
       goes_on = walk.heading != walk.back || matches > 0;
     } while (goes_on && s != start);
@@ -159,7 +167,9 @@ class Screen {
                              : colour;
     Spot trail = start;
     Walk walk{Heading::kEast, Heading::kNorth};
+    int64_t steps = walk_limit();
     do {
+      if (--steps < 0) return;
       bool found = false;
       do {
         Spot s = step(trail, walk.heading);
@@ -183,6 +193,9 @@ class Screen {
       }
     } while (trail != start);
   }
+
+  // More steps than any outline of the screen takes.
+  int64_t walk_limit() const { return 16 * int64_t{width()} * height(); }
 
   // The run of pixels not drawn that ends where the region's pixels left
   // of `s` end.

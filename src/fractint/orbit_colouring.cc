@@ -217,10 +217,14 @@ class Colourer {
   void least() {
     bool bof60 = is_mode(r_, InsideMode::kBof60);
     if (!bof60 && !is_mode(r_, InsideMode::kBof61)) return;
-    Slot least = add_state(step_start_ ? norm(start_z_) : k(kNoLeast));
-    Slot at = add_state(k(step_start_ ? 1 : 0));
+    Slot least = add_state(step_start_ ? choose(start_goes_on_, norm(start_z_),
+                                                k(kNoLeast))
+                                       : k(kNoLeast));
+    Slot at = add_state(step_start_ ? start_goes_on_ : k(0));
+    // Only a step that does not escape counts: distest= colours an escape
+    // near the set as inside, by the orbit before it.
     int m = norm(z_after_);
-    int closer = less(m, least.input);
+    int closer = all(goes_on_, less(m, least.input));
     int next_least = choose(closer, m, least.input);
     set_next(least, next_least);
     if (bof60) {
@@ -277,8 +281,11 @@ class Colourer {
       return choose(less(m, p), m, before);
     };
     int none_below = k(kNoFmodValue);
-    Slot mem = add_state(step_start_ ? kept(start_z_, none_below) : none_below);
-    int next = kept(z_after_, mem.input);
+    Slot mem = add_state(
+        step_start_ ? choose(start_goes_on_, kept(start_z_, none_below),
+                             none_below)
+                    : none_below);
+    int next = choose(goes_on_, kept(z_after_, mem.input), mem.input);
     set_next(mem, next);
     if (outside) {
       outside_value_ = mem.input;
@@ -381,9 +388,13 @@ class Colourer {
     set_next(sx, choose(saving, z_after_.x, sx.input));
     set_next(sy, choose(saving, z_after_.y, sy.input));
     set_next(at, choose(saving, n, at.input));
-    set_next(next, choose(saving,
-                          following(saves, 0, saves.size(), next.input, beyond),
-                          next.input));
+    // Without saves the check compares with the 0 it starts from.
+    set_next(next, saves.empty()
+                       ? next.input
+                       : choose(saving,
+                                following(saves, 0, saves.size(), next.input,
+                                          beyond),
+                                next.input));
     o_.caught = caught;
     inside_stop(caught);
     goes_on_ = all(goes_on_, none(caught));

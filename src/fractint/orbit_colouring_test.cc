@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "entry_of.h"
+#include "formula/orbit_builder.h"
 #include "fractint/coloring_options.h"
 
 namespace {
@@ -85,4 +86,32 @@ TEST(LonePixelCheck, StartsAsAfterAPointInside) {
     EXPECT_EQ(check->from, c.from) << c.items;
     EXPECT_DOUBLE_EQ(check->tolerance, c.tolerance) << c.items;
   }
+}
+
+// A check that saves nothing before maxiter still compares, with the 0 it
+// starts from.
+TEST(ColouredOrbit, TakesACheckWithoutSaves) {
+  ColorRule rule = rule_of("periodicity=-1", 10);
+  OrbitColouring colouring;
+  colouring.rule = rule;
+  colouring.check = lone_pixel_check(rule, 0.01);
+  ASSERT_TRUE(colouring.check);
+  ASSERT_TRUE(check_saves(*colouring.check, 9, 10).empty());
+  Orbit orbit;
+  OrbitBuilder b;
+  // z <- z / 2 from the point: it comes close to 0.
+  int x = b.input(kFirstState), y = b.input(kFirstState + 1);
+  int half = b.constant(0.5);
+  orbit.start = {b.input(kPointX), b.input(kPointY)};
+  orbit.next = {b.mul(x, half), b.mul(y, half)};
+  orbit.final_x = orbit.next[0];
+  orbit.final_y = orbit.next[1];
+  orbit.proceed = b.constant(1);
+  orbit.start_escape = b.constant(0);
+  orbit.start_x = orbit.start[0];
+  orbit.start_y = orbit.start[1];
+  orbit.nodes = b.take();
+  Orbit coloured = coloured_orbit(orbit, colouring);
+  EXPECT_GE(coloured.caught, 0);
+  EXPECT_GE(coloured.stops_inside, 0);
 }
