@@ -153,19 +153,12 @@ Result<IncludeFile> describe_drawn_entry(const fractint::Entry& entry,
 // An escape-time view whose colours depend on the order Fractint draws its
 // pixels in, drawn in that order into a picture; its palette is loaded
 // with the entry's colours (picture_with_palette).
-Result<Pigment> escape_time_picture(
-    const fractint::Entry& entry, const FractalType& type,
-    const ColorRule& rule, const TypeEntry* builtin, const Corners& corners,
-    const Screen& screen, const Settings& settings, const FileReader& read_file,
-    Diagnostics& notes) {
-  Result<EscapeRun> run =
-      escape_run(entry, type, rule, builtin, corners, screen,
-                 fractint_folders(settings), read_file, notes);
-  if (!run.ok()) return run.error();
+Pigment escape_time_picture(EscapeRun run, const Corners& corners,
+                            const Screen& screen) {
   DrawnEntry drawn;
   drawn.type = DrawnType::kEscapeTime;
   drawn.corners = corners;
-  drawn.run = std::move(run.value());
+  drawn.run = std::move(run);
   return Pigment{
       PictureFile{"", "", screen.width, screen.height, std::move(drawn), {}}};
 }
@@ -191,8 +184,11 @@ Result<Pigment> escape_time_pigment(
       fractint_rule(entry, maxiter, known, corners, screen, notes);
   if (!rule.ok()) return rule.error();
   if (view && rule.value().maxiter >= 2 && drawn_in_order(rule.value())) {
-    return escape_time_picture(entry, type, rule.value(), known, corners,
-                               screen, settings, read_file, notes);
+    Result<EscapeRun> run =
+        escape_run(entry, type, rule.value(), known, corners, screen,
+                   fractint_folders(settings), read_file, notes);
+    if (!run.ok()) return run.error();
+    return escape_time_picture(std::move(run.value()), corners, screen);
   }
   std::optional<WrittenOrbit> written;
   if (view) {
@@ -201,6 +197,11 @@ Result<Pigment> escape_time_pigment(
                       fractint_folders(settings), read_file, notes);
     if (!orbit.ok()) return orbit.error();
     written = std::move(orbit.value());
+  }
+  if (written && written->drawn) {
+    return escape_time_picture(drawn_run(std::move(written->orbit), type,
+                                         rule.value(), corners, screen),
+                               corners, screen);
   }
   return fractint_pigment(type, rule.value(), std::move(written));
 }

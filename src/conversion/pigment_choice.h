@@ -43,10 +43,11 @@ Drawing fractint_drawing(const FractalType& type, const ColorRule& rule);
 /// thousand at most).
 bool drawn_in_order(const ColorRule& rule);
 
-/// An orbit written out, and how.
+/// An orbit written out, and how; or, where it cannot be, drawn.
 struct WrittenOrbit {
   Orbit orbit;
   IterationPlan plan;
+  bool drawn = false;  // drawn pixel by pixel instead: `orbit` as found
 };
 
 /// The pigment of Fractint's colours of `type` under `rule`: the orbit

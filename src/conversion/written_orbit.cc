@@ -61,10 +61,15 @@ Result<EscapeRun> escape_run(const fractint::Entry& entry,
   Result<Orbit> found = entry_orbit(entry, type, rule, builtin, corners,
                                     folders, read_file, notes);
   if (!found.ok()) return found.error();
+  return drawn_run(std::move(found.value()), type, rule, corners, screen);
+}
+
+EscapeRun drawn_run(Orbit orbit, const FractalType& type, const ColorRule& rule,
+                    const Corners& corners, const Screen& screen) {
   OrbitColouring colouring =
-      orbit_colouring(type, rule, found.value(), corners, screen, false);
+      orbit_colouring(type, rule, orbit, corners, screen, false);
   EscapeRun run;
-  run.orbit = coloured_orbit(std::move(found.value()), colouring);
+  run.orbit = coloured_orbit(std::move(orbit), colouring);
   run.rule = rule;
   run.checks_periodicity = !type.row || type.row->periodicity;
   run.passes = rule.passes;
@@ -95,7 +100,7 @@ Result<std::optional<WrittenOrbit>> written_orbit(
   if (!found.ok()) return found.error();
   OrbitColouring colouring =
       orbit_colouring(type, rule, found.value(), corners, screen, true);
-  Orbit orbit = coloured_orbit(std::move(found.value()), colouring);
+  Orbit orbit = coloured_orbit(found.value(), colouring);
   // A formula whose orbit starts again at set counts turns the check off,
   // and so do an inside mode whose colour depends on where the orbit stops
   // (epsiloncross's does not: it gives maxiter's) and Fractint's own check.
@@ -110,6 +115,16 @@ Result<std::optional<WrittenOrbit>> written_orbit(
     // The values the check saves take parameters as well: without it the
     // orbit may fit.
     orbit.period_tolerance = 0;
+  }
+  if (!plan.ok() && !orbit.period_tolerance && colours_the_orbit(colouring)) {
+    // What the colours follow along the way takes parameters too: the
+    // drawing takes any number.
+    tell(notes, "\nWritten out, the orbit of " + entry.name +
+                    " with what its colours follow would hand on more values "
+                    "than POV-Ray's functions take: it is drawn into a "
+                    "picture.\n");
+    return std::optional<WrittenOrbit>{
+        WrittenOrbit{std::move(found.value()), {}, true}};
   }
   Result<IterationPlan> checked = checked_plan(orbit, rule, entry.name);
   if (!checked.ok()) return checked.error();

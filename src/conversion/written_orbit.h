@@ -27,7 +27,9 @@
 /// back to a value it held, unless the entry turns that check off, or the
 /// orbit colours a stop by a value of its own, as Newton's basins stop
 /// where they settle. The error of a formula that cannot be found or read,
-/// or of an orbit that cannot be written out.
+/// or of an orbit that cannot be written out. Where what its colours follow
+/// along the way makes the orbit too large to be written out, it comes
+/// back as found, to be drawn.
 Result<std::optional<WrittenOrbit>> written_orbit(
     const fractint::Entry& entry, const FractalType& type,
     const ColorRule& rule, const TypeEntry* builtin, const Corners& corners,
@@ -44,6 +46,11 @@ Result<EscapeRun> escape_run(const fractint::Entry& entry,
                              const Screen& screen,
                              const FractintFolders& folders,
                              const FileReader& read_file, Diagnostics& notes);
+
+/// The run that draws the orbit `orbit` (as written_orbit() finds it) of
+/// `type` under `rule` in the view on `screen`.
+EscapeRun drawn_run(Orbit orbit, const FractalType& type, const ColorRule& rule,
+                    const Corners& corners, const Screen& screen);
 
 /// The plan of `orbit` written out under `rule`, or the error that names
 /// the entry `name` whose orbit cannot be written out.

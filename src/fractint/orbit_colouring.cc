@@ -217,9 +217,9 @@ class Colourer {
   void least() {
     bool bof60 = is_mode(r_, InsideMode::kBof60);
     if (!bof60 && !is_mode(r_, InsideMode::kBof61)) return;
-    Slot least = add_state(step_start_ ? choose(start_goes_on_, norm(start_z_),
-                                                k(kNoLeast))
-                                       : k(kNoLeast));
+    Slot least = add_state(
+        step_start_ ? choose(start_goes_on_, norm(start_z_), k(kNoLeast))
+                    : k(kNoLeast));
     Slot at = add_state(step_start_ ? start_goes_on_ : k(0));
     // Only a step that does not escape counts: distest= colours an escape
     // near the set as inside, by the orbit before it.
@@ -281,10 +281,10 @@ class Colourer {
       return choose(less(m, p), m, before);
     };
     int none_below = k(kNoFmodValue);
-    Slot mem = add_state(
-        step_start_ ? choose(start_goes_on_, kept(start_z_, none_below),
-                             none_below)
-                    : none_below);
+    Slot mem =
+        add_state(step_start_ ? choose(start_goes_on_,
+                                       kept(start_z_, none_below), none_below)
+                              : none_below);
     int next = choose(goes_on_, kept(z_after_, mem.input), mem.input);
     set_next(mem, next);
     if (outside) {
@@ -310,11 +310,9 @@ class Colourer {
     if (step_start_) {
       first = step(start_z_, {o_.start_from_x, o_.start_from_y});
     }
+    // Each step runs from the z the iteration starts from.
     Slot total = add_state(first);
-    Slot lx = add_state(start_z_.x), ly = add_state(start_z_.y);
-    set_next(total, add(total.input, step(z_after_, {lx.input, ly.input})));
-    set_next(lx, z_after_.x);
-    set_next(ly, z_after_.y);
+    set_next(total, add(total.input, step(z_after_, z_in_)));
     outside_value_ = total.input;
     start_outside_value_ = k(0);
   }
@@ -389,12 +387,11 @@ class Colourer {
     set_next(sy, choose(saving, z_after_.y, sy.input));
     set_next(at, choose(saving, n, at.input));
     // Without saves the check compares with the 0 it starts from.
-    set_next(next, saves.empty()
-                       ? next.input
-                       : choose(saving,
-                                following(saves, 0, saves.size(), next.input,
-                                          beyond),
-                                next.input));
+    set_next(next, saves.empty() ? next.input
+                                 : choose(saving,
+                                          following(saves, 0, saves.size(),
+                                                    next.input, beyond),
+                                          next.input));
     o_.caught = caught;
     inside_stop(caught);
     goes_on_ = all(goes_on_, none(caught));
