@@ -33,13 +33,17 @@ void check_include_text(const std::string& text, int node_limit) {
   }
 }
 
-// Draws a picture at a few pixels: the ants and the kamtorus radii run as
-// long as their parameters say, whatever the iteration limit.
+// Draws a picture at a few pixels: the ants, the kamtorus radii and an
+// L-system's string run as long as their parameters say, whatever the
+// iteration limit, and diffusion's particles, released off so small a
+// screen, walk to the step limit.
 void draw_small(const IncludeFile& file, int32_t maxiter) {
   const PictureFile* picture = shown_picture(file);
   if (!picture || maxiter > 200) return;
   const DrawnEntry& entry = picture->entry;
-  if (entry.type == DrawnType::kAnt || entry.type == DrawnType::kKamtorus) {
+  if (entry.type == DrawnType::kAnt || entry.type == DrawnType::kKamtorus ||
+      entry.type == DrawnType::kLsystem ||
+      entry.type == DrawnType::kDiffusion) {
     return;
   }
   auto [width, height] = drawn_size(entry, 8, 6);

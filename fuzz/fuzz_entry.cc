@@ -19,9 +19,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   list_entries(text);
   read_entries(text);
   // Found in any case, or reported with the close names of the file.
-  read_entry(
-      "f.par", settings.parameter_name,
-      [&](const std::string&) -> std::optional<std::string> { return text; });
+  read_entry("f.par", settings.parameter_name,
+             [&](const std::string&) -> ReadText { return text; });
   std::optional<std::string> entry =
       extract_entry(text, settings.parameter_name);
   if (!entry) return 0;

@@ -1,10 +1,14 @@
 // Fuzzes the formula reader and translator: the first line of the input is
 // the formula's name, the rest a formula file's bytes. A formula that reads
-// is checked, turned into an orbit program, run on a few points and
-// written out as POV-Ray functions.
+// is checked, turned into an orbit program, run on a few points node by
+// node and compiled (which must stop alike, to the bit) and written out as
+// POV-Ray functions.
+#include <cstdlib>
+#include <cstring>
 #include <string>
 
 #include "base/text_file.h"
+#include "formula/compiled_orbit.h"
 #include "formula/formula_file.h"
 #include "formula/lowering.h"
 #include "formula/meaning.h"
@@ -28,7 +32,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   context.params[0] = {0.5, -0.25};
   Checked<Orbit> orbit = lower_formula(formula.value(), context);
   if (!orbit.ok()) return 0;
-  for (double x : {-1.5, 0.0, 0.7}) run_orbit(orbit.value(), x, 0.3, 20);
+  const CompiledOrbit compiled = compile_orbit(orbit.value());
+  OrbitRegisters registers = orbit_registers(compiled);
+  for (double x : {-1.5, 0.0, 0.7}) {
+    OrbitStop a = run_orbit(orbit.value(), x, 0.3, 20);
+    OrbitStop b = run_orbit(compiled, x, 0.3, 20, registers);
+    if (a.stopped != b.stopped || a.count != b.count ||
+        std::memcmp(&a.x, &b.x, sizeof a.x) != 0 ||
+        std::memcmp(&a.y, &b.y, sizeof a.y) != 0) {
+      std::abort();
+    }
+  }
   ColorRule rule;
   rule.maxiter = 20;
   Result<IterationPlan> plan = written_iteration_plan(orbit.value(), rule);

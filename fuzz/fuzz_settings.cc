@@ -23,9 +23,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // Every settings file holds the input's file part.
   Result<CommandLine> line = parse_command_line(args);
   if (!line.ok()) return 0;
-  SettingsReport read = read_settings(
-      line.value(), SettingsStart{},
-      [&](const std::string&) -> std::optional<std::string> { return file; });
+  SettingsReport read =
+      read_settings(line.value(), SettingsStart{},
+                    [&](const std::string&) -> ReadText { return file; });
   if (!read.result.ok()) return 0;
   const Settings& settings = read.result.value();
   check_settings(settings);

@@ -32,6 +32,7 @@ TEST(RenderScene, TriesOnceMoreOnlyWhenPovrayFailedOnItsOwn) {
       {timeout, 2, 2, false},
       {"Parse Error: No matching } in 'plane'", 1, 1, false},
   };
+  if (find_program("sh").empty()) GTEST_SKIP() << "no sh for the stand-in";
   for (const Case& c : cases) {
     Sandbox box;
     box.write("povray", kFakePovray);

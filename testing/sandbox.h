@@ -36,7 +36,7 @@ class Sandbox {
   std::vector<std::string> files() const;
 
   /// Runs vintarex in dir() with `args`; SOURCE_DATE_EPOCH is kFixedEpoch and
-  /// PAGER is unset unless `env` says otherwise.
+  /// PAGER and FRACTDIR are unset unless `env` says otherwise.
   RunResult run(const std::vector<std::string>& args,
                 const std::map<std::string, std::string>& env = {}) const;
 
@@ -52,6 +52,24 @@ class Sandbox {
 int run_process(const std::string& dir, std::vector<std::string> args,
                 std::vector<std::string> env, const std::string& out_path,
                 const std::string& err_path);
+
+/// A new empty folder of its own in the system's temporary folder.
+std::string make_temp_folder();
+
+/// The text a program wrote to a standard stream, with its line ends as '\n'
+/// (on Windows the streams are text, which ends lines with "\r\n").
+std::string stream_text(const std::string& bytes);
+
+/// `text` with the reasons POSIX systems give for a failed call as this
+/// system words them where it differs: Windows finds no such file on a path
+/// through a file ("Not a directory" elsewhere) and denies reading a folder
+/// ("Is a directory").
+std::string as_the_system_says(std::string text);
+
+/// Whether the C runtime's log, sin, atan, exp and the like give glibc's
+/// results to the last bit, which pictures of chaotic orbits drawn through
+/// them show: not on Windows.
+bool math_as_glibc();
 
 /// The environment of this process as "KEY=value" entries.
 std::vector<std::string> current_environment();

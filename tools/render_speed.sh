@@ -23,12 +23,15 @@ trap 'rm -rf "$work"' EXIT
 # The written-out views, each with its yardstick.
 if [ $# -eq 0 ]; then
   set -- whole150 whole1000 inside1000 julia256 quartic1000 manowar1000 \
-    mandelfrm1000 ship1000 phoenix150 barnsleyj1_150 newton150
+    mandelfrm1000 ship1000 shipwhole1000 phoenix150 barnsleyj1_150 newton150 \
+    lambda150 mandelfn150 manzzpwr150
 fi
 yardstick() {
   case $1 in
-    inside1000 | manowar1000 | mandelfrm1000 | ship1000) echo whole1000_p ;;
-    phoenix150 | barnsleyj1_150 | newton150) echo whole150_p ;;
+    inside1000 | manowar1000 | mandelfrm1000 | ship1000 | shipwhole1000)
+      echo whole1000_p ;;
+    phoenix150 | barnsleyj1_150 | newton150 | lambda150 | mandelfn150 | \
+      manzzpwr150) echo whole150_p ;;
     *) echo "$1"_p ;;
   esac
 }

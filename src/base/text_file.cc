@@ -4,9 +4,12 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <map>
 #include <memory>
+#include <mutex>
 
 namespace {
 
@@ -33,20 +36,34 @@ std::vector<std::string> names_like(const std::string& directory,
   return names;
 }
 
+// The system's words for `error_number`: the program sets no locale, so they
+// are the C locale's, whatever the user's.
+Unreadable reason_of(int error_number) {
+  if (error_number == 0) return {"the file cannot be read"};
+  return {std::strerror(error_number)};
+}
+
 }  // namespace
 
-std::optional<std::string> read_dos_text(const std::string& path) {
+ReadText read_dos_file(const std::string& path) {
   std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(
       std::fopen(path.c_str(), "rb"), std::fclose);
-  if (!file) return std::nullopt;
+  if (!file) return reason_of(errno);
   std::string bytes;
   char buffer[4096];
   size_t n;
   while ((n = std::fread(buffer, 1, sizeof buffer, file.get())) > 0) {
     bytes.append(buffer, n);
   }
-  if (std::ferror(file.get())) return std::nullopt;
+  // A folder opens on some systems and fails only when read.
+  if (std::ferror(file.get())) return reason_of(errno);
   return from_dos_text(bytes);
+}
+
+std::optional<std::string> read_dos_text(const std::string& path) {
+  ReadText read = read_dos_file(path);
+  if (!read.ok()) return std::nullopt;
+  return std::move(read.value());
 }
 
 std::optional<std::string> read_named_file(const std::string& path) {
@@ -65,11 +82,19 @@ std::optional<std::string> read_named_file(const std::string& path) {
 }
 
 FileReader remembering_reader(FileReader read) {
-  auto known =
-      std::make_shared<std::map<std::string, std::optional<std::string>>>();
+  // Entries converted at once on many threads share the reader: a path is
+  // read by one of them, while the others wait for it.
+  struct Known {
+    std::mutex mutex;
+    std::map<std::string, std::optional<std::string>> files;
+  };
+  auto known = std::make_shared<Known>();
   return [read = std::move(read), known](const std::string& path) {
-    auto found = known->find(path);
-    if (found == known->end()) found = known->emplace(path, read(path)).first;
+    std::lock_guard<std::mutex> lock(known->mutex);
+    auto found = known->files.find(path);
+    if (found == known->files.end()) {
+      found = known->files.emplace(path, read(path)).first;
+    }
     return found->second;
   };
 }

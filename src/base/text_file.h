@@ -8,6 +8,16 @@
 #include <string>
 #include <vector>
 
+#include "base/result.h"
+
+/// Why a file could not be read, in the system's words.
+struct Unreadable {
+  std::string reason;  // as strerror() says it in the C locale
+};
+
+/// The text of a file, or why it could not be read.
+using ReadText = Expected<std::string, Unreadable>;
+
 /// Reads the text file at a path; nothing when it cannot be read. Stages
 /// that read files take one, so that they can be run on text in memory.
 using FileReader =
@@ -18,6 +28,14 @@ using FileReader =
 /// (a directory, for instance).
 std::optional<std::string> read_dos_text(const std::string& path);
 
+/// read_dos_text(), with the reason when the file cannot be opened or read
+/// ("No such file or directory", "Permission denied", "Is a directory").
+ReadText read_dos_file(const std::string& path);
+
+/// A reader that says why a file cannot be read: for the files whose
+/// failure is told to the user as the system's reason.
+using ReasonedReader = std::function<ReadText(const std::string& path)>;
+
 /// Reads a file a Fractint entry names, as read_dos_text(): the file of
 /// that path, or else the one of its folder whose name differs from it in
 /// letter case alone (the first in name order): the names come from DOS,
@@ -26,7 +44,7 @@ std::optional<std::string> read_named_file(const std::string& path);
 
 /// A reader that reads each path through `read` once and gives the same
 /// result again after that: a run over many entries reads a palette file
-/// that many of them name only once.
+/// that many of them name only once. Threads may share it.
 FileReader remembering_reader(FileReader read);
 
 /// The text of file bytes read as DOS text: without carriage returns, and

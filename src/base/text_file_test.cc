@@ -19,6 +19,31 @@ TEST(ReadDosText, FailsOnMissingFileAndDirectory) {
   EXPECT_FALSE(read_dos_text(""));
 }
 
+// The reason is the system's, as a user reads it after the path.
+TEST(ReadDosFile, SaysWhyAFileCannotBeRead) {
+  Sandbox box;
+  box.write("a.txt", "text\r\n");
+  struct Case {
+    std::string path;
+    const char* reason;  // nullptr: read
+  } cases[] = {
+      {box.dir() + "/a.txt", nullptr},
+      {box.dir() + "/missing", "No such file or directory"},
+      {box.dir() + "/a.txt/below", "Not a directory"},
+      {box.dir(), "Is a directory"},
+      {"", "No such file or directory"},
+  };
+  for (const Case& c : cases) {
+    ReadText read = read_dos_file(c.path);
+    ASSERT_EQ(read.ok(), c.reason == nullptr) << c.path;
+    if (read.ok()) {
+      EXPECT_EQ(read.value(), "text\n");
+    } else {
+      EXPECT_EQ(read.error().reason, as_the_system_says(c.reason)) << c.path;
+    }
+  }
+}
+
 TEST(SplitLines, KeepsLineFeedsAndALastLineWithout) {
   using Lines = std::vector<std::string>;
   EXPECT_EQ(split_lines(""), Lines{});

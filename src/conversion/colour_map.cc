@@ -7,12 +7,27 @@ PaletteChoice palette_choice(const Settings& settings) {
   return PaletteChoice{settings.colormap_filename, fractint_folders(settings)};
 }
 
+namespace {
+
+// The colours of a palette file, found where it is looked for first, else in
+// FRACTDIR; found in neither, the error names the first places alone.
+Result<DecodedColors> load_palette_file_of(const PaletteFile& file,
+                                           const FileReader& read_file) {
+  Result<DecodedColors> decoded = load_palette_file(file.paths, read_file);
+  if (decoded.ok() || file.fractdir_paths.empty()) return decoded;
+  Result<DecodedColors> in_fractdir =
+      load_palette_file(file.fractdir_paths, read_file);
+  return in_fractdir.ok() ? in_fractdir : decoded;
+}
+
+}  // namespace
+
 Result<Palette> load_palette(const ColorSource& source,
                              const FileReader& read_file, Messages& messages) {
   if (std::holds_alternative<DefaultPalette>(source)) return default_palette();
   const auto* file = std::get_if<PaletteFile>(&source);
   Result<DecodedColors> decoded =
-      file ? load_palette_file(file->paths, read_file)
+      file ? load_palette_file_of(*file, read_file)
            : decode_colors(std::get<EncodedColors>(source).text);
   if (!decoded.ok()) {
     Error error = decoded.error();

@@ -5,12 +5,16 @@
 #include "conversion/colour_map.h"
 #include "conversion/colouring.h"
 #include "conversion/drawn_view.h"
+#include "conversion/object_choice.h"
 #include "conversion/pigment_choice.h"
 #include "conversion/render_cost.h"
 #include "conversion/written_orbit.h"
 #include "fractint/aspect_snap.h"
 #include "fractint/coloring_options.h"
+#include "fractint/entry_reader.h"
 #include "fractint/type_formula.h"
+#include "fractint/type_windows.h"
+#include "output/number_format.h"
 #include "placement/transformation.h"
 #include "settings/paths.h"
 
@@ -206,6 +210,39 @@ Result<Pigment> escape_time_pigment(
   return fractint_pigment(type, rule.value(), std::move(written));
 }
 
+// A window as corners= writes it: left/right/bottom/top.
+std::string window_text(const Corners& c) {
+  return double_to_string(c.xtl) + "/" + double_to_string(c.xbr) + "/" +
+         double_to_string(c.ybr) + "/" + double_to_string(c.ytl);
+}
+
+// The view Fractint shows of an entry that gives none: its type's window.
+Corners type_view(const FractalType& type, Diagnostics& notes) {
+  const char* name = type.formula == Formula::kFormula ? "formula"
+                     : type.row                        ? type.row->name
+                                                       : "mandel";
+  Corners view = type_window(name);
+  warn(notes, "no view given: " + std::string(name) + "'s own window",
+       "The entry has neither corners= nor center-mag=: it shows Fractint's "
+       "window of type " +
+           std::string(name) + ", " + window_text(view) + ".\n");
+  return view;
+}
+
+// Tells that 3d= is left out: Fractint turns a saved picture into a 3-D
+// surface, which no pigment shows.
+void tell_transform3d(const fractint::Entry& entry, Diagnostics& notes) {
+  if (!entry.transform3d || entry.transform3d->empty() ||
+      (*entry.transform3d)[0] == 'n') {
+    return;
+  }
+  std::string picture =
+      entry.filename ? "the picture " + *entry.filename : "a saved picture";
+  differs(notes, "3d= left out: shown flat",
+          "3d=" + *entry.transform3d + " is left out: Fractint turns " +
+              picture + " into a 3-D surface; this shows the view flat.\n");
+}
+
 // The entry's fractal type as the pigment draws it, with what it says of a
 // type the pigment cannot draw.
 FractalType drawn_fractal_type(const fractint::Entry& entry,
@@ -229,17 +266,27 @@ Result<IncludeFile> describe_entry(const fractint::Entry& entry,
                                    const FileReader& read_palette,
                                    Diagnostics& notes) {
   if (settings.fractint_colors) {
+    std::string defines = definition_of(entry.name);
+    if (!defines.empty() && !fractint::view_corners(entry)) {
+      // Not to be shown in its type's window: Fractint draws no such entry.
+      return Error{Failure::kNoEdgeDirection,
+                   "\n\n" + entry.name + " is " + defines +
+                       " definition, not a view\n\n"};
+    }
+    // An object raises the view as 3d= asks.
+    if (!settings.object) tell_transform3d(entry, notes);
     if (std::optional<DrawnType> type = converted_drawn_type(entry)) {
       return describe_drawn_entry(entry, *type, settings, read_palette, notes);
     }
   }
   IncludeFile file;
-  const std::optional<Corners> view = fractint::view_corners(entry);
-  if (!view) {
+  std::optional<Corners> view = fractint::view_corners(entry);
+  if (!view && !settings.fractint_colors) {
     tell(notes, "\n\nThere was an error in finding the corners of " +
                     settings.parameter_name);
   }
   const FractalType type = drawn_fractal_type(entry, settings, notes);
+  if (!view && settings.fractint_colors) view = type_view(type, notes);
   file.origin = entry_origin(settings, type, settings.fractint_colors);
   const int32_t maxiter = fractint::maxiter_in_force(entry, settings.maxiter);
   // An entry without corners has been reported, and its palette reduced all
@@ -346,6 +393,10 @@ Result<Conversion> convert_view(const Settings& settings,
   file.start_time = start_time;
   if (auto* picture = std::get_if<PictureFile>(&file.pigment)) {
     name_picture(*picture, settings, names, notes);
+  }
+  if (settings.object) {
+    file.object = choose_object(std::get_if<fractint::Entry>(&view), file,
+                                settings, notes);
   }
   Result<std::string> text = include_text(file, include_style(settings));
   if (!text.ok()) return text.error();

@@ -194,10 +194,10 @@ TEST(Convert, FractintColoursDrawTheManOWarTypesAndNameASlowOrbit) {
       texts_of(report.diagnostics).front(),
       "\nfc=y writes out Fractint's orbit for maxiter=5000, which is slow "
       "to render: a point that neither escapes nor comes back to where it "
-      "was takes 13025 steps, about 1.3 ms, and a 320x240 view of such "
-      "points about 100 seconds.\n");
+      "was takes 12981 steps, about 0.9 ms, and a 320x240 view of such "
+      "points about 68 seconds.\n");
 
-  // Below 10000 steps, or drawn by the pattern: no word of it.
+  // Under a minute for such a view, or drawn by the pattern: no word of it.
   for (const char* items : {"bailout=16 maxiter=3000", "maxiter=50000"}) {
     report = convert_entry(
         std::string("corners=-2/1/-1.2/1.2 colors=000<254>zzz ") + items, s);
@@ -219,9 +219,9 @@ TEST(Convert, FractintColoursDrawEachTypeAndNameWhatDiffers) {
     bool exact;
   } cases[] = {
       {"type=sqr(fn) float=y", {}, true},
-      {"type=sqr(fn)", {"integer sqr(fn) drawn in floating point"}, false},
-      {"type=lsystem bailout=16",
-       {"type lsystem drawn as the Mandelbrot set"},
+      {"type=sqr(fn)", {}, true},
+      {"type=julibrot orbitname=mandelfn bailout=16",
+       {"type julibrot drawn as the Mandelbrot set"},
        false},
       {"type=spider invert=0.3/0/0", {}, true},
   };
@@ -335,6 +335,66 @@ TEST(Convert, FractintColoursSnapANearly4To3View) {
   ASSERT_TRUE(usual.result.ok() && fractint.result.ok());
   EXPECT_DOUBLE_EQ(usual.result.value().file.placement.xscale, 2 / 3.03);
   EXPECT_DOUBLE_EQ(fractint.result.value().file.placement.xscale, 2 / 3.0);
+}
+
+TEST(Convert, FractintColoursShowAnEntryWithoutAViewInItsTypesWindow) {
+  struct Case {
+    const char* items;
+    const char* window;  // the corners= it is placed as; nullptr: refused
+  } cases[] = {
+      {"maxiter=50", "-2.5/1.5/-1.5/1.5"},
+      {"type=lambda", "-1.5/2.5/-1.5/1.5"},
+      {"type=magnet2m float=y",
+       "-1.5000000397364297/3.7000000874201455/-1.9500000476837158/"
+       "1.9500000476837158"},
+      {"type=sierpinski float=y",
+       "-1.3333333134651184/2.133333384990692/-0.8999999761581421/"
+       "1.7000000476837158"},
+      // A type drawn as the Mandelbrot set has the Mandelbrot set's window.
+      {"type=nosuch", "-2.5/1.5/-1.5/1.5"},
+  };
+  Settings s;
+  s.fractint_colors = true;
+  for (const Case& c : cases) {
+    ConversionReport bare = convert_entry(c.items, s);
+    ConversionReport placed =
+        convert_entry(std::string(c.items) + " corners=" + c.window, s);
+    ASSERT_TRUE(bare.result.ok() && placed.result.ok()) << c.items;
+    const Placement& a = bare.result.value().file.placement;
+    const Placement& b = placed.result.value().file.placement;
+    EXPECT_EQ(a.xtranslate, b.xtranslate) << c.items;
+    EXPECT_EQ(a.ytranslate, b.ytranslate) << c.items;
+    EXPECT_EQ(a.xscale, b.xscale) << c.items;
+    EXPECT_EQ(a.yscale, b.yscale) << c.items;
+    EXPECT_NE(joined(texts_of(bare.diagnostics)).find("neither corners="),
+              std::string::npos);
+  }
+  // A formula saved in a parameter file is no view; without fc=y an entry
+  // without corners fails as it always has.
+  Settings named = s;
+  named.parameter_name = "frm:Cubic";
+  ConversionReport definition =
+      convert(named, derive_output_names(named),
+              entry_of("z = pixel: z = z*z*z + pixel |z| < 4", "frm:Cubic"),
+              read_grey, kStartTime);
+  ASSERT_FALSE(definition.result.ok());
+  EXPECT_EQ(definition.result.error().message,
+            "\n\nfrm:Cubic is a formula definition, not a view\n\n");
+  EXPECT_FALSE(convert_entry("maxiter=50").result.ok());
+}
+
+TEST(Convert, FractintColoursSay3dIsLeftOut) {
+  Settings s;
+  s.fractint_colors = true;
+  ConversionReport report =
+      convert_entry("3d=yes filename=land.gif scalexyz=90/90", s);
+  ASSERT_TRUE(report.result.ok());
+  EXPECT_FALSE(report.exact);
+  EXPECT_NE(joined(texts_of(report.diagnostics))
+                .find("3d=yes is left out: Fractint turns the picture "
+                      "land.gif into a 3-D surface"),
+            std::string::npos);
+  EXPECT_TRUE(convert_entry("3d=no corners=-2/1/-1/1", s).exact);
 }
 
 TEST(Convert, WithoutFcAnEntryFractintColoursOtherwiseSaysSo) {

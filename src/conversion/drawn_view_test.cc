@@ -5,17 +5,21 @@
 #include <algorithm>
 #include <map>
 
+#include "base/text_file.h"
 #include "conversion/conversion.h"
 #include "drawing/draw_entry.h"
 #include "entry_of.h"
+#include "fractint/entry_reader.h"
+#include "picture.h"
 #include "sandbox.h"
 
 namespace {
 
 const char kStartTime[] = "Thu Nov 21 15:09:26 1991\n";
 
-// Files the conversions can read: an IFS file beside the parameter file,
-// and the parameter file with an IFS saved in it.
+// Files the conversions can read: an IFS file and an L-system file beside
+// the parameter file, the parameter file with an IFS and an L-system saved
+// in it, and IFS files in FRACTDIR.
 std::optional<std::string> read_files(const std::string& path) {
   static const std::map<std::string, std::string> files = {
       {"par/my.ifs",
@@ -25,7 +29,16 @@ std::optional<std::string> read_files(const std::string& path) {
        " .5 0 0 0 .5 0 0 0 .5 0 0 0 .25\n .5 0 0 0 .5 0 0 0 .5 .5 0 0 .25\n"
        " .5 0 0 0 .5 0 0 0 .5 0 .5 0 .25\n .5 0 0 0 .5 0 0 0 .5 0 0 .5 .25 "
        "}\n"},
-      {"par/v.par", "ifs:saved {\n 1 0 0 1 0 0 1\n }\n"},
+      {"par/v.par",
+       "ifs:saved {\n 1 0 0 1 0 0 1\n }\n"
+       "lsys:kept {\n Angle 4\n Axiom F+F\n }\n"},
+      {"par/altern.map", "0 0 0 grey\n252 252 252\n248 252 252\n"},
+      {"par/my.l",
+       "Koch { Angle 6\n Axiom F--F--F\n F=F+F--F+F\n }\n"
+       "Bad { Angle 60\n Axiom F\n }\n"},
+      {"fd/ifs/their.ifs", "one { 1 0 0 1 0 0 1 }\n"},
+      {"fd/lsystem/their.l", "Twig { Angle 8\n Axiom F+F+F\n }\n"},
+      {"fd/my.ifs", "saved { 1 0 0 1 0 0 .5\n 1 0 0 1 0 0 .5 }\n"},
   };
   auto found = files.find(path);
   if (found == files.end()) return std::nullopt;
@@ -38,6 +51,7 @@ Settings picture_settings() {
   s.parameter_filename = "par/v.par";
   s.parameter_name = "v";
   s.image_size = ImageSize{64, 48};
+  s.fractdir = "fd";
   return s;
 }
 
@@ -108,13 +122,26 @@ TEST(DrawnView, ReadsTheIfsAnEntryNamesOrSays) {
       {"ifsfile=my.ifs ifs=LEAF", nullptr, 2, ""},
       {"ifsfile=c:\\fractint\\my.ifs ifs=leaf", nullptr, 2, ""},
       {"ifs=saved", nullptr, 1, ""},
+      // FRACTDIR's files after the IFS saved in the parameter file.
+      {"ifsfile=my.ifs ifs=saved", nullptr, 1, ""},
+      {"ifsfile=their.ifs ifs=one", nullptr, 1, ""},
       {"ifsfile=fractint.ifs ifs=fern", nullptr, 4,
        "The IFS file fractint.ifs was not found: Fractint's own fern is "
        "drawn."},
       {"ifsfile=other.ifs ifs=fern",
        "\nThe IFS fern of other.ifs was not "
        "found\n",
-       0, "par/other.ifs  (beside the parameter file)"},
+       0, "par/other.ifs     (beside the parameter file)"},
+      {"ifsfile=other.ifs ifs=fern",
+       "\nThe IFS fern of other.ifs was not "
+       "found\n",
+       0,
+       "  fd/other.ifs      (in FRACTDIR=fd)\n"
+       "  fd/ifs/other.ifs  (in FRACTDIR's ifs folder)\n"
+       "fp=FOLDER sets the folder looked in after the parameter file's; "
+       "Fractint also saves IFS in parameter files as ifs:NAME.\n"
+       "FRACTDIR=FOLDER in the environment adds Fractint's folder and its ifs "
+       "folder, looked in last.\n"},
       {"ifsfile=my.ifs ifs=tetra", nullptr, 4, ""},
       {"ifsfile=my.ifs ifs=bad",
        "\npar/my.ifs: the IFS bad holds a word that is no number.\n", 0, ""},
@@ -140,6 +167,138 @@ TEST(DrawnView, ReadsTheIfsAnEntryNamesOrSays) {
     EXPECT_EQ(briefs_of(notes).at(0),
               "Fractint draws IFS in fixed point, which is not reproduced");
   }
+}
+
+TEST(DrawnView, ReadsTheLsystemAnEntryNamesOrSays) {
+  struct Case {
+    const char* items;
+    const char* error;  // nullptr: drawn
+    const char* axiom;
+    int order;
+  } cases[] = {
+      {"lfile=my.l lname=KOCH", nullptr, "f--f--f", 2},
+      {"lfile=c:\\fractint\\my.l lname=koch params=5", nullptr, "f--f--f", 5},
+      {"lfile=my.l lname=kept params=-3", nullptr, "f+f", 0},
+      // Fractint's own folder's lsystem folder, after every other place.
+      {"lfile=their.l lname=twig", nullptr, "f+f+f", 2},
+      {"lfile=my.l lname=bad",
+       "\npar/my.l: the L-system bad has no angle of 2 to 50 divisions.\n",
+       nullptr, 0},
+      {"lfile=my.l lname=tree", "\nThe L-system tree of my.l was not found\n",
+       nullptr, 0},
+      {"lfile=my.l lname=koch params=20",
+       "\nThe L-system's string of order 20 is too long to draw: more than "
+       "134217728 steps.\n",
+       nullptr, 0},
+  };
+  for (const Case& c : cases) {
+    Diagnostics notes;
+    Result<DrawnView> view =
+        drawn_view(entry_of(std::string("type=lsystem ") + c.items),
+                   DrawnType::kLsystem, DrawnSettings{},
+                   fractint_folders(picture_settings()), read_files, notes);
+    if (c.error) {
+      ASSERT_FALSE(view.ok()) << c.items;
+      EXPECT_EQ(view.error().message, c.error);
+      continue;
+    }
+    ASSERT_TRUE(view.ok()) << c.items << view.error().message;
+    const LsystemRun& run = std::get<LsystemRun>(view.value().entry.run);
+    EXPECT_EQ(run.system.axiom, c.axiom) << c.items;
+    EXPECT_EQ(run.order, c.order) << c.items;
+    EXPECT_TRUE(briefs_of(notes).empty()) << c.items;
+  }
+}
+
+// A julibrot is shown in Fractint's grey palette file, or in red and blue
+// (glasses1.map), whatever colours the entry names.
+TEST(DrawnView, AJulibrotTakesFractintsPaletteFileForIt) {
+  struct Case {
+    const char* items;
+    size_t colors;        // the palette colours the type sets
+    const char* message;  // in the messages
+  } cases[] = {
+      {"", 256, ""},
+      {"colors=000fff", 256, ""},
+      {"3dmode=red-blue", 0,
+       "Fractint shows julibrots in its palette file glasses1.map, which was "
+       "not found"},
+  };
+  for (const Case& c : cases) {
+    Diagnostics notes;
+    Result<DrawnView> view =
+        drawn_view(entry_of(std::string("type=julibrot ") + c.items),
+                   DrawnType::kJulibrot, DrawnSettings{},
+                   fractint_folders(picture_settings()), read_files, notes);
+    ASSERT_TRUE(view.ok()) << c.items;
+    const auto& colors = view.value().entry.palette_colors;
+    EXPECT_EQ(colors.size(), c.colors) << c.items;
+    EXPECT_EQ(view.value().entry.own_palette,
+              c.colors ? "Fractint's palette file altern.map" : "")
+        << c.items;
+    if (c.colors) {
+      // The file's second and third colours: 252 grey, then less red.
+      EXPECT_LT(colors[2].second.red, colors[1].second.red);
+      EXPECT_EQ(colors[2].second.green, colors[1].second.green);
+    }
+    EXPECT_NE(joined(texts_of(notes)).find(c.message), std::string::npos)
+        << c.items;
+  }
+  EXPECT_EQ(converted_drawn_type(entry_of("type=julibrot orbitname=Julia")),
+            DrawnType::kJulibrot);
+}
+
+// A julibrot of another Julia-like type: that type's orbit of the table at
+// each layer, the layer's parameter its own, against pictures Fractint's
+// descendant drew of entries of ours: a cubic one, a power of -2 with
+// bailoutest=or (one pixel's ray meets a layer's edge), and lambdafn's of
+// sin and exp, whose julibrots escape at the julibrot's bailout, 4, and
+// test both parts of z whatever the function.
+TEST(DrawnView, AJulibrotOfAnotherTypeTakesThatTypesOrbit) {
+  struct Case {
+    const char* picture;
+    const char* items;
+    double least;
+  } cases[] = {
+      {"lambda_sin",
+       "orbitname=lambdafn function=sin maxiter=12 "
+       "julibrotfromto=1.2/0.8/0.6/0.2 corners=-3/3/-2.25/2.25",
+       1},
+      {"lambda_exp",
+       "orbitname=lambdafn function=exp maxiter=10 "
+       "julibrotfromto=0.4/0.2/0.1/-0.1 corners=-2/4/-2.25/2.25",
+       1},
+      {"zpower",
+       "orbitname=julzpower params=0/0/3/0 maxiter=30 "
+       "julibrotfromto=0.2/-0.6/0.5/0.1 "
+       "corners=-1.6/1.6/-1.2/1.2",
+       1},
+      {"zpower_or",
+       "orbitname=julzpower params=0/0/-2/0 maxiter=5 bailout=9 bailoutest=or "
+       "julibrot3d=64/8/8/7/10/24",
+       0.9999},
+  };
+  for (const Case& c : cases) {
+    std::optional<IndexPicture> drawn = parse_pgm(read_file(source_path(
+        std::string("src/drawing/testdata/julibrot_") + c.picture + ".pgm")));
+    ASSERT_TRUE(drawn) << c.picture;
+    Diagnostics notes;
+    Result<DrawnView> view =
+        drawn_view(entry_of(std::string("type=julibrot ") + c.items),
+                   DrawnType::kJulibrot, DrawnSettings{},
+                   fractint_folders(picture_settings()), read_files, notes);
+    ASSERT_TRUE(view.ok()) << c.picture;
+    EXPECT_TRUE(briefs_of(notes).empty()) << c.picture;
+    IndexPicture ours = draw_entry(view.value().entry, 320, 240);
+    size_t equal = 0;
+    for (size_t k = 0; k < ours.indices.size(); ++k) {
+      if (ours.indices[k] == drawn->indices[k]) ++equal;
+    }
+    EXPECT_GE(static_cast<double>(equal) / ours.indices.size(), c.least)
+        << c.picture;
+  }
+  EXPECT_EQ(converted_drawn_type(entry_of("type=julibrot orbitname=mandel")),
+            std::nullopt);
 }
 
 TEST(DrawnView, AParameterFractintRefusesStopsTheConversion) {
@@ -179,7 +338,8 @@ TEST(DrawnView, OrbitPicturesOnlyOfTypesWhoseOrbitIsKnown) {
             DrawnType::kOrbits);
   EXPECT_EQ(converted_drawn_type(entry_of("type=lambdafn passes=o")),
             DrawnType::kOrbits);
-  EXPECT_EQ(converted_drawn_type(entry_of("type=lsystem passes=o")),
+  EXPECT_EQ(converted_drawn_type(
+                entry_of("type=julibrot orbitname=mandelfn passes=o")),
             std::nullopt);
   EXPECT_EQ(converted_drawn_type(entry_of("type=julia passes=1")),
             std::nullopt);
@@ -187,8 +347,8 @@ TEST(DrawnView, OrbitPicturesOnlyOfTypesWhoseOrbitIsKnown) {
             DrawnType::kKamtorus);
 }
 
-// An orbit picture of a type of the table plots that type's orbit, and
-// names what Fractint's integer arithmetic would draw otherwise.
+// An orbit picture of a type of the table plots that type's orbit, the
+// same without float=y, as Fractint's descendant draws it.
 TEST(DrawnView, OrbitPicturesOfTheTablesTypesTakeTheirOrbit) {
   const std::string entry =
       "type=mandelfn function=sin passes=o center-mag=0/0/0.336 inside=0 "
@@ -201,15 +361,17 @@ TEST(DrawnView, OrbitPicturesOfTheTablesTypesTakeTheirOrbit) {
   EXPECT_TRUE(briefs_of(floating.diagnostics).empty());
   ConversionReport integer = convert_text(entry, picture_settings());
   ASSERT_TRUE(integer.result.ok());
-  EXPECT_FALSE(integer.exact);
-  EXPECT_EQ(briefs_of(integer.diagnostics),
-            Messages{"integer mandelfn drawn in floating point"});
+  EXPECT_TRUE(integer.exact);
+  EXPECT_TRUE(briefs_of(integer.diagnostics).empty());
+  EXPECT_EQ(integer.result.value().text, floating.result.value().text);
 }
 
-TEST(DrawnView, TypesDrawnFromTheirDescriptionWarnSo) {
-  for (const char* type : {"henon", "lorenzfp", "lorenz3d", "rossler3d",
-                           "pickover", "lorenz3d1", "lorenz3d3", "lorenz3d4",
-                           "kamtorus3d", "dynamic", "popcorn", "martin"}) {
+// The types drawn as Fractint describes them are compared with its
+// pictures and draw without a warning.
+TEST(DrawnView, TypesComparedWithFractintsPicturesDrawWithoutAWarning) {
+  for (const char* type : {"popcorn", "henon", "lorenzfp", "lorenz3d",
+                           "rossler3d", "pickover", "lorenz3d1", "lorenz3d3",
+                           "lorenz3d4", "kamtorus3d", "dynamic", "martin"}) {
     ConversionReport report =
         convert_text(std::string("type=") + type + " float=y maxiter=20",
                      picture_settings());
@@ -220,28 +382,34 @@ TEST(DrawnView, TypesDrawnFromTheirDescriptionWarnSo) {
     size_t drawn = 64 * 48 - std::count(picture.indices.begin(),
                                         picture.indices.end(), uint8_t{0});
     EXPECT_GT(drawn, 20u) << type;
-    EXPECT_FALSE(report.exact) << type;
-    EXPECT_EQ(briefs_of(report.diagnostics),
-              Messages{"drawn from the type's published equations: "
-                       "Fractint's picture may differ"})
-        << type;
+    EXPECT_TRUE(report.exact) << type;
+    EXPECT_EQ(briefs_of(report.diagnostics), Messages{}) << type;
   }
 }
 
-// Popcorn plots the points of popcornjul's orbits, the escaping one too, in
-// the colour of the row each starts from, 1 + the row as 8 bits: with a
-// step too small to leave the pixel, each row shows its own colour.
+// Popcorn plots the points of popcornjul's orbits in the colour of the row
+// each starts from, 1 + the row as 8 bits: with no step to speak of, each
+// point stays on its pixel, or truncated falls on the one left of or above
+// it, so each row shows its own colour or that of the row below.
 TEST(DrawnView, PopcornPlotsEachPointInTheColourOfItsRow) {
   IndexPicture picture = converted_picture(
-      "type=popcorn float=y params=1e-9/0/3/0 maxiter=1 "
+      "type=popcorn float=y params=1e-9/0/3/0 maxiter=2 "
       "corners=-3/3/-2.25/2.25",
       8, 300);
   ASSERT_EQ(picture.indices.size(), 8u * 300);
   for (int row = 0; row < 300; ++row) {
+    bool own = false;
     for (int col = 0; col < 8; ++col) {
-      ASSERT_EQ(picture.indices[row * 8 + col], (1 + row) % 256)
-          << col << "," << row;
+      const int color = picture.indices[row * 8 + col];
+      own =
+          own || color == (1 + row) % 256 ||
+          (row > 0 && picture.indices[(row - 1) * 8 + col] == (1 + row) % 256);
+      if (color != 0) {
+        EXPECT_TRUE(color == (1 + row) % 256 || color == (2 + row) % 256)
+            << col << "," << row << ": " << color;
+      }
     }
+    EXPECT_TRUE(own || (1 + row) % 256 == 0) << row;
   }
 }
 
@@ -278,9 +446,9 @@ TEST(DrawnView, APictureNamesThePaletteItsColoursComeFrom) {
     const char* items;
     const char* line;
   } cases[] = {
-      // Plasma sets its own palette where the entry names none.
+      // Plasma sets no palette of its own: Fractint shows its default.
       {"type=plasma params=2/0/4567",
-       "//      Colors of the picture: Fractint's plasma palette\n"},
+       "//      Colors of the picture: Fractint's default palette\n"},
       {"type=plasma params=2/0/4567 colors=000<254>zzz",
        "//      Colors of the picture converted from parameter data\n"},
       {"type=icons params=-2.7/5/1.5/1/0/6 corners=-1/1/-0.75/0.75",

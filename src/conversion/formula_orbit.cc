@@ -7,6 +7,7 @@
 #include "formula/parser.h"
 #include "fractint/formula_entry.h"
 #include "fractint/release.h"
+#include "settings/search_places.h"
 
 namespace {
 
@@ -14,8 +15,38 @@ Error bad_formula(const std::string& message) {
   return Error{Failure::kBadFormula, "\n" + message + "\n"};
 }
 
+// Looks for the formula in each of `paths`, noting in `looked` how each
+// went; nothing when none holds it.
+std::optional<FoundFormula> formula_in(const std::vector<std::string>& paths,
+                                       const std::string& name,
+                                       const FileReader& read_file,
+                                       std::vector<std::string>& looked) {
+  for (const std::string& path : paths) {
+    std::optional<std::string> text = read_file(path);
+    if (!text) {
+      looked.push_back(path + " (not there)");
+      continue;
+    }
+    if (std::optional<FormulaText> found = find_formula(*text, name)) {
+      return FoundFormula{*found, path};
+    }
+    looked.push_back(path + " (no such formula)");
+  }
+  return std::nullopt;
+}
+
+// The lines after the message of a formula not found: where it was looked
+// for in FRACTDIR, which the message leaves out, and what FRACTDIR does.
+std::string fractdir_detail(const std::string& fractdir,
+                            const std::vector<std::string>& looked) {
+  std::string note = fractdir_note(FractintFile::kFormula) + "\n";
+  if (looked.empty()) return note;
+  return "Looked for it in FRACTDIR=" + fractdir + " too: " + listed(looked) +
+         ".\n" + note;
+}
+
 // Looks in each of the entry's formula files, then among the parameter
-// file's frm: entries.
+// file's frm: entries, then in FRACTDIR.
 Result<FoundFormula> find_formula_of(const FractintFolders& folders,
                                      const std::string& entry_name,
                                      const FormulaEntry& entry,
@@ -24,29 +55,30 @@ Result<FoundFormula> find_formula_of(const FractintFolders& folders,
     return bad_formula("The entry " + entry_name +
                        " of type formula has no formulaname=.");
   }
+  std::vector<std::string> paths = formula_paths(folders, entry);
   std::vector<std::string> looked;
-  for (const std::string& path : formula_paths(folders, entry)) {
-    std::optional<std::string> text = read_file(path);
-    if (!text) {
-      looked.push_back(path + " (not there)");
-      continue;
-    }
-    if (std::optional<FormulaText> found = find_formula(*text, entry.name)) {
-      return FoundFormula{*found, path};
-    }
-    looked.push_back(path + " (no such formula)");
+  if (auto found = formula_in(paths, entry.name, read_file, looked)) {
+    return *found;
   }
+  // Fractint saves the formula a view uses in its parameter file as well.
   const std::string& parameters = folders.parameter_file;
-  if (std::optional<std::string> text = read_file(parameters)) {
-    if (std::optional<FormulaText> found =
-            find_formula(*text, "frm:" + entry.name)) {
-      return FoundFormula{*found, parameters};
-    }
+  std::vector<std::string> unused;
+  if (auto found =
+          formula_in({parameters}, "frm:" + entry.name, read_file, unused)) {
+    return *found;
   }
   looked.push_back("frm:" + entry.name + " in " + parameters);
-  return bad_formula("The formula " + entry.name +
-                     " was not found. Looked for it in " + listed(looked) +
-                     ". fp= names the folder of formula files.");
+  std::vector<std::string> in_fractdir;
+  std::vector<std::string> last = paths_of(
+      fractdir_places(folders, entry.file, FractintFile::kFormula, paths));
+  if (auto found = formula_in(last, entry.name, read_file, in_fractdir)) {
+    return *found;
+  }
+  Error error = bad_formula(
+      "The formula " + entry.name + " was not found. Looked for it in " +
+      listed(looked) + ". fp= names the folder of formula files.");
+  error.detail = fractdir_detail(folders.fractdir, in_fractdir);
+  return error;
 }
 
 std::string where(const FoundFormula& found, Position position) {
@@ -56,8 +88,8 @@ std::string where(const FoundFormula& found, Position position) {
 }
 
 // Tells what the texture shows otherwise than Fractint.
-void report_uses(const fractint::Entry& entry, const ParsedFormula& formula,
-                 const FormulaUses& uses, Diagnostics& notes) {
+void report_uses(const ParsedFormula& formula, const FormulaUses& uses,
+                 Diagnostics& notes) {
   const std::string name = "The formula " + formula.name;
   if (!uses.screen_or_random.empty()) {
     differs(notes, "formula uses " + listed(uses.screen_or_random),
@@ -83,12 +115,6 @@ void report_uses(const fractint::Entry& entry, const ParsedFormula& formula,
                 " before setting " + them +
                 ": Fractint carries such a value over from the pixel drawn "
                 "before, the texture starts at its first value.\n");
-  }
-  if (!entry.float_mode) {
-    differs(notes, "integer formula drawn in floating point",
-            "\nThe entry has no float=y: Fractint draws it in integer "
-            "arithmetic, the texture in floating point, and pixels near the "
-            "boundaries may differ.\n");
   }
 }
 
@@ -131,6 +157,6 @@ Result<Orbit> formula_orbit(const FractintFolders& folders,
     return bad_formula(where(f, orbit.error().position) +
                        orbit.error().message + ".");
   }
-  report_uses(entry, formula.value(), uses.value(), notes);
+  report_uses(formula.value(), uses.value(), notes);
   return std::move(orbit.value());
 }

@@ -4,8 +4,10 @@
 
 #include <map>
 
+#include "base/platform.h"
 #include "entry_of.h"
 #include "formula/orbit_eval.h"
+#include "fractint/formula_entry.h"
 
 namespace {
 
@@ -18,10 +20,12 @@ FileReader files(std::map<std::string, std::string> texts) {
   };
 }
 
-FractintFolders in(const std::string& fp, const std::string& pf) {
+FractintFolders in(const std::string& fp, const std::string& pf,
+                   const std::string& fractdir = "") {
   Settings s;
   s.fractint_path = fp;
   s.parameter_filename = pf;
+  s.fractdir = fractdir;
   return fractint_folders(s);
 }
 
@@ -34,7 +38,7 @@ const char kMset[] = "Mset { z = pixel : z = sqr(z) + pixel, |z| <= 4 }\n";
 const char kEntry[] =
     "type=formula formulafile=my.frm formulaname=MSET float=y";
 
-TEST(FindEntryFormula, LooksBesideTheParameterFileThenInFpThenInIt) {
+TEST(FindEntryFormula, LooksBesideTheParameterFileInFpInItThenInFractdir) {
   const Corners view;
   struct Case {
     const char* why;
@@ -49,15 +53,73 @@ TEST(FindEntryFormula, LooksBesideTheParameterFileThenInFpThenInIt) {
        {{"/p/my.frm", "Other { z = 1 }"}, {"frm/my.frm", kMset}},
        "frm/my.frm"},
       {"then the parameter file's frm: entries",
-       {{"/p/views.par", "view {\n}\nfrm:Mset {z=0:z=z+1,z<5}\n"}},
+       {{"/p/views.par", "view {\n}\nfrm:Mset {z=0:z=z+1,z<5}\n"},
+        {"/f/my.frm", kMset}},
        "/p/views.par"},
+      {"then FRACTDIR", {{"/f/my.frm", kMset}}, "/f/my.frm"},
+      {"then FRACTDIR's formula folder",
+       {{"/f/my.frm", "Other { z = 1 }"}, {"/f/formula/my.frm", kMset}},
+       "/f/formula/my.frm"},
   };
   for (const Case& c : cases) {
     Result<FoundFormula> found = find_entry_formula(
-        in("frm", "/p/views.par"), view_entry(kEntry), files(c.files));
+        in("frm", "/p/views.par", "/f"), view_entry(kEntry), files(c.files));
     ASSERT_TRUE(found.ok()) << c.why;
     EXPECT_EQ(found.value().path, c.path) << c.why;
   }
+}
+
+// The message names the places fp and the parameter file give; the lines
+// after it name FRACTDIR's.
+TEST(FindEntryFormula, NotFoundNamesFractdirsPlacesAfterTheMessage) {
+  const std::string message =
+      "\nThe formula MSET was not found. Looked for it in /p/my.frm (not "
+      "there), frm/my.frm (not there), my.frm (not there) and frm:MSET in "
+      "/p/views.par. fp= names the folder of formula files.\n";
+  const std::string note =
+      "FRACTDIR=FOLDER in the environment adds Fractint's folder and its "
+      "formula folder, looked in last.\n";
+  struct Case {
+    std::string fractdir;
+    std::string detail;
+  } cases[] = {
+      {"", note},
+      {"/f",
+       "Looked for it in FRACTDIR=/f too: /f/my.frm (no such formula) and "
+       "/f/formula/my.frm (not there).\n" +
+           note},
+  };
+  for (const Case& c : cases) {
+    Result<FoundFormula> found =
+        find_entry_formula(in("frm", "/p/views.par", c.fractdir),
+                           view_entry(kEntry), files({{"/f/my.frm", "x{}"}}));
+    ASSERT_FALSE(found.ok());
+    EXPECT_EQ(found.error().message, message);
+    EXPECT_EQ(found.error().detail, c.detail);
+  }
+}
+
+// A formula file named on DOS: where its path is one, tried as it stands;
+// then by its own name where Fractint looks.
+TEST(FindEntryFormula, AFileNamedWithDosFoldersByItsOwnName) {
+  const char* entry =
+      "type=formula formulafile=C:\\FRACTINT\\MY.FRM formulaname=MSET";
+  FormulaEntry named = read_formula_entry(view_entry(entry));
+  std::vector<std::string> paths = {"/p/MY.FRM", "frm/MY.FRM", "MY.FRM"};
+  if (native_path_syntax() == PathSyntax::kWindows) {
+    paths.insert(paths.begin(), "C:\\FRACTINT\\MY.FRM");
+  }
+  EXPECT_EQ(formula_paths(in("frm", "/p/views.par"), named), paths);
+  Result<FoundFormula> found =
+      find_entry_formula(in("frm", "/p/views.par"), view_entry(entry),
+                         files({{"frm/MY.FRM", kMset}}));
+  ASSERT_TRUE(found.ok());
+  EXPECT_EQ(found.value().path, "frm/MY.FRM");
+  Result<FoundFormula> in_fractdir =
+      find_entry_formula(in("frm", "/p/views.par", "/f"), view_entry(entry),
+                         files({{"/f/formula/MY.FRM", kMset}}));
+  ASSERT_TRUE(in_fractdir.ok());
+  EXPECT_EQ(in_fractdir.value().path, "/f/formula/MY.FRM");
 }
 
 TEST(FormulaOrbit, ErrorsNameTheFileTheFormulaAndThePlace) {
@@ -112,9 +174,8 @@ TEST(FormulaOrbit, WarnsOfWhatTheTextureShowsOtherwise) {
       notes);
   ASSERT_TRUE(orbit.ok());
   EXPECT_EQ(briefs_of(notes),
-            (Messages{"formula uses whitesq", "formula without ':'",
-                      "integer formula drawn in floating point"}));
-  ASSERT_EQ(texts_of(notes).size(), 3u);
+            (Messages{"formula uses whitesq", "formula without ':'"}));
+  ASSERT_EQ(texts_of(notes).size(), 2u);
   EXPECT_EQ(texts_of(notes)[1],
             "\nThe formula w has no ':', so nothing is set for each pixel: "
             "Fractint carries every value over from the pixel drawn before, "

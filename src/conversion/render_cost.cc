@@ -4,15 +4,16 @@
 
 namespace {
 
-// Steps of a written-out orbit that a point that never stops may take
-// before a render becomes slow: about a millisecond a point, over a minute
-// for a 320x240 view.
-constexpr double kSlowSteps = 10000;
+// A render of a 320x240 view of points that never stop is slow beyond a
+// minute.
+constexpr double kSlowViewSeconds = 60;
+constexpr double kViewPoints = 320 * 240;
 
-// What one step of a written-out orbit costs POV-Ray 3.7 on a current core
-// (measured: 0.1 microseconds of processor time a step, a little more with
-// the period check's comparison).
-constexpr double kStepSeconds = 1e-7;
+// What one of the machine instructions a step of a written-out orbit is
+// estimated at costs POV-Ray 3.7 on a current core (measured: about 22 of
+// them a nanosecond, some 0.07 microseconds for a step of the Mandelbrot
+// set with the period check's comparison).
+constexpr double kInstructionSeconds = 1 / 22e9;
 
 }  // namespace
 
@@ -39,8 +40,9 @@ std::string duration_text(double seconds) {
 
 void report_slow_iteration(const IterationPlan& plan, const ColorRule& rule,
                            bool checks_period, Diagnostics& notes) {
-  double steps = plan.steps;
-  if (steps <= kSlowSteps) return;
+  const double steps = plan.steps;
+  const double point = steps * plan.step_instructions * kInstructionSeconds;
+  if (point * kViewPoints <= kSlowViewSeconds) return;
   char text[400];
   std::snprintf(text, sizeof text,
                 "\nfc=y writes out Fractint's orbit for maxiter=%d, which is "
@@ -49,8 +51,8 @@ void report_slow_iteration(const IterationPlan& plan, const ColorRule& rule,
                 static_cast<int>(rule.maxiter),
                 checks_period ? "neither escapes nor comes back to where it was"
                               : "never escapes",
-                steps, duration_text(steps * kStepSeconds).c_str(),
-                duration_text(steps * kStepSeconds * 320 * 240).c_str());
+                steps, duration_text(point).c_str(),
+                duration_text(point * kViewPoints).c_str());
   warn(notes,
        "slow to render: maxiter=" + std::to_string(rule.maxiter) +
            " written out",

@@ -13,10 +13,11 @@
 /// reads best.
 std::string duration_text(double seconds);
 
-/// Warns when the orbit written out by `plan` makes rendering slow: the
-/// steps of a point that never stops (it never escapes, nor comes back to a
-/// value it held when `checks_period`), and what a 320x240 view of such
-/// points costs.
+/// Warns when the orbit written out by `plan` makes rendering slow, a
+/// 320x240 view of points that never stop (they never escape, nor come
+/// back to a value they held when `checks_period`) over a minute: the
+/// steps of such a point, by the instructions of each, and what the view
+/// costs.
 void report_slow_iteration(const IterationPlan& plan, const ColorRule& rule,
                            bool checks_period, Diagnostics& notes);
 

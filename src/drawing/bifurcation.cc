@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "base/parallel.h"
 #include "drawing/orbit_plot.h"
 #include "drawing/screen_map.h"
 
@@ -112,28 +113,40 @@ void column_counts(const BifurcationRun& run, Population& pop, double low,
 }  // namespace
 
 IndexPicture draw_bifurcation(const BifurcationRun& run, const Corners& corners,
-                              int width, int height) {
+                              int width, int height,
+                              const DrawControl& control) {
   IndexPicture picture = blank_picture(width, height);
   double xmin = corners.xtl, xmax = corners.xbr;
   double ymin = corners.ybr, ymax = corners.ytl;
   if (xmin > xmax) std::swap(xmin, xmax);
   if (ymin > ymax) std::swap(ymin, ymax);
-  // Fractint works out each column's rate in long double.
-  const long double dx = (static_cast<long double>(xmax) - xmin) / (width - 1);
+  // Fractint works out each column's rate in long double, from the
+  // window's width taken in double.
+  const long double dx = static_cast<long double>(xmax - xmin) / (width - 1);
   const double dy = (ymax - ymin) / (height - 1);
   const double low = ymax - (height - 1) * dy;
   double beta = std::floor(run.beta);
   if (beta < 2) beta = 2;
-  std::vector<int> counts(height);
-  FunctionScratch scratch;
-  for (int col = 0; col < width; ++col) {
-    double rate = static_cast<double>(xmin + col * dx);
-    Population pop{run, rate, beta, scratch, run.population};
-    column_counts(run, pop, low, dy, height, counts);
-    for (int row = 0; row < height; ++row) {
-      picture.indices[static_cast<size_t>(row) * width + col] =
-          static_cast<uint8_t>(std::min(counts[row], kColors - 1));
-    }
-  }
+  // Each column starts from the same population, so the columns are drawn
+  // on many threads, each with counts and registers of its own.
+  const int threads = std::max(control.threads, 1);
+  std::vector<std::vector<int>> counts(threads, std::vector<int>(height));
+  std::vector<FunctionScratch> scratches(threads);
+  for_each_item(
+      width, threads,
+      [&](int64_t item, int thread) {
+        const int col = static_cast<int>(item);
+        double rate = static_cast<double>(xmin + col * dx);
+        Population pop{run, rate, beta, scratches[thread], run.population};
+        std::vector<int>& column = counts[thread];
+        column_counts(run, pop, low, dy, height, column);
+        for (int row = 0; row < height; ++row) {
+          picture.indices[static_cast<size_t>(row) * width + col] =
+              static_cast<uint8_t>(std::min(column[row], kColors - 1));
+        }
+      },
+      [&](int64_t finished) {
+        control.progress(static_cast<double>(finished) / width);
+      });
   return picture;
 }

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "drawing/draw_control.h"
 #include "drawing/index_picture.h"
 #include "drawing/real_function.h"
 #include "fractint/corners.h"
@@ -33,6 +34,7 @@ struct BifurcationRun {
 
 /// The diagram at width x height; the view is taken unrotated.
 IndexPicture draw_bifurcation(const BifurcationRun& run, const Corners& corners,
-                              int width, int height);
+                              int width, int height,
+                              const DrawControl& control = DrawControl{});
 
 #endif  // VINTAREX_DRAWING_BIFURCATION_H_

@@ -1,5 +1,6 @@
 #include "drawing/drawn_entry.h"
 
+#include <algorithm>
 #include <array>
 #include <cctype>
 #include <cmath>
@@ -24,6 +25,11 @@ namespace {
 constexpr double kMostBifurcationSteps = 100000;
 constexpr double kMostLyapunovSequences = 2000;
 
+// The last release whose popcorn steps by the old rule.
+constexpr int32_t kOldPopcornRelease = 1960;
+// The steps of a julibrot's orbits along one ray, through all its layers.
+constexpr double kMostJulibrotSteps = 1 << 22;
+
 // The most params= values Fractint keeps.
 constexpr size_t kParams = 10;
 
@@ -36,18 +42,20 @@ std::vector<double> read_params(const fractint::Entry& items, DrawnType type) {
   return params;
 }
 
-// Whether Fractint computes the entry in fixed point, which it does for
-// some types without float=y and for every IFS.
-bool fixed_point(const fractint::Entry& items, DrawnType type) {
-  switch (drawn_type_row(type).fixed_point) {
-    case FixedPoint::kNever:
-      return false;
-    case FixedPoint::kWithoutFloat:
-      return !items.float_mode;
-    case FixedPoint::kAlways:
-      break;
-  }
-  return true;
+// logmap= as Fractint reads it: yes and old (its first letter) are on,
+// no is off, and so is the number 0.
+bool log_map_on(const std::optional<std::string>& value) {
+  if (!value || value->empty()) return false;
+  const char first = static_cast<char>(std::tolower(value->at(0)));
+  if (first == 'y' || first == 'o') return true;
+  return first != 'n' && std::strtod(value->c_str(), nullptr) != 0;
+}
+
+// Whether Fractint computes the type in fixed point, which it does for
+// every IFS. The types Fractint 20.04 computed so without float=y its
+// descendant draws in floating point all the same: float= changes nothing.
+bool fixed_point(DrawnType type) {
+  return drawn_type_row(type).fixed_point == FixedPoint::kAlways;
 }
 
 // The seed rseed= gives.
@@ -56,32 +64,30 @@ std::optional<uint32_t> read_seed(const fractint::Entry& items) {
   return static_cast<uint32_t>(*items.rseed);
 }
 
-// The view of the entry: its corners, or the type's window; a view saved
-// as a centre is as high over its width as its view window.
-Corners read_view(const fractint::Entry& items, DrawnType type,
-                  const DrawnContext& context, const ViewWindow& window) {
+// The view of the entry: its corners, or the type's window. A view saved
+// as a centre keeps the screen's 4:3 shape in a view window of another.
+Corners read_view(DrawnType type, const DrawnContext& context,
+                  const ViewWindow& window) {
   if (!context.corners) {
     const std::array<double, 4>& w =
         drawn_type_row(is_ifs(type) && !context.ifs_maps.space.empty()
                            ? DrawnType::kIfs3d
                            : type)
             .window;
+    // Fractint keeps a type's window in single precision.
+    auto single = [](double v) {
+      return static_cast<double>(static_cast<float>(v));
+    };
     Corners c;
-    c.xtl = c.xbl = w[0];
-    c.xbr = w[1];
-    c.ybr = c.ybl = w[2];
-    c.ytl = w[3];
+    c.xtl = c.xbl = single(w[0]);
+    c.xbr = single(w[1]);
+    c.ybr = c.ybl = single(w[2]);
+    c.ytl = single(w[3]);
     return c;
   }
   Corners corners = *context.corners;
-  if (window.reduction != 0 && window.aspect != 0.75 &&
-      fractint::view_item(items) == fractint::ViewItem::kCenterMag) {
-    CenterMag view = *items.center_mag;
-    view.xmagfactor *= window.aspect / 0.75;
-    return center_mag_corners(view);
-  }
   // Fractint draws a nearly 4:3 view at exactly 4:3, in floating point.
-  if (!fixed_point(items, type) && window.aspect == 0.75) {
+  if (!fixed_point(type) && window.aspect == 0.75) {
     corners = snap_aspect(corners);
   }
   return corners;
@@ -98,15 +104,10 @@ RandomState seeded(const std::optional<uint32_t>& seed, const char* what,
   return RandomState{kUnseededState};
 }
 
-// Where the cycling colour of a plane map starts: at the inside colour.
-int start_color(const DrawnContext& context,
-                std::vector<std::string>& warnings) {
-  if (context.inside_index > 0) return context.inside_index;
-  warnings.push_back(
-      "inside=0 leaves Fractint's first orbit colour "
-      "undefined: drawn from 2");
-  return 2;
-}
+// Where the cycling colour of a plane map, kamtorus or a cloud starts:
+// Fractint's descendant starts it at 2 whatever inside= says (Fractint
+// 20.04 started it at the inside colour).
+constexpr int kFirstCyclingColor = 2;
 
 std::array<RealFunction, 4> read_functions(const fractint::Entry& items,
                                            FunctionSlots slots,
@@ -159,7 +160,8 @@ const std::pair<DrawnType, SpaceMap> kSpaceMaps[] = {
 };
 
 // Cellular pictures show their states in Fractint's own colours unless the
-// entry loads a palette file with map=.
+// entry gives its colours with colors=; over a palette loaded with map=
+// too.
 std::vector<std::pair<int, Rgb>> cellular_colors() {
   auto six = [](int r, int g, int b) {
     return Rgb{4.0f * r, 4.0f * g, 4.0f * b};
@@ -197,10 +199,6 @@ struct Reader {
     if (is_ifs(type)) {
       warnings().push_back(
           "Fractint draws IFS in fixed point, which is not reproduced");
-    } else if (fixed_point(items, type)) {
-      warnings().push_back(
-          "without float=y Fractint draws it in fixed point, which is not "
-          "reproduced");
     }
   }
 
@@ -231,7 +229,6 @@ struct Reader {
       case DrawnType::kHenon:
       case DrawnType::kMartin:
       case DrawnType::kLorenz:
-        described();
         return plane();
       case DrawnType::kLorenz3d:
       case DrawnType::kLorenz3d1:
@@ -239,21 +236,16 @@ struct Reader {
       case DrawnType::kLorenz3d4:
       case DrawnType::kRossler3d:
       case DrawnType::kPickover:
-        described();
         return space();
       case DrawnType::kKamtorus:
-        return DrawnRun{KamtorusRun{{p[0], p[1], p[2], p[3]},
-                                    start_color(context, warnings()),
-                                    std::nullopt}};
+        return DrawnRun{KamtorusRun{
+            {p[0], p[1], p[2], p[3]}, kFirstCyclingColor, std::nullopt}};
       case DrawnType::kKamtorus3d:
-        described();
         return DrawnRun{KamtorusRun{
             {p[0], p[1], p[2], p[3]}, 2, read_view_3d(items, warnings())}};
       case DrawnType::kDynamic:
-        described();
         return mandelcloud();
       case DrawnType::kPopcorn:
-        described();
         return popcorn();
       case DrawnType::kIfs:
       case DrawnType::kIfs3d:
@@ -268,6 +260,12 @@ struct Reader {
         return plasma();
       case DrawnType::kMandelcloud:
         return mandelcloud();
+      case DrawnType::kLsystem:
+        return lsystem();
+      case DrawnType::kDiffusion:
+        return diffusion();
+      case DrawnType::kJulibrot:
+        return julibrot();
       case DrawnType::kEscapeTime:
         break;  // the conversion draws an escape-time view itself
     }
@@ -316,7 +314,7 @@ struct Reader {
       refused.message = "\n" + refused.message + ".\n";
       return refused;
     }
-    if (!items.map && !context.palette_given) {
+    if (!items.colors && !context.palette_given) {
       entry.palette_colors = cellular_colors();
     }
     return DrawnRun{run};
@@ -327,8 +325,7 @@ struct Reader {
     run.params = {p[0], p[1], p[2]};
     run.maxiter = context.maxiter;
     run.release = release;
-    run.log_map =
-        items.logmap && std::strtod(items.logmap->c_str(), nullptr) != 0;
+    run.log_map = log_map_on(items.logmap);
     run.chaotic_color = lyapunov_chaotic_color(context.inside_index, release);
     if (!lyapunov_per_pixel(run.params)) {
       // Drawn pixel by pixel.
@@ -382,7 +379,7 @@ struct Reader {
           {Function::kSin, Function::kSin, Function::kSin, Function::kSin},
           release);
     } else {
-      run.start_color = start_color(context, warnings());
+      run.start_color = kFirstCyclingColor;
     }
     run.maxiter = context.maxiter;
     return DrawnRun{run};
@@ -433,11 +430,12 @@ struct Reader {
     run.orbit = *context.orbit;
     FractalType fractal = read_fractal_type(items);
     Result<ColoringOptions> options = read_coloring_options(items);
-    if (fractal.formula == Formula::kMandel && options.ok()) {
+    const bool julia = fractal.formula == Formula::kJulia;
+    if ((fractal.formula == Formula::kMandel || julia) && options.ok()) {
       Bailout bailout = color_rule(options.value(), context.maxiter).bailout;
       if (bailout.test == BailoutTest::kMod) {
-        run.mandel =
-            MandelSteps{fractal.julia_re, fractal.julia_im, bailout.value};
+        run.mandel = MandelSteps{fractal.julia_re, fractal.julia_im,
+                                 bailout.value, julia};
       }
     }
     run.maxiter = context.maxiter;
@@ -521,24 +519,85 @@ struct Reader {
     run.graininess = p[0];
     if (p[1] != 0) warnings().push_back("plasma algorithm 1 drawn as 0");
     run.random = seeded(parameter_seed(p[2]), "its clouds", warnings());
-    if (!items.map && !items.colors && !context.palette_given) {
-      Palette palette = plasma_palette();
-      for (int k = 0; k < 256; ++k)
-        entry.palette_colors.push_back({k, palette[k]});
-      entry.own_palette = "Fractint's plasma palette";
-    }
     return DrawnRun{run};
   }
 
   // Every point of popcornjul's orbits, coloured by the row of the pixel
-  // each starts from.
+  // each starts from: maxiter - 1 steps of each, as Fractint's loop takes
+  // them, each point in the pixel it falls in. Old releases end an orbit
+  // on y alone.
   Result<DrawnRun> popcorn() {
     if (!context.orbit) return no_orbit();
     OrbitPictureRun run;
     run.orbit = *context.orbit;
     run.maxiter = context.maxiter;
     run.color = OrbitColor::kByRow;
-    run.ends_at_escape = true;
+    run.popcorn = true;
+    if (release <= kOldPopcornRelease) {
+      Result<ColoringOptions> options = read_coloring_options(items);
+      run.old_popcorn = OldPopcorn{
+          p[0], options.ok()
+                    ? color_rule(options.value(), context.maxiter).bailout.value
+                    : 4};
+    }
+    return DrawnRun{run};
+  }
+
+  Result<DrawnRun> lsystem() {
+    if (!context.lsystem) {
+      return Error{Failure::kUnusableValue, "\nNo L-system was given.\n"};
+    }
+    LsystemRun run{*context.lsystem, p[0] < 0 ? 0 : c_int(p[0])};
+    if (std::optional<Error> error = check_lsystem(run)) return *error;
+    return DrawnRun{run};
+  }
+
+  // A border under 10 is 10, and a mode past the three the nearest; a
+  // border wider than any screen is kept to 65536.
+  Result<DrawnRun> diffusion() {
+    DiffusionRun run;
+    int border = c_int(p[0]), mode = c_int(p[1]);
+    run.border = border < 10 ? 10 : border > 65536 ? 65536 : border;
+    run.mode = mode <= 0   ? DiffusionMode::kCentral
+               : mode == 1 ? DiffusionMode::kFalling
+                           : DiffusionMode::kCage;
+    run.color_shift = c_int(p[2]);
+    run.random = seeded(seed, "its particles' walks", warnings());
+    return DrawnRun{run};
+  }
+
+  // The numbers of an item, each where it is given.
+  static void numbers(const std::optional<std::vector<fractint::Field>>& item,
+                      std::initializer_list<double*> into) {
+    if (!item) return;
+    size_t k = 0;
+    for (double* out : into) {
+      if (k < item->size() && (*item)[k]) *out = *(*item)[k];
+      ++k;
+    }
+  }
+
+  Result<DrawnRun> julibrot() {
+    JulibrotRun run;
+    numbers(items.julibrotfromto,
+            {&run.mx_far, &run.mx_near, &run.my_far, &run.my_near});
+    double layers = run.layers;
+    numbers(items.julibrot3d, {&layers, &run.origin, &run.depth, &run.height,
+                               &run.width, &run.distance});
+    if (std::isnan(layers)) layers = 1;
+    run.layers =
+        static_cast<int>(limited(layers, kMostJulibrotLayers, "julibrot3d= 1"));
+    numbers(items.julibroteyes, {&run.eyes});
+    std::string mode = items.threedmode.value_or("monocular");
+    run.view = mode == "lefteye"    ? JulibrotEyes::kLeftEye
+               : mode == "righteye" ? JulibrotEyes::kRightEye
+               : mode == "red-blue" ? JulibrotEyes::kRedBlue
+                                    : JulibrotEyes::kMonocular;
+    run.maxiter = static_cast<int32_t>(
+        limited(context.maxiter, kMostJulibrotSteps / run.layers, "maxiter"));
+    if (items.bailout)
+      run.bailout = std::strtod(items.bailout->c_str(), nullptr);
+    if (!(run.bailout > 0)) run.bailout = 4;
     return DrawnRun{run};
   }
 
@@ -556,7 +615,7 @@ struct Reader {
     run.maxiter = context.maxiter;
     run.delay = items.orbitdelay ? whole(*items.orbitdelay) : 0;
     run.hits = items.outside == "summ";
-    run.start_color = start_color(context, warnings());
+    run.start_color = kFirstCyclingColor;
     return DrawnRun{run};
   }
 };
@@ -571,7 +630,7 @@ Result<DrawnEntry> read_drawn_entry(const fractint::Entry& items,
   DrawnEntry entry;
   entry.type = type;
   entry.window = read_window(items);
-  entry.corners = read_view(items, type, context, entry.window);
+  entry.corners = read_view(type, context, entry.window);
   Reader reader{items,
                 type,
                 context,

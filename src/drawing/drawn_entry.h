@@ -16,11 +16,14 @@
 #include "drawing/ant.h"
 #include "drawing/bifurcation.h"
 #include "drawing/cellular.h"
+#include "drawing/diffusion.h"
 #include "drawing/escape_picture.h"
 #include "drawing/icons.h"
 #include "drawing/ifs.h"
 #include "drawing/inverse_julia.h"
+#include "drawing/julibrot.h"
 #include "drawing/kamtorus.h"
+#include "drawing/lsystem.h"
 #include "drawing/lyapunov.h"
 #include "drawing/mandelcloud.h"
 #include "drawing/orbit_pictures.h"
@@ -42,6 +45,7 @@ struct DrawnContext {
   std::optional<Orbit> orbit;      // passes=o: the type's orbit; popcorn:
                                    // popcornjul's
   bool palette_given = false;      // the palette is the user's own (cf)
+  std::optional<Lsystem> lsystem;  // type=lsystem: the L-system it names
 };
 
 /// An icon, in the plane or in 3-D.
@@ -62,7 +66,8 @@ struct KamtorusRun {
 using DrawnRun =
     std::variant<IconRun, CellularRun, LyapunovRun, BifurcationRun, PlaneMapRun,
                  KamtorusRun, IfsRun, InverseJuliaRun, OrbitPictureRun, AntRun,
-                 PlasmaRun, MandelcloudRun, SpaceMapRun, EscapeRun>;
+                 PlasmaRun, MandelcloudRun, SpaceMapRun, LsystemRun,
+                 DiffusionRun, JulibrotRun, EscapeRun>;
 
 /// A drawn entry, ready to be drawn at any size.
 struct DrawnEntry {

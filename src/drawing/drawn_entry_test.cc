@@ -46,16 +46,18 @@ TEST(DrawnEntry, AViewWindowMakesThePictureSmaller) {
   }
 }
 
+// Fractint's descendant draws kamtorus in floating point with float=y or
+// without; IFS alone in fixed point, unsnapped.
 TEST(DrawnEntry, OnlyFloatingPointTypesAreSnappedToTheScreensShape) {
   DrawnContext context;
   context.corners = Corners{-2, 1.52, 2, -1.52, -2, -1.52};
   EXPECT_NE(read("type=kamtorus float=y", context).corners.xbr, 2);
-  EXPECT_EQ(read("type=kamtorus", context).corners.xbr, 2);
+  EXPECT_NE(read("type=kamtorus", context).corners.xbr, 2);
   EXPECT_EQ(read("type=ifs", context).corners.xbr, 2);
-  // Without corners, the type's own window.
+  // Without corners, the type's own window, in single precision.
   Corners own = read("type=bifstewart").corners;
-  EXPECT_EQ(own.xtl, 0.7);
-  EXPECT_EQ(own.ybr, -1.1);
+  EXPECT_EQ(own.xtl, 0.7f);
+  EXPECT_EQ(own.ybr, -1.1f);
 }
 
 TEST(DrawnEntry, WarnsOfWhatItCannotReproduce) {
@@ -69,9 +71,7 @@ TEST(DrawnEntry, WarnsOfWhatItCannotReproduce) {
       {"type=cellular params=0/1010/21 rseed=7", {}},
       {"type=plasma rseed=7", {}},
       {"type=plasma params=2/0/9", {}},
-      {"type=biflambda",
-       {"without float=y Fractint draws it in fixed point, which is not "
-        "reproduced"}},
+      {"type=biflambda", {}},
       {"type=icons3d stereo=1", {"stereo=1 drawn as one image"}},
       {"type=bifurcation float=y params=1e9",
        {"params= 1 drawn as 100000, "
@@ -84,16 +84,21 @@ TEST(DrawnEntry, WarnsOfWhatItCannotReproduce) {
   for (const Case& c : cases) {
     EXPECT_EQ(read(c.text).warnings, c.warnings) << c.text;
   }
-  DrawnContext inside_0;
-  inside_0.inside_index = 0;
-  EXPECT_EQ(read("type=chip", inside_0).warnings,
-            std::vector<std::string>{"inside=0 leaves Fractint's first orbit "
-                                     "colour undefined: drawn from 2"});
+  // The cycling colour starts at 2 whatever the inside colour.
+  for (int inside : {0, 1, 5}) {
+    DrawnContext context;
+    context.inside_index = inside;
+    const DrawnEntry chip = read("type=chip", context);
+    EXPECT_TRUE(chip.warnings.empty()) << inside;
+    EXPECT_EQ(std::get<PlaneMapRun>(chip.run).start_color, 2) << inside;
+  }
 }
 
 TEST(DrawnEntry, CellularPicturesShowTheirStatesInFractintsColours) {
   EXPECT_EQ(read("type=cellular").palette_colors.size(), 6u);
-  EXPECT_TRUE(read("type=cellular map=x.map").palette_colors.empty());
+  EXPECT_EQ(read("type=cellular map=x.map").palette_colors.size(), 6u);
+  EXPECT_TRUE(read("type=cellular colors=000zzz").palette_colors.empty());
+  EXPECT_TRUE(read("type=cellular colors=@x.map").palette_colors.empty());
   DrawnContext given;
   given.palette_given = true;
   EXPECT_TRUE(read("type=cellular", given).palette_colors.empty());

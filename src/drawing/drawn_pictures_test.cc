@@ -63,21 +63,9 @@ Result<DrawnEntry> fixture_entry(const std::string& text,
   return read_drawn_entry(*entry, *type, context);
 }
 
-// Pictures the drawing does not reproduce yet, with the share of equal
-// pixels measured: a share that falls fails, and so does a picture drawn
-// equal, which belongs among the cases that must stay so.
-struct KnownMiss {
-  const char* entry;
-  double share;
-};
-const KnownMiss kKnownMisses[] = {
-    // Some chaotic columns: how Fractint comes to the rate of a column is
-    // not reproduced to the last bit, and chaos shows the difference.
-    {"bifstewart_chaos", 0.9639},
-};
-
 }  // namespace
 
+// Each is drawn equal on one thread and on many.
 TEST(DrawnPictures, EqualThePicturesFractintsDescendantDrew) {
   const Case cases[] = {
       {"icon_star", Drew::kAsFractint},
@@ -103,22 +91,25 @@ TEST(DrawnPictures, EqualThePicturesFractintsDescendantDrew) {
     if (!entry.ok()) ADD_FAILURE() << entry.error().message;
     if (!drawn || !entry.ok()) continue;
     IndexPicture ours = draw_entry(entry.value(), drawn->width, drawn->height);
+    // The engines that use more threads draw the same picture on them.
+    DrawControl many;
+    many.threads = 4;
+    EXPECT_EQ(
+        draw_entry(entry.value(), drawn->width, drawn->height, many).indices,
+        ours.indices)
+        << c.entry << " on 4 threads";
     int differ = 0;
     for (size_t k = 0; k < ours.indices.size(); ++k) {
       if (ours.indices[k] != drawn->indices[k]) ++differ;
     }
-    const KnownMiss* miss = nullptr;
-    for (const KnownMiss& m : kKnownMisses) {
-      if (std::string(m.entry) == c.entry) miss = &m;
-    }
-    if (!miss) {
-      EXPECT_EQ(differ, 0) << c.entry;
+    // chip's orbit is chaotic and runs through log, cos and atan, whose last
+    // bits another C runtime than glibc, under which the descendant drew it,
+    // gives otherwise: the orbit, not the drawing, differs there.
+    if (!math_as_glibc() && std::string(c.entry) == "chip") {
+      std::printf("%-18s %.4f of the pixels equal (not glibc's log)\n", c.entry,
+                  1 - double(differ) / ours.indices.size());
       continue;
     }
-    double share = 1 - double(differ) / ours.indices.size();
-    std::printf("%-18s %.4f of the pixels equal (a known miss)\n", c.entry,
-                share);
-    EXPECT_GE(share, miss->share) << c.entry;
-    EXPECT_GT(differ, 0) << c.entry << " is drawn equal: no known miss";
+    EXPECT_EQ(differ, 0) << c.entry;
   }
 }

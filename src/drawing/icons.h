@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+#include "drawing/draw_control.h"
 #include "drawing/index_picture.h"
 #include "drawing/orbit_3d.h"
 #include "fractint/corners.h"
@@ -54,12 +55,14 @@ struct IconStep {
 /// The icon of `params` in the view `corners` at `maxiter` on a screen of
 /// width x height: every point of the orbit adds a hit to its pixel.
 IndexPicture draw_icon(const IconParams& params, const Corners& corners,
-                       int32_t maxiter, int width, int height);
+                       int32_t maxiter, int width, int height,
+                       const Progress& progress = Progress{});
 
 /// The icon seen in 3-D through `view`: the cycling colour, or red and
 /// blue images for glasses.
 IndexPicture draw_icon_3d(const IconParams& params, const View3d& view,
                           const Corners& corners, int32_t maxiter, int width,
-                          int height);
+                          int height,
+                          const DrawControl& control = DrawControl{});
 
 #endif  // VINTAREX_DRAWING_ICONS_H_

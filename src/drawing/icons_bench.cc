@@ -17,6 +17,7 @@ void BM_Icon33MillionPoints(benchmark::State& state) {
 }
 BENCHMARK(BM_Icon33MillionPoints)->Unit(benchmark::kMillisecond);
 
+// On 1 thread, and on 2: the orbit on one while the other plots.
 void BM_Icon3dStereo33MillionPoints(benchmark::State& state) {
   View3d view;
   view.rotation = {0, 0, 0};
@@ -25,11 +26,19 @@ void BM_Icon3dStereo33MillionPoints(benchmark::State& state) {
   view.converge = -3;
   const Corners corners = {-2.269619, 1.702214,  2.269619,
                            -1.702214, -2.269619, -1.702214};
+  DrawControl control;
+  control.threads = static_cast<int>(state.range(0));
   for (auto _ : state) {
-    IndexPicture picture = draw_icon_3d(kBow, view, corners, 32767, 1024, 768);
+    IndexPicture picture =
+        draw_icon_3d(kBow, view, corners, 32767, 1024, 768, control);
     benchmark::DoNotOptimize(picture.indices.data());
   }
 }
-BENCHMARK(BM_Icon3dStereo33MillionPoints)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Icon3dStereo33MillionPoints)
+    ->Arg(1)
+    ->Arg(2)
+    ->Arg(4)
+    ->Arg(9)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

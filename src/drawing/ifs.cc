@@ -22,9 +22,10 @@ size_t pick(const std::vector<Map>& maps, RandomState& random) {
 // The attractor of maps of space, seen through the run's 3-D view; the
 // start (0, 0, 0) is not plotted.
 IndexPicture draw_ifs_3d(IfsRun run, const Corners& corners, int width,
-                         int height) {
+                         int height, const PointSink* plotted) {
   IndexPicture picture = blank_picture(width, height);
   View3dState state = start_view_3d(run.view_3d, corners, width, height);
+  state.plotted = plotted;
   const int64_t points = orbit_points(run.maxiter);
   Point3 p;
   for (int64_t n = 1; n <= points; ++n) {
@@ -52,10 +53,10 @@ IndexPicture draw_ifs_3d(IfsRun run, const Corners& corners, int width,
 
 }  // namespace
 
-IndexPicture draw_ifs(IfsRun run, const Corners& corners, int width,
-                      int height) {
+IndexPicture draw_ifs(IfsRun run, const Corners& corners, int width, int height,
+                      const Progress& progress, const PointSink* plotted) {
   if (!run.maps_3d.empty()) {
-    return draw_ifs_3d(std::move(run), corners, width, height);
+    return draw_ifs_3d(std::move(run), corners, width, height, plotted);
   }
   IndexPicture picture = blank_picture(width, height);
   if (run.maps.empty()) return picture;
@@ -76,11 +77,14 @@ IndexPicture draw_ifs(IfsRun run, const Corners& corners, int width,
   };
   step(x, y);
   if (run.color_by_map) {
-    plot_orbit(map, picture, points, x, y, step, [&](uint8_t* pixel) {
-      if (pixel) *pixel = static_cast<uint8_t>(chosen % kColors + 1);
-    });
+    plot_orbit(
+        map, picture, points, x, y, step,
+        [&](uint8_t* pixel) {
+          if (pixel) *pixel = static_cast<uint8_t>(chosen % kColors + 1);
+        },
+        progress);
   } else {
-    plot_orbit(map, picture, points, x, y, step, HitPaint{});
+    plot_orbit(map, picture, points, x, y, step, HitPaint{}, progress);
   }
   return picture;
 }

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "drawing/draw_control.h"
 #include "drawing/fractint_random.h"
 #include "drawing/ifs_file.h"
 #include "drawing/index_picture.h"
@@ -22,8 +23,10 @@ struct IfsRun {
   RandomState random;
 };
 
-/// The attractor at width x height.
-IndexPicture draw_ifs(IfsRun run, const Corners& corners, int width,
-                      int height);
+/// The attractor at width x height; the points a 3-D one plots are told to
+/// `plotted`, where given.
+IndexPicture draw_ifs(IfsRun run, const Corners& corners, int width, int height,
+                      const Progress& progress = Progress{},
+                      const PointSink* plotted = nullptr);
 
 #endif  // VINTAREX_DRAWING_IFS_H_

@@ -45,9 +45,19 @@ IndexPicture draw_kamtorus(const KamtorusParams& params, int start_color,
 }
 
 IndexPicture draw_kamtorus_3d(const KamtorusParams& params, const View3d& view,
-                              const Corners& corners, int width, int height) {
+                              const Corners& corners, int width, int height,
+                              const PointSink* plotted) {
   IndexPicture picture = blank_picture(width, height);
-  plot_orbit_3d(view, corners, picture, INT32_MAX, kMeasuredPoints, {0, 0, 0},
-                KamtorusStep(params));
+  // In 3-D the orbits go on past the stop value, each radius larger than
+  // the last, until a point falls far off the screen. That is the only way
+  // the drawing ends, and points plotted on other threads would all be
+  // plotted again to end there, so it is drawn on the caller's thread.
+  plot_orbit_3d(
+      view, corners, picture, INT32_MAX, kMeasuredPoints, {0, 0, 0},
+      [step = KamtorusStep(params)](double& x, double& y, double& z) mutable {
+        step(x, y, z);
+        return true;
+      },
+      false, DrawControl{1, Progress{}, plotted});
   return picture;
 }

@@ -11,7 +11,7 @@
 struct KamtorusParams {
   double angle = 1.3;
   double step = 0.05;      // between starting radii; 0 or less: 0.01
-  double stop = 1.5;       // the radius that ends the drawing
+  double stop = 1.5;       // the radius that ends the drawing in the plane
   double per_orbit = 150;  // points of each orbit
 };
 
@@ -37,8 +37,10 @@ class KamtorusStep {
 IndexPicture draw_kamtorus(const KamtorusParams& params, int start_color,
                            const Corners& corners, int width, int height);
 
-/// The orbits seen in 3-D through `view`, each at the height of its radius.
+/// The orbits seen in 3-D through `view`, each at the height of its radius;
+/// each point plotted told to `plotted`, where given.
 IndexPicture draw_kamtorus_3d(const KamtorusParams& params, const View3d& view,
-                              const Corners& corners, int width, int height);
+                              const Corners& corners, int width, int height,
+                              const PointSink* plotted = nullptr);
 
 #endif  // VINTAREX_DRAWING_KAMTORUS_H_

@@ -4,7 +4,6 @@
 
 #include "drawing/line.h"
 #include "drawing/orbit_plot.h"
-#include "drawing/pixel_grid.h"
 
 namespace {
 
@@ -50,7 +49,18 @@ IndexPicture draw_mandelcloud(const MandelcloudRun& run, const Corners& corners,
                               int width, int height) {
   IndexPicture picture = blank_picture(width, height);
   const ScreenMap map = screen_map(corners, width, height);
-  const PixelGrid grid(corners, width, height);
+  // The starts lie between pixels. Fractint places them in long double,
+  // from steps between pixels kept in long double; in double a start can
+  // differ in its last bit, which its orbit can carry over a pixel's edge.
+  const Corners& c = corners;
+  const long double col_x =
+      (c.xbr - c.xbl) / static_cast<long double>(width - 1);
+  const long double col_y =
+      (c.ybl - c.ybr) / static_cast<long double>(width - 1);
+  const long double row_x =
+      (c.xbl - c.xtl) / static_cast<long double>(height - 1);
+  const long double row_y =
+      (c.ytl - c.ybl) / static_cast<long double>(height - 1);
   const bool lines = run.grid < 0;
   const int n = run.grid == 0 ? 1 : lines ? -run.grid : run.grid;
   // The Mandelbrot set's cloud leaves out the grid points themselves.
@@ -70,10 +80,10 @@ IndexPicture draw_mandelcloud(const MandelcloudRun& run, const Corners& corners,
     for (int i = 0; i < n && steps_left > 0; ++i) {
       steps_left -= run.maxiter;
       if (++color >= kColors) color = 1;
-      double px = (width - 1) * (i + 0.5) / n;
-      double py = (height - 1) * (j + 0.5) / n;
-      step.cx = grid.c.xtl + grid.col_x * px + grid.row_x * py;
-      step.cy = grid.c.ytl - grid.row_y * py - grid.col_y * px;
+      const long double px = (width - 1) * (i + 0.5L) / n;
+      const long double py = (height - 1) * (j + 0.5L) / n;
+      step.cx = static_cast<double>((c.xtl + col_x * px) + row_x * py);
+      step.cy = static_cast<double>((c.ytl - row_y * py) - col_y * px);
       double x = step.cx, y = step.cy;
       bool have_last = false;
       int last_col = 0, last_row = 0;
@@ -92,6 +102,13 @@ IndexPicture draw_mandelcloud(const MandelcloudRun& run, const Corners& corners,
           have_last = true;
           last_col = col;
           last_row = row;
+        } else if (sanity_stop(col, row)) {
+          // A point far off the screen ends the whole cloud, as it ends
+          // every orbit picture.
+          return picture;
+        } else {
+          // The next point on the screen starts a new line.
+          have_last = false;
         }
         if (!step(x, y)) break;
       }

@@ -1,7 +1,9 @@
 #include "drawing/orbit_3d.h"
 
+#include <algorithm>
 #include <cmath>
 
+#include "base/parallel.h"
 #include "drawing/line.h"
 
 namespace {
@@ -123,8 +125,9 @@ namespace {
 // Plots `p` through every eye in the colour `color_at` gives for the value
 // of its pixel (none where it gives no colour).
 template <typename ColorAt>
-bool plot_point_with(View3dState& state, const Point3& p, ColorAt color_at,
-                     IndexPicture& picture) {
+bool plot_point_with(View3dState& state, const Point3& p, int color,
+                     ColorAt color_at, IndexPicture& picture) {
+  bool kept = state.plotted == nullptr;
   // The eyes differ in their translation alone: the rotation is summed
   // once, and the depth is the same for both.
   const Matrix4& m0 = state.eyes[0].m;
@@ -151,6 +154,10 @@ bool plot_point_with(View3dState& state, const Point3& p, ColorAt color_at,
       eye.have_last = false;
       if (sanity_stop(col, row)) return false;
       continue;
+    }
+    if (!kept) {
+      (*state.plotted)(PlottedPoint{p, color, col, row});
+      kept = true;
     }
     auto paint = [&](int x, int y) {
       uint8_t& pixel =
@@ -193,12 +200,151 @@ bool plot_point_with(View3dState& state, const Point3& p, ColorAt color_at,
 bool plot_point_3d(View3dState& state, const Point3& p, int color,
                    IndexPicture& picture) {
   return plot_point_with(
-      state, p, [color](uint8_t) { return color; }, picture);
+      state, p, color, [color](uint8_t) { return color; }, picture);
 }
 
 bool plot_hit_3d(View3dState& state, const Point3& p, IndexPicture& picture) {
   return plot_point_with(
-      state, p,
+      state, p, 0,
       [](uint8_t pixel) { return pixel + 1 < kColors ? pixel + 1 : -1; },
       picture);
+}
+
+namespace {
+
+// Fractint's shade of each colour in the red and blue images.
+int shade_of(int color) {
+  return color == 0 ? 0 : 1 + (kColors - color) / 18;
+}
+
+// The threads that plot, each into a screen of its own: one keeps up with
+// the thread that runs the orbit, a second with lines to draw, and more
+// only cost the room of their screens, where --all draws entries beside
+// each other. And the room all their screens may take.
+constexpr int kMostPlottingThreads = 2;
+constexpr size_t kMostPlottingBytes = size_t{256} << 20;
+
+}  // namespace
+
+int plotting_threads(const View3dState& state, const IndexPicture& picture,
+                     int threads) {
+  const size_t each =
+      state.eyes.size() * picture.indices.size() * sizeof(int32_t);
+  const size_t room = each == 0 ? 0 : kMostPlottingBytes / each;
+  return static_cast<int>(
+      std::min<size_t>({static_cast<size_t>(std::max(threads - 1, 0)),
+                        static_cast<size_t>(kMostPlottingThreads), room}));
+}
+
+LatestPaint latest_paint(const View3dState& state, const IndexPicture& picture,
+                         int threads) {
+  LatestPaint latest;
+  latest.threads = std::max(threads, 1);
+  latest.width = picture.width;
+  latest.height = picture.height;
+  latest.by_thread_and_eye.assign(
+      static_cast<size_t>(latest.threads) * state.eyes.size(),
+      std::vector<int32_t>(picture.indices.size(), -1));
+  return latest;
+}
+
+bool plot_block_3d(const View3dState& state, const PointBlock& block,
+                   LatestPaint& latest, int thread) {
+  const size_t eyes = state.eyes.size();
+  const int width = latest.width, height = latest.height;
+  const Matrix4& m0 = state.eyes[0].m;
+  const ScreenMap& m = state.map;
+  // Where `p` falls through eye `e`, as plot_point_with() puts it.
+  auto place = [&](const Point3& p, size_t e, int32_t& col, int32_t& row) {
+    const double rx = 0.0 + p.x * m0[0][0] + p.y * m0[1][0] + p.z * m0[2][0];
+    const double ry = 0.0 + p.x * m0[0][1] + p.y * m0[1][1] + p.z * m0[2][1];
+    const double rz = 0.0 + p.x * m0[0][2] + p.y * m0[1][2] + p.z * m0[2][2];
+    const double depth = state.viewer_z - (rz + m0[3][2]);
+    const Eye& eye = state.eyes[e];
+    double qx = rx + eye.m[3][0], qy = ry + eye.m[3][1];
+    if (state.perspective) {
+      if (depth >= 0.0) {
+        qx = -10000;
+        qy = -10000;
+      } else {
+        qx = qx * state.viewer_z / depth;
+        qy = qy * state.viewer_z / depth;
+      }
+    }
+    col = c_int(m.a * qx + m.b * qy + m.e + eye.adjust_x);
+    row = c_int(m.c * qx + m.d * qy + m.f + eye.adjust_y);
+  };
+  auto on_screen = [&](int32_t col, int32_t row) {
+    return col >= 0 && col < width && row >= 0 && row < height;
+  };
+  // Each eye's place of the point before, and whether it was on the screen.
+  int32_t last_col[2] = {0, 0}, last_row[2] = {0, 0};
+  bool have_last[2] = {false, false};
+  if (block.has_before) {
+    for (size_t e = 0; e < eyes; ++e) {
+      place(block.before, e, last_col[e], last_row[e]);
+      have_last[e] = on_screen(last_col[e], last_row[e]);
+    }
+  }
+  for (size_t i = 0; i < block.points.size(); ++i) {
+    const int32_t number = static_cast<int32_t>(block.first + i);
+    for (size_t e = 0; e < eyes; ++e) {
+      int32_t col, row;
+      place(block.points[i], e, col, row);
+      if (!on_screen(col, row)) {
+        if (sanity_stop(col, row)) return false;
+        have_last[e] = false;
+        continue;
+      }
+      const Eye& eye = state.eyes[e];
+      int32_t* cells =
+          latest.by_thread_and_eye[static_cast<size_t>(thread) * eyes + e]
+              .data();
+      auto paint = [&](int x, int y) {
+        if (eye.paint != Eye::Paint::kColor &&
+            !(eye.left < x && x < eye.right)) {
+          return;
+        }
+        cells[static_cast<size_t>(y) * width + x] = number;
+      };
+      if (state.lines && have_last[e]) {
+        draw_line(last_col[e], last_row[e], col, row, paint);
+      } else {
+        paint(col, row);
+      }
+      have_last[e] = true;
+      last_col[e] = col;
+      last_row[e] = row;
+    }
+  }
+  return true;
+}
+
+void paint_latest(const View3dState& state, const LatestPaint& latest,
+                  IndexPicture& picture) {
+  for (size_t cell = 0; cell < picture.indices.size(); ++cell) {
+    int value = -1;
+    const size_t eyes = state.eyes.size();
+    for (size_t e = 0; e < eyes; ++e) {
+      int32_t number = -1;
+      for (size_t t = 0; t < static_cast<size_t>(latest.threads); ++t) {
+        number = std::max(number, latest.by_thread_and_eye[t * eyes + e][cell]);
+      }
+      if (number < 0) continue;
+      const int color = cycling_color_at(2, number);
+      if (value < 0) value = 0;
+      switch (state.eyes[e].paint) {
+        case Eye::Paint::kColor:
+          value = color;
+          break;
+        case Eye::Paint::kRed:
+          value = (value & 240) + shade_of(color);
+          break;
+        case Eye::Paint::kBlue:
+          value = 16 * shade_of(color) + (value & 15);
+          break;
+      }
+    }
+    if (value >= 0) picture.indices[cell] = static_cast<uint8_t>(value);
+  }
 }

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "drawing/draw_control.h"
 #include "drawing/index_picture.h"
 #include "drawing/line.h"
 #include "drawing/screen_map.h"
@@ -35,6 +36,12 @@ struct CyclingColor {
     return color % kColors;
   }
 };
+
+/// The colour the `calls`-th call of next() gives (from 1) of the cycling
+/// colour that starts at `start` (1 to 255) with a count of 0.
+inline int cycling_color_at(int start, int64_t calls) {
+  return static_cast<int>((start - 1 + calls / 1001) % (kColors - 1)) + 1;
+}
 
 /// Paints with the cycling colour, each point over the one before.
 struct CyclingPaint {
@@ -93,12 +100,17 @@ struct HitPaint {
 /// each point is mapped by `map` and handed to `paint` (with its pixel, or
 /// nullptr off the screen), then `step(x, y)` moves it on, returning false
 /// where the orbit ends. A point far off the screen ends the drawing.
+/// `progress` is told the part of the points plotted now and then.
 template <typename Step, typename Paint>
 void plot_orbit(const ScreenMap& map, IndexPicture& picture, int64_t points,
-                double x, double y, Step&& step, Paint&& paint) {
+                double x, double y, Step&& step, Paint&& paint,
+                const Progress& progress = Progress{}) {
   const int32_t width = picture.width, height = picture.height;
   uint8_t* pixels = picture.indices.data();
   for (int64_t k = 0; k < points; ++k) {
+    if ((k & 0xfffff) == 0xfffff) {
+      progress(static_cast<double>(k) / static_cast<double>(points));
+    }
     int32_t col = c_int(map.a * x + map.b * y + map.e);
     int32_t row = c_int(map.c * x + map.d * y + map.f);
     if (col >= 0 && col < width && row >= 0 && row < height) {

@@ -92,7 +92,7 @@ void step_plane_map(const PlaneMapRun& run, double& x, double& y) {
 }
 
 IndexPicture draw_plane_map(const PlaneMapRun& run, const Corners& corners,
-                            int width, int height) {
+                            int width, int height, const Progress& progress) {
   IndexPicture picture = blank_picture(width, height);
   const ScreenMap map = screen_map(corners, width, height);
   const int64_t points = orbit_points(run.maxiter);
@@ -103,7 +103,7 @@ IndexPicture draw_plane_map(const PlaneMapRun& run, const Corners& corners,
     plot_orbit(
         map, picture, points, 1, 1,
         [&](double& x, double& z) { return flow(x, y, z); },
-        LinePaint{picture, CyclingColor{run.start_color, 0}});
+        LinePaint{picture, CyclingColor{run.start_color, 0}}, progress);
     return picture;
   }
   double x = 0, y = 0;
@@ -119,10 +119,10 @@ IndexPicture draw_plane_map(const PlaneMapRun& run, const Corners& corners,
   }
   PlaneStep step(run);
   if (run.map == PlaneMap::kLatoocarfian) {
-    plot_orbit(map, picture, points, x, y, step, HitPaint{});
+    plot_orbit(map, picture, points, x, y, step, HitPaint{}, progress);
   } else {
     plot_orbit(map, picture, points, x, y, step,
-               CyclingPaint{CyclingColor{run.start_color, 0}});
+               CyclingPaint{CyclingColor{run.start_color, 0}}, progress);
   }
   return picture;
 }

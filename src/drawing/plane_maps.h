@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 
+#include "drawing/draw_control.h"
 #include "drawing/index_picture.h"
 #include "drawing/real_function.h"
 #include "fractint/corners.h"
@@ -39,6 +40,7 @@ void step_plane_map(const PlaneMapRun& run, double& x, double& y);
 
 /// The orbit's picture at width x height.
 IndexPicture draw_plane_map(const PlaneMapRun& run, const Corners& corners,
-                            int width, int height);
+                            int width, int height,
+                            const Progress& progress = Progress{});
 
 #endif  // VINTAREX_DRAWING_PLANE_MAPS_H_

@@ -75,18 +75,3 @@ IndexPicture draw_plasma(PlasmaRun run, int width, int height) {
   cloud.subdivide(0, 0, right, bottom, 1);
   return picture;
 }
-
-Palette plasma_palette() {
-  Palette palette{};
-  // Fractint's units are four times its 6-bit values.
-  auto rgb = [](int r, int g, int b) {
-    return Rgb{4.0f * r, 4.0f * g, 4.0f * b};
-  };
-  for (int i = 1; i <= 85; ++i) {
-    int up = 63 * i / 85, down = 63 * (86 - i) / 85;
-    palette[i] = rgb(0, up, down);
-    palette[85 + i] = rgb(up, down, 0);
-    palette[170 + i] = rgb(down, 0, up);
-  }
-  return palette;
-}

@@ -4,7 +4,6 @@
 
 #include <vector>
 
-#include "colormap/palette.h"
 #include "drawing/fractint_random.h"
 #include "drawing/index_picture.h"
 
@@ -16,9 +15,5 @@ struct PlasmaRun {
 
 /// The cloud at width x height.
 IndexPicture draw_plasma(PlasmaRun run, int width, int height);
-
-/// Fractint's palette for plasma clouds: black, then blue to green, green
-/// to red and red to blue.
-Palette plasma_palette();
 
 #endif  // VINTAREX_DRAWING_PLASMA_H_

@@ -21,8 +21,10 @@ int64_t measured_points(SpaceMap map) {
   }
 }
 
-// The steps of the lobed Lorenz flows, each term already times dt as
-// Fractint writes them: adt = a dt, xdt = x dt and so on.
+// The steps of the Lorenz flow and its lobed relatives, each term already
+// times dt as Fractint writes them: adt = a dt, xdt = x dt and so on. The
+// flows are chaotic: their pictures keep to Fractint's only when every
+// term is rounded as there.
 struct LobedSteps {
   double x, y, z, dt, adt, bdt, cdt, xdt, ydt, zdt;
 
@@ -38,6 +40,11 @@ struct LobedSteps {
         xdt(x0 * params[0]),
         ydt(y0 * params[0]),
         zdt(z0 * params[0]) {}
+
+  // The Lorenz flow itself.
+  Point3 two_lobes() const {
+    return {-adt * x + adt * y, bdt * x - ydt - xdt * z, -cdt * z + x * ydt};
+  }
 
   Point3 one_lobe() const {
     const double norm = std::sqrt(x * x + y * y);
@@ -75,13 +82,6 @@ struct LobedSteps {
 bool SpaceStep::operator()(double& x, double& y, double& z) const {
   const double x0 = x, y0 = y, z0 = z;
   switch (map) {
-    case SpaceMap::kLorenz: {
-      const double dt = params[0], a = params[1], b = params[2], c = params[3];
-      x = x0 + a * (y0 - x0) * dt;
-      y = y0 + (b * x0 - y0 - x0 * z0) * dt;
-      z = z0 + (x0 * y0 - c * z0) * dt;
-      break;
-    }
     case SpaceMap::kRossler: {
       const double dt = params[0], a = params[1], b = params[2], c = params[3];
       x = x0 - (y0 + z0) * dt;
@@ -96,11 +96,13 @@ bool SpaceStep::operator()(double& x, double& y, double& z) const {
       z = std::sin(x0);
       break;
     }
+    case SpaceMap::kLorenz:
     case SpaceMap::kLorenz1:
     case SpaceMap::kLorenz3:
     case SpaceMap::kLorenz4: {
       const LobedSteps steps(x0, y0, z0, params);
-      const Point3 d = map == SpaceMap::kLorenz1   ? steps.one_lobe()
+      const Point3 d = map == SpaceMap::kLorenz    ? steps.two_lobes()
+                       : map == SpaceMap::kLorenz1 ? steps.one_lobe()
                        : map == SpaceMap::kLorenz3 ? steps.three_lobes()
                                                    : steps.four_lobes();
       x = x0 + d.x;
@@ -113,11 +115,11 @@ bool SpaceStep::operator()(double& x, double& y, double& z) const {
 }
 
 IndexPicture draw_space_map(const SpaceMapRun& run, const Corners& corners,
-                            int width, int height) {
+                            int width, int height, const DrawControl& control) {
   IndexPicture picture = blank_picture(width, height);
   const bool lines = run.map != SpaceMap::kPickover;
   plot_orbit_3d(run.view, corners, picture, orbit_points(run.maxiter),
                 measured_points(run.map), {1, 1, 1},
-                SpaceStep{run.map, run.params}, lines);
+                SpaceStep{run.map, run.params}, lines, control);
   return picture;
 }

@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 
+#include "drawing/draw_control.h"
 #include "drawing/index_picture.h"
 #include "drawing/orbit_3d.h"
 #include "fractint/corners.h"
@@ -41,6 +42,7 @@ struct SpaceMapRun {
 /// The orbit from (1, 1, 1) seen through `run.view` at width x height; the
 /// flows join their points by lines.
 IndexPicture draw_space_map(const SpaceMapRun& run, const Corners& corners,
-                            int width, int height);
+                            int width, int height,
+                            const DrawControl& control = DrawControl{});
 
 #endif  // VINTAREX_DRAWING_SPACE_MAPS_H_

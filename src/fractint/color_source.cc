@@ -6,20 +6,25 @@
 
 namespace {
 
-// The palette file `filename`, looked for as `places` say.
+// The palette file `filename`, looked for as `places` say, then in FRACTDIR.
 PaletteFile palette_file(const std::string& filename,
-                         const std::vector<SearchPlace>& places,
+                         const FractintFolders& folders,
+                         std::vector<SearchPlace> places,
                          const std::string& changed_by) {
-  PaletteFile file{filename, {}};
-  for (const SearchPlace& place : places) file.paths.push_back(place.path);
-  file.looked_in = looked_in_text(places, changed_by);
+  PaletteFile file{filename, paths_of(places)};
+  std::vector<SearchPlace> last =
+      fractdir_places(folders, filename, FractintFile::kPalette, file.paths);
+  file.fractdir_paths = paths_of(last);
+  places.insert(places.end(), last.begin(), last.end());
+  file.looked_in = looked_in_text(
+      places, changed_by + "\n" + fractdir_note(FractintFile::kPalette));
   return file;
 }
 
 // The palette file that cf names, read in fp.
 PaletteFile setting_palette_file(const PaletteChoice& choice) {
   const std::string& filename = choice.palette_file;
-  return palette_file(filename,
+  return palette_file(filename, choice.folders,
                       fractint_file_places(choice.folders, filename, false),
                       "cf= is read in fp=FOLDER; --palette FILE names a "
                       "palette file from the working folder.");
@@ -29,7 +34,7 @@ PaletteFile setting_palette_file(const PaletteChoice& choice) {
 // not, wherever that is; `fp` is where the palettes of every entry are.
 PaletteFile entry_palette_file(const PaletteChoice& choice,
                                const std::string& filename) {
-  return palette_file(filename,
+  return palette_file(filename, choice.folders,
                       fractint_file_places(choice.folders, filename, true),
                       "fp=FOLDER sets the folder looked in after the "
                       "parameter file's; --palette FILE (cf=FILE) names "
@@ -63,8 +68,9 @@ ColorSource entry_color_source(const fractint::Entry& entry,
   if (colors.empty() || colors[0] != '@') return EncodedColors{colors};
   std::string filename = colors.substr(1);
   // Fractint reads "@royal" as royal.map; a dot in a directory's name is no
-  // extension.
-  if (file_name_part(filename).find('.') == std::string::npos) {
+  // extension, whether the entry names it with DOS's folders or not.
+  if (file_name_part(filename, PathSyntax::kWindows).find('.') ==
+      std::string::npos) {
     filename += ".map";
   }
   return entry_palette_file(choice, filename);
@@ -84,8 +90,9 @@ std::string colormap_name(const std::string& set,
                           const ColorSource& source) {
   if (!set.empty()) return set;
   if (const auto* file = std::get_if<PaletteFile>(&source)) {
-    // Named after the file itself, not the directories on its way.
-    std::string name = file_name_part(file->filename);
+    // Named after the file itself, not the directories on its way, which
+    // an entry may name with DOS's folders.
+    std::string name = file_name_part(file->filename, PathSyntax::kWindows);
     return with_colormap_prefix(name.substr(0, name.find('.')), texture_name);
   }
   // Colours without a palette file of their own are named after the texture.

@@ -17,6 +17,9 @@ struct PaletteFile {
   // Where it is looked for, in this order: the first that can be read is
   // read. An absolute name is used as it stands.
   std::vector<std::string> paths;
+  // Then in FRACTDIR, whose places the error of a file found nowhere names
+  // in `looked_in` alone.
+  std::vector<std::string> fractdir_paths = {};
   // When none can be read: each place with why it was tried, and the
   // settings that change them.
   std::string looked_in = "";

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "base/platform.h"
 #include "entry_of.h"
 
 namespace {
@@ -150,6 +151,47 @@ TEST(EntryColorSource, DecidesSourceNameAndPath) {
   }
 }
 
+// A palette an entry names with DOS's folders: where they are paths, the
+// path first; on any system then its own name beside the parameter file and
+// in fp.
+TEST(EntryColorSource, PalettesNamedWithDosFoldersByTheirOwnName) {
+  bool windows = native_path_syntax() == PathSyntax::kWindows;
+  struct Case {
+    const char* text;
+    const char* palette_filename;
+    std::vector<std::string> posix_paths;
+    std::vector<std::string> windows_paths;
+    const char* colormap_name;
+  } cases[] = {
+      {"colors=@C:\\FRACTINT\\MAPS\\GLOW",
+       "C:\\FRACTINT\\MAPS\\GLOW.map",
+       {"/pars/GLOW.map", "fr/GLOW.map"},
+       {"C:\\FRACTINT\\MAPS\\GLOW.map", "/pars/GLOW.map", "fr/GLOW.map"},
+       "GLOW"},
+      {"colors=@maps\\blues",
+       "maps\\blues.map",
+       {"/pars/blues.map", "fr/blues.map"},
+       {"/pars/maps\\blues.map", "fr/maps\\blues.map"},
+       "blues"},
+      {"colors=@a.b\\blues",
+       "a.b\\blues.map",
+       {"/pars/blues.map", "fr/blues.map"},
+       {"/pars/a.b\\blues.map", "fr/a.b\\blues.map"},
+       "blues"},
+  };
+  for (const Case& c : cases) {
+    Diagnostics messages;
+    ColorSource source = entry_color_source(
+        entry_of(c.text), choice(with("", "", "fr", "/pars/views.par")),
+        messages);
+    const auto* file = std::get_if<PaletteFile>(&source);
+    ASSERT_NE(file, nullptr) << c.text;
+    EXPECT_EQ(file->filename, c.palette_filename) << c.text;
+    EXPECT_EQ(file->paths, windows ? c.windows_paths : c.posix_paths) << c.text;
+    EXPECT_EQ(colormap_name("", "vtx01", source), c.colormap_name) << c.text;
+  }
+}
+
 TEST(ColormapName, LongNamesAreCutAndStillDifferFromTheTexture) {
   const std::string longest(255, 'v');
   ColorSource encoded = EncodedColors{"000"};
@@ -166,6 +208,38 @@ TEST(ColormapName, LongNamesAreCutAndStillDifferFromTheTexture) {
       entry_color_source(entry_of("colors=000"), choice(s), messages);
   EXPECT_EQ(colormap_name(s.pov_colormap_name, "vtx01", file),
             std::string(255, 'b'));
+}
+
+// FRACTDIR's places come after the others, kept apart: the error of a file
+// found nowhere names them after its message alone.
+TEST(EntryColorSource, FractdirIsLookedInLast) {
+  struct Case {
+    const char* text;
+    const char* cf;
+    std::vector<std::string> paths;
+    std::vector<std::string> fractdir_paths;
+  } cases[] = {
+      {"colors=@chroma",
+       "",
+       {"/p/chroma.map", "fr/chroma.map"},
+       {"/f/chroma.map", "/f/map/chroma.map"}},
+      {"colors=000",
+       "blues.map",
+       {"fr/blues.map"},
+       {"/f/blues.map", "/f/map/blues.map"}},
+      {"colors=@/m/chroma.map", "", {"/m/chroma.map"}, {}},
+  };
+  for (const Case& c : cases) {
+    Settings s = with(c.cf, "", "fr", "/p/v.par");
+    s.fractdir = "/f";
+    Diagnostics messages;
+    ColorSource source =
+        entry_color_source(entry_of(c.text), choice(s), messages);
+    ASSERT_TRUE(std::holds_alternative<PaletteFile>(source)) << c.text;
+    const PaletteFile& file = std::get<PaletteFile>(source);
+    EXPECT_EQ(file.paths, c.paths) << c.text;
+    EXPECT_EQ(file.fractdir_paths, c.fractdir_paths) << c.text;
+  }
 }
 
 TEST(EntryColorSource, EncodedColoursAreTheValueOfTheItem) {

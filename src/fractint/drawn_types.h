@@ -50,6 +50,9 @@ enum class DrawnType {
   kPopcorn,
   kMartin,
   kIfs3d,
+  kLsystem,
+  kDiffusion,
+  kJulibrot,
   kEscapeTime,  // an escape-time view whose colours follow Fractint's order
 };
 
@@ -70,8 +73,9 @@ struct DrawnTypeRow {
   const char* drawn;  // how, for the help and the manual page
   std::vector<double> params;    // params= when the entry gives none
   std::array<double, 4> window;  // xmin, xmax, ymin, ymax without corners
-  // Points plotted by truncating lie right of and below a pixel's centre;
-  // those rounded, and pixels drawn one by one, are centred on it.
+  // Where its pixels lie: centred on Fractint's pixels' points, but for a
+  // bifurcation diagram, whose rows count the populations from their grid
+  // value up.
   PictureOrigin origin;
   FixedPoint fixed_point = FixedPoint::kNever;
   // The escape-time type whose orbits it plots, if another's.

@@ -156,8 +156,8 @@ using Lists = std::optional<std::vector<Field>> Entry::*;
 
 // The items whose value is kept as written, in the entry's own case.
 constexpr std::string_view kKeptAsWritten[] = {
-    "colors",  "map", "formulafile", "formulaname",
-    "ifsfile", "ifs", "lfile",       "lname",
+    "colors", "map",   "formulafile", "formulaname", "ifsfile",
+    "ifs",    "lfile", "lname",       "filename",
 };
 
 const struct {
@@ -188,6 +188,11 @@ const struct {
     {"lname", &Entry::lname},
     {"orbitdrawmode", &Entry::orbitdrawmode},
     {"miim", &Entry::miim},
+    {"3dmode", &Entry::threedmode},
+    {"savename", &Entry::savename},
+    {"orbitname", &Entry::orbitname},
+    {"3d", &Entry::transform3d},
+    {"filename", &Entry::filename},
 };
 
 const struct {
@@ -203,6 +208,13 @@ const struct {
     {"interocular", &Entry::interocular},
     {"converge", &Entry::converge},
     {"crop", &Entry::crop},
+    {"julibrot3d", &Entry::julibrot3d},
+    {"julibrotfromto", &Entry::julibrotfromto},
+    {"julibroteyes", &Entry::julibroteyes},
+    {"scalexyz", &Entry::scalexyz},
+    {"roughness", &Entry::roughness},
+    {"waterline", &Entry::waterline},
+    {"filltype", &Entry::filltype},
 };
 
 // Reads an item of a value that has a field of its own.

@@ -85,6 +85,15 @@ struct Entry {
   // xyadjust=, stereo=, interocular=, converge=, crop=.
   std::optional<std::vector<Field>> rotation, perspective, xyshift, xyadjust,
       stereo, interocular, converge, crop;
+  // A julibrot: its stack of layers, the line of Mandelbrot parameters
+  // along it, its eyes, how it is seen (3dmode=) and the orbit it stacks.
+  std::optional<std::vector<Field>> julibrot3d, julibrotfromto, julibroteyes;
+  std::optional<std::string> threedmode, orbitname;
+  // 3d=: Fractint turns a saved picture, filename=, into a 3-D surface,
+  // shaped by scalexyz=, roughness=, waterline= and filltype=; savename=
+  // names the picture an entry saves, in lower case as DOS matches names.
+  std::optional<std::string> transform3d, filename, savename;
+  std::optional<std::vector<Field>> scalexyz, roughness, waterline, filltype;
 
   // What could not be read as Fractint reads it, a sentence each.
   std::vector<std::string> warnings;

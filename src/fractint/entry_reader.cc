@@ -29,8 +29,9 @@ FirstWord first_word(const std::string& line) {
   size_t cut = first_word_end(line);
   if (cut == 0 && (line[0] == ' ' || line[0] == '\t')) {
     size_t begin = line.find_first_not_of(" \t");
-    size_t end = begin == std::string::npos ? std::string::npos
-                                            : first_word_end(line.substr(begin));
+    size_t end = begin == std::string::npos
+                     ? std::string::npos
+                     : first_word_end(line.substr(begin));
     if (end != std::string::npos && end > 0 &&
         line.find('{', begin + end) != std::string::npos) {
       return {begin, begin + end};
@@ -114,30 +115,34 @@ std::optional<std::string> extract_entry(const std::string& text,
   return body;
 }
 
+Error unopened_parameter_file(const std::string& path, const Unreadable& why) {
+  return Error{Failure::kInputMissing,
+               "\n\nThere was an error in opening " + path + "\n\n",
+               path + ": " + why.reason + "\n"};
+}
+
 Result<FoundEntry> read_entry(const std::string& path, const std::string& name,
-                              const FileReader& read_file) {
-  std::optional<std::string> text = read_file(path);
-  if (!text) {
-    return Error{Failure::kInputMissing,
-                 "\n\nThere was an error in opening " + path + "\n\n"};
-  }
-  std::optional<std::string> body = extract_entry(*text, name);
+                              const ReasonedReader& read_file) {
+  ReadText read = read_file(path);
+  if (!read.ok()) return unopened_parameter_file(path, read.error());
+  const std::string& text = read.value();
+  std::optional<std::string> body = extract_entry(text, name);
   if (body) return FoundEntry{name, fractint::read_entry_items(name, *body)};
   std::vector<std::string> first_words;
-  for_each_line(*text, [&](const std::string& line, size_t) {
+  for_each_line(text, [&](const std::string& line, size_t) {
     first_words.push_back(first_word(line).text(line));
     return false;
   });
   if (std::optional<size_t> k = find_entry_name(first_words, name)) {
     const std::string& found = first_words[*k];
-    body = extract_entry(*text, found);
+    body = extract_entry(text, found);
     if (body)
       return FoundEntry{found, fractint::read_entry_items(found, *body)};
   }
   return Error{Failure::kInputMissing,
                "\n\nThe parameter " + name + " was not found in the file " +
                    path + "\n\n",
-               entry_not_found_text(list_entries(*text), name, path)};
+               entry_not_found_text(list_entries(text), name, path)};
 }
 
 std::vector<std::string> list_entries(const std::string& text) {
@@ -163,4 +168,15 @@ std::vector<ListedEntry> read_entries(const std::string& text) {
     return false;
   });
   return entries;
+}
+
+std::string definition_of(const std::string& name) {
+  std::string kind = name.substr(0, name.find(':') + 1);
+  for (char& c : kind) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  }
+  if (kind == "frm:") return "a formula";
+  if (kind == "ifs:") return "an IFS";
+  if (kind == "lsys:") return "an L-system";
+  return "";
 }

@@ -23,12 +23,16 @@ struct FoundEntry {
   fractint::Entry entry;  // its items, read from its body
 };
 
+/// The error of the parameter file at `path` that cannot be read: "There
+/// was an error in opening PATH", with the system's reason in its detail.
+Error unopened_parameter_file(const std::string& path, const Unreadable& why);
+
 /// The entry `name` of the parameter file at `path`, found as Fractint
 /// finds it, without regard to case (a name as written is taken first); or
-/// the error that reports a file that cannot be read or an entry not in it,
-/// with the close names of the file.
+/// the error that reports a file that cannot be read (with why) or an entry
+/// not in it (with the close names of the file).
 Result<FoundEntry> read_entry(const std::string& path, const std::string& name,
-                              const FileReader& read_file);
+                              const ReasonedReader& read_file);
 
 /// The names of the entries of parameter-file `text`, in file order: the
 /// first words of the lines on which a '{' follows the first word.
@@ -46,5 +50,10 @@ struct ListedEntry {
 /// that follows its own name line: of two entries of one name, each keeps
 /// its own, where extract_entry() finds the first.
 std::vector<ListedEntry> read_entries(const std::string& text);
+
+/// Fractint saves formulas, IFS and L-systems in parameter files under frm:,
+/// ifs: and lsys: before their names ("a formula", "an IFS", "an L-system");
+/// empty for a view.
+std::string definition_of(const std::string& name);
 
 #endif  // VINTAREX_FRACTINT_ENTRY_READER_H_

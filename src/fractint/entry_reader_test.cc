@@ -28,8 +28,7 @@ TEST(ExtractEntry, FollowsTheEntrySyntax) {
       {"a longer name glued to its brace", "vtx012{\na}\n", "vtx01", false, ""},
       {"a tab-indented name with its brace", "\tvtx01 {\na}\n", "vtx01", true,
        "a}"},
-      {"an indented name without a brace", "  vtx01\na}\n", "vtx01", false,
-       ""},
+      {"an indented name without a brace", "  vtx01\na}\n", "vtx01", false, ""},
       {"name alone on its line", "vtx01\na}\n", "vtx01", false, ""},
       {"other letter case", "VTX01 {\na}\n", "vtx01", false, ""},
       {"an indented name with its brace", "  vtx01 {\na}\n", "vtx01", true,
@@ -70,10 +69,11 @@ TEST(ExtractEntry, FollowsTheEntrySyntax) {
 }
 
 TEST(ReadEntry, FindsANameInAnyCaseOrReportsAMissingFileOrEntry) {
-  FileReader read = [](const std::string& path) -> std::optional<std::string> {
-    if (path != "dir/vtx.par") return std::nullopt;
-    return "other {\n}\nvtx01 { ; c\n  maxiter=9 ; c\n  }\n"
-           "VTX01 {\n  maxiter=8\n  }\nSpiral {\n  maxiter=7\n  }\n";
+  ReasonedReader read = [](const std::string& path) -> ReadText {
+    if (path != "dir/vtx.par") return Unreadable{"Permission denied"};
+    return std::string(
+        "other {\n}\nvtx01 { ; c\n  maxiter=9 ; c\n  }\n"
+        "VTX01 {\n  maxiter=8\n  }\nSpiral {\n  maxiter=7\n  }\n");
   };
   struct Case {
     const char* name;
@@ -98,6 +98,7 @@ TEST(ReadEntry, FindsANameInAnyCaseOrReportsAMissingFileOrEntry) {
   EXPECT_EQ(no_file.error().failure, Failure::kInputMissing);
   EXPECT_EQ(no_file.error().message,
             "\n\nThere was an error in opening dir/none.par\n\n");
+  EXPECT_EQ(no_file.error().detail, "dir/none.par: Permission denied\n");
 
   Result<FoundEntry> no_entry = read_entry("dir/vtx.par", "vtx02", read);
   ASSERT_FALSE(no_entry.ok());
@@ -123,8 +124,8 @@ TEST(ListEntries, NamesTheLinesThatOpenAnEntry) {
                          "glued{\n"
                          "tabbed\t{ ; a comment\n"
                          "last {"),
-            (std::vector<std::string>{"first", "Second_2", "third",
-                                      "indented", "glued", "tabbed"}));
+            (std::vector<std::string>{"first", "Second_2", "third", "indented",
+                                      "glued", "tabbed"}));
   for (const char* name : {"first", "Second_2", "third", "glued", "tabbed"}) {
     EXPECT_TRUE(extract_entry(
         "first {\n}\nSecond_2 {\n}\nthird;{\n}\nglued{\n}\ntabbed\t{\n}\n",

@@ -11,8 +11,7 @@
 FormulaEntry read_formula_entry(const fractint::Entry& item) {
   FormulaEntry entry;
   if (const std::optional<std::string>& file = item.formulafile) {
-    size_t cut = file->find_last_of('\\');
-    entry.file = cut == std::string::npos ? *file : file->substr(cut + 1);
+    entry.file = *file;
   }
   entry.name = item.formulaname.value_or("");
   return entry;
@@ -21,12 +20,13 @@ FormulaEntry read_formula_entry(const fractint::Entry& item) {
 std::vector<std::string> formula_paths(const FractintFolders& folders,
                                        const FormulaEntry& entry) {
   std::vector<std::string> paths;
-  if (!entry.file.empty() && entry.file[0] == '/') return {entry.file};
-  paths.push_back(
-      join_path(directory_part(folders.parameter_file), entry.file));
+  if (is_rooted(entry.file)) paths.push_back(entry.file);
+  std::optional<std::string> own = name_in_folders(entry.file);
+  if (!own) return paths;
+  paths.push_back(join_path(directory_part(folders.parameter_file), *own));
   // Fractint also looks in the working folder.
   for (const std::string& path :
-       {join_path(folders.fractint_path, entry.file), entry.file}) {
+       {join_path(folders.fractint_path, *own), *own}) {
     if (std::find(paths.begin(), paths.end(), path) == paths.end()) {
       paths.push_back(path);
     }

@@ -17,18 +17,19 @@ constexpr const char* kDefaultFormulaFile = "fractint.frm";
 
 /// The formula an entry names.
 struct FormulaEntry {
-  std::string file = kDefaultFormulaFile;  // formulafile=, its own name
+  std::string file = kDefaultFormulaFile;  // formulafile=
   std::string name;                        // formulaname=
 };
 
-/// Reads formulafile= and formulaname=. A file named with DOS directories
-/// (c:\frm\my.frm) is looked for by its own name.
+/// Reads formulafile= and formulaname=.
 FormulaEntry read_formula_entry(const fractint::Entry& entry);
 
 /// The files an entry's formula is looked for in, in this order: its file
-/// beside the parameter file, in `fp`, then in the working folder (an
-/// absolute name as it stands). Fractint also saves the formula a view uses in
-/// the parameter file itself, as an entry frm:NAME, which is looked for last.
+/// beside the parameter file, in `fp`, then in the working folder (a rooted
+/// name as it stands first, then by the name name_in_folders() gives, if
+/// any: c:\frm\my.frm by its own name). Fractint also saves the formula a view
+/// uses in the parameter file itself, as an entry frm:NAME, which is looked for
+/// last.
 std::vector<std::string> formula_paths(const FractintFolders& folders,
                                        const FormulaEntry& entry);
 

@@ -10,9 +10,6 @@
 
 namespace {
 
-// The largest bailout Fractint's integer mode takes.
-constexpr double kIntegerBailout = 127;
-
 // The bailout old releases give mandelfn and lambdafn.
 constexpr double kOldFnBailout = 2500;
 constexpr int32_t kFirstFnBailoutRelease = 1800;
@@ -88,58 +85,6 @@ bool old_fn_bailout(const TypeEntry& entry) {
          entry.values.release < kFirstFnBailoutRelease;
 }
 
-// The rules by which Fractint's integer mode draws the entry otherwise
-// than its descendant in floating point.
-std::vector<std::string> integer_rules(const TypeEntry& entry,
-                                       const ColorRule& rule) {
-  std::vector<std::string> rules;
-  if (old_fn_bailout(entry) && rule.bailout.value == kOldFnBailout) {
-    rules.push_back("keeps the bailout 64 of releases before 18.00");
-  } else if (rule.bailout.value > kIntegerBailout) {
-    rules.push_back("limits the bailout to 127");
-  }
-  bool exp = entry.values.slots[0] == Function::kExp;
-  if (exp && entry.row->old_fn_rules && entry.values.release <= 2002) {
-    rules.push_back("stops exp at the limits of later releases");
-  }
-  if (entry.row->integer_stops_at_8) {
-    rules.push_back("stops where either part of z passes 8");
-  }
-  return rules;
-}
-
-// What integer mode or Fractint's software floating point changes.
-void report_arithmetic(const TypeEntry& entry, const ColorRule& rule,
-                       TypeFormula& formula) {
-  const std::string& name = entry.name;
-  std::vector<std::string> rules =
-      entry.integer ? integer_rules(entry, rule) : std::vector<std::string>{};
-  if (entry.integer &&
-      (entry.row->arithmetic == Arithmetic::kInteger16 || !rules.empty())) {
-    rules.insert(rules.begin(),
-                 "draws " + name + " in integer arithmetic" +
-                     (entry.row->arithmetic == Arithmetic::kInteger16
-                          ? " with 16 bits of fraction"
-                          : ""));
-    std::string what;
-    for (size_t k = 0; k < rules.size(); ++k) {
-      if (k > 0) what += k + 1 == rules.size() ? " and " : ", ";
-      what += rules[k];
-    }
-    differs(formula.diagnostics, "integer " + name + " drawn in floating point",
-            "\nThe entry has no float=y: Fractint " + what +
-                "; the texture draws it in floating point, as Fractint's "
-                "descendant does, and pixels differ.\n");
-  }
-  if (entry.row->arithmetic == Arithmetic::kSoftware && !entry.float_mode) {
-    differs(formula.diagnostics, name + " drawn in double precision",
-            "\nThe entry has no float=y: Fractint draws " + name +
-                " in a floating point of its own of lower precision, the "
-                "texture in double precision, and pixels near the boundaries "
-                "may differ.\n");
-  }
-}
-
 }  // namespace
 
 std::optional<Inversion> read_inversion(const fractint::Entry& entry,
@@ -169,9 +114,6 @@ TypeEntry read_type_entry(const fractint::Entry& item, const FractalType& type,
   Result<int32_t> release = read_release(item.reset);
   v.release = release.ok() ? release.value() : kCurrentRelease;
   entry.float_mode = item.float_mode;
-  entry.integer = (type.row->arithmetic == Arithmetic::kInteger ||
-                   type.row->arithmetic == Arithmetic::kInteger16) &&
-                  !entry.float_mode;
   v.pixel_step = pixel_step(corners, kScreenWidth, kScreenHeight);
   entry.inversion = read_inversion(item, corners);
   if (item.initorbit && !item.initorbit->pixel) {
@@ -247,6 +189,5 @@ TypeFormula type_formula(TypeEntry entry, const ColorRule& rule) {
             "Fractint does: " +
                 d + ".\n");
   }
-  report_arithmetic(entry, rule, formula);
   return formula;
 }

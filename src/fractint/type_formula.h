@@ -22,9 +22,6 @@ struct TypeEntry {
   std::string name;  // type= as written
   TypeValues values;
   bool float_mode = false;  // float=y
-  // Fractint 20.04 computes it in integer arithmetic (its descendant, and
-  // the texture, in floating point).
-  bool integer = false;
   std::optional<Inversion> inversion;
   // initorbit=X/Y, which replaces the point Mandelbrot-like types start
   // from; initorbit=pixel is the point itself.
@@ -57,8 +54,7 @@ struct TypeFormula {
   std::string error;  // why the orbit cannot be written out, or empty
 };
 
-/// The formula of `entry` under `rule` (its bailout and loop), with what
-/// Fractint's integer arithmetic shows otherwise.
+/// The formula of `entry` under `rule` (its bailout and loop).
 TypeFormula type_formula(TypeEntry entry, const ColorRule& rule);
 
 #endif  // VINTAREX_FRACTINT_TYPE_FORMULA_H_

@@ -71,30 +71,21 @@ TEST(TypeColorRule, ATypeWithColoursOfItsOwnLeavesTheItemsOut) {
   EXPECT_EQ(rule.decomp, 0);
 }
 
-// What the texture shows otherwise than Fractint: integer arithmetic where
-// it shows (16 bits of fraction, or a rule of its own), Fractint's software
-// floating point, and what cannot be written out as Fractint runs it.
+// What the texture shows otherwise than Fractint: what cannot be written out
+// as Fractint runs it. Without float=y Fractint's descendant draws what it
+// draws with it, so that is no difference.
 TEST(TypeFormula, SaysWhatDiffersFromFractint) {
   struct Case {
     const char* items;
     std::vector<std::string> differences;
     const char* message;  // a part of the messages
   } cases[] = {
-      {"type=sqr(fn)", {"integer sqr(fn) drawn in floating point"}, "16 bits"},
-      {"type=sqr(fn) float=y", {}, ""},
+      {"type=sqr(fn)", {}, ""},
       {"type=lambda", {}, ""},
-      {"type=mandel bailout=1000",
-       {"integer mandel drawn in floating point"},
-       "limits the bailout to 127"},
-      {"type=mandelfn reset=1730 function=exp",
-       {"integer mandelfn drawn in floating point"},
-       "16 bits of fraction, keeps the bailout 64 of releases before 18.00 "
-       "and stops exp at the limits of later releases;"},
-      {"type=julfn+exp float=y", {}, ""},
-      {"type=julfn+exp",
-       {"integer julfn+exp drawn in floating point"},
-       "stops where either part of z passes 8"},
-      {"type=halley", {"halley drawn in double precision"}, "lower precision"},
+      {"type=mandel bailout=1000", {}, ""},
+      {"type=mandelfn reset=1730 function=exp", {}, ""},
+      {"type=julfn+exp", {}, ""},
+      {"type=halley", {}, ""},
       {"type=unity float=y",
        {"unity follows the pixel size of the screen"},
        ""},

@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <string>
 #include <vector>
 
+#include "formula/compiled_orbit.h"
 #include "formula/meaning.h"
 #include "formula/orbit_eval.h"
 #include "formula/parser.h"
@@ -113,6 +116,32 @@ TEST(TypeOrbit, EveryTypeStopsWhereTheModelStopsIt) {
           << " and " << e.x << "," << e.y;
     }
     EXPECT_GT(stops, 0) << entry;
+  }
+}
+
+// Every type's orbit, compiled, stops where its program run node by node
+// stops, with the same count and z to the bit.
+TEST(TypeOrbit, EveryTypeCompiledRunsAsItsProgram) {
+  auto bits = [](double v) {
+    uint64_t b;
+    std::memcpy(&b, &v, sizeof b);
+    return b;
+  };
+  for (const std::string& entry : type_entries()) {
+    Result<FractintView> view = fractint_view(entry + kView);
+    ASSERT_TRUE(view.ok()) << entry << ": " << view.error().message;
+    Orbit orbit = type_orbit(*view.value().type_formula).value();
+    const CompiledOrbit compiled = compile_orbit(orbit);
+    OrbitRegisters r = orbit_registers(compiled);
+    for (Point p : points()) {
+      OrbitStop want = run_orbit(orbit, p.x, p.y, 60);
+      OrbitStop got = run_orbit(compiled, p.x, p.y, 60, r);
+      ASSERT_EQ(got.stopped, want.stopped)
+          << entry << " at " << p.x << "," << p.y;
+      EXPECT_EQ(got.count, want.count) << entry << " at " << p.x << "," << p.y;
+      EXPECT_EQ(bits(got.x), bits(want.x)) << entry << " at " << p.x;
+      EXPECT_EQ(bits(got.y), bits(want.y)) << entry << " at " << p.x;
+    }
   }
 }
 

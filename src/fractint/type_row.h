@@ -42,9 +42,9 @@ enum class TypeStart {
   kHalf,    // z = 0.5 + p1, or initorbit= + p1
 };
 
-/// How Fractint computes a type for an entry without float=y. Its
-/// descendant computes every type in floating point, with the rules of
-/// floating point, and so does the texture.
+/// How Fractint 20.04 computes a type for an entry without float=y. Its
+/// descendant draws every type in floating point whatever float= says, and
+/// so does the texture.
 enum class Arithmetic {
   kFloat,      // in floating point all the same
   kInteger,    // in fixed point, with the rules of integer mode
@@ -121,8 +121,6 @@ struct TypeRow {
   // The fn types of old releases: a bailout of their own before 18.00, and
   // exp stopped at other limits.
   bool old_fn_rules = false;
-  // Integer mode stops where either part of z passes 8.
-  bool integer_stops_at_8 = false;
   // The functions it takes without function=.
   FunctionSlots slots = kDefaultSlots;
   // Under inside=bof60 and bof61 its orbit starts at params= itself, one

@@ -195,6 +195,9 @@ endif)";
 
 const char kMarksStep[] = "z = sqr(z)*a + c\n{stays(z)}";
 const char kGenericSquare[] = "z = sqr(z) + c\n{stays(z)}";
+// The developer's test type: the Mandelbrot step from params=, tested
+// against 4 whatever the bailout and its test.
+const char kTestPoint[] = "z = sqr(z) + c\n|z| < 4";
 const char kManowar[] = "t = z\nz = sqr(z) + zp + c\nzp = t\n{stays(z)}";
 
 constexpr Arithmetic kInt = Arithmetic::kInteger;
@@ -282,9 +285,9 @@ std::vector<TypeRow> table_rows() {
       {"julfn+zsqrd", kPix, "c = p1", kFnZsqrd, nullptr, {-0.5, 0.5}, 1, 4,
        kI16, true, false},
       {"manfn+exp", kMan, "c = pixel", kFnPlusExp, nullptr, {}, 1, 4, kI16,
-       true, false, Pattern::kOther, 2, Formula::kTable, false, false, true},
+       true, false, Pattern::kOther, 2, Formula::kTable},
       {"julfn+exp", kPix, "c = p1", kFnPlusExp, nullptr, {}, 1, 4, kI16, true,
-       false, Pattern::kOther, 2, Formula::kTable, false, false, true},
+       false, Pattern::kOther, 2, Formula::kTable},
       {"lambda(fn||fn)", kPix, "c = p1", FN_OR_FN("z = c*w"), nullptr,
        {1, 0.1, 1}, 2, 64, kI16, true, false},
       {"manlam(fn||fn)", kMan, "c = pixel", FN_OR_FN("z = c*w"), nullptr,
@@ -362,9 +365,12 @@ std::vector<TypeRow> table_rows() {
       {"escher_julia", kPix, "", "", builders::escher_julia, {0.32, 0.043}, 0, 4, kFlt,
        true, false},
       {"circle", kPix, "", "", builders::circle, {200000}, 0, 4, kFlt, true, false},
+      // Its own pixel loop checks no period.
+      {"test", TypeStart::kZero, "c = pixel", kTestPoint, nullptr, {}, 0, 4,
+       kFlt, false, false},
       {"popcornjul", kPix, "", "", builders::popcornjul, {0.05, 0, 3, 0}, 4, 4,
        kI16, true, false, Pattern::kOther, 2, Formula::kTable, false, false,
-       false, {Function::kSin, Function::kTan, Function::kSin, Function::kTan}},
+       {Function::kSin, Function::kTan, Function::kSin, Function::kTan}},
       {"frothybasin", kPix, "", "", builders::frothybasin, {1, 0, 1.028713768218725}, 0,
        7, kInt, true, true},
       {"quat", kPix, kQuatInit, kQuaternion, nullptr, {}, 0, 64, kFlt, false,

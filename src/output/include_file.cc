@@ -6,6 +6,8 @@
 #include "base/version.h"
 #include "output/fractint_colors.h"
 #include "output/number_format.h"
+#include "output/object_text.h"
+#include "output/pov_string.h"
 #include "output/safe_file.h"
 
 namespace {
@@ -178,6 +180,9 @@ std::string header(const IncludeFile& file, const IncludeStyle& style,
     text += "//      Colours as Fractint shows them, inside colour " +
             std::to_string(rule->inside_index) + "\n";
   }
+  if (file.object) {
+    text += object_header_lines(*file.object, file.names.pov_texture_name);
+  }
   return text + "//\n//      updated: " + file.start_time + "//\n";
 }
 
@@ -282,8 +287,10 @@ Opening pigment_opening(const IncludeFile& file, const IncludeStyle& style,
           "function { " + colors.pigment_function + " }\n"};
 }
 
+// The pigment's declaration; `pattern` takes the pigment's pattern with
+// its placement, where it has one.
 std::string pigment(const IncludeFile& file, const IncludeStyle& style,
-                    Numbers& numbers) {
+                    Numbers& numbers, std::string& pattern) {
   if (const PictureFile* picture = shown_picture(file)) {
     return picture_text(file, *picture, style);
   }
@@ -302,8 +309,25 @@ std::string pigment(const IncludeFile& file, const IncludeStyle& style,
           std::string(15, ' ') + "color_map { " + file.colormap_name + " }\n";
     }
   }
+  pattern = opening.opening + transform_lines(file.placement, transforms);
   return text + transform_lines(file.placement, transforms) +
          "             }\n";
+}
+
+// The object's declaration, carrying the pigment.
+Result<std::string> object_declaration(const IncludeFile& file,
+                                       const IncludeStyle& style,
+                                       const std::string& pattern) {
+  ObjectPigment carried;
+  carried.name = file.names.pov_texture_name;
+  carried.pattern = pattern;
+  carried.indexed = indexed(file);
+  if (const PictureFile* picture = shown_picture(file)) {
+    carried.picture = pov_path(picture->name);
+  }
+  carried.xwindow = style.xwindow;
+  carried.ywindow = style.ywindow;
+  return object_text(*file.object, carried);
 }
 
 }  // namespace
@@ -326,7 +350,13 @@ Result<std::string> include_text(const IncludeFile& file,
     text += "\n#declare " + file.colormap_name + " =\n" +
             colormap_block(file.color_map, indexed(file), numbers);
   }
-  text += pigment(file, style, numbers);
+  std::string pattern;
+  text += pigment(file, style, numbers, pattern);
+  if (file.object && numbers.non_finite.empty()) {
+    Result<std::string> object = object_declaration(file, style, pattern);
+    if (!object.ok()) return object.error();
+    text += object.value();
+  }
   if (!numbers.non_finite.empty()) {
     return Error{Failure::kUnusableValue,
                  "\nThe include file " + file.path + " was not written: " +

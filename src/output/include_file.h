@@ -17,6 +17,7 @@
 #include "output/iteration_plan.h"
 #include "output/pattern_count.h"
 #include "output/picture_pigment.h"
+#include "output/scene_object.h"
 #include "placement/manual_view.h"
 #include "placement/placement.h"
 #include "settings/output_names.h"
@@ -78,6 +79,7 @@ struct IncludeFile {
   ColorMap color_map;
   Placement placement;
   Pigment pigment;
+  std::optional<SceneObject> object;  // NAME_object, where asked for
   std::string start_time;  // the "updated:" text, ending in a line feed
 };
 

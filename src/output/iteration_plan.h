@@ -7,9 +7,12 @@
 #include <vector>
 
 /// POV-Ray 3.7 aborts without a message when user function calls nest
-/// deeper than 1025 while it renders (measured: 1025 render, 1026 abort);
-/// the iteration keeps a margin below that.
-constexpr int kMostNestedCalls = 1000;
+/// deeper than 1025 while it renders (measured, whatever the parameters:
+/// 1025 render, 1026 abort; plans of 1024 by this count rendered, of 1026
+/// aborted); the iteration keeps a small margin below that, since every
+/// count that no longer fits the chain is run again for each value of the
+/// state.
+constexpr int kMostNestedCalls = 1020;
 
 /// What the plan is made for.
 struct IterationShape {
@@ -34,6 +37,9 @@ struct IterationPlan {
   std::vector<int64_t> units;  // by level; empty when the chain is all
   int depth = 0;     // the most calls nested, those above the top included
   double steps = 0;  // steps evaluated for a point that never escapes
+  // POV-Ray's machine instructions for one step, as written_iteration_plan()
+  // estimates them from the functions' text; 0 where not estimated.
+  double step_instructions = 0;
 };
 
 /// The plan that evaluates the fewest steps for a point that never escapes

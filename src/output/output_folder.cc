@@ -4,14 +4,15 @@
 
 #include <cerrno>
 
+#include "base/platform.h"
 #include "output/safe_file.h"
 
 namespace {
 
 // Makes the one folder `path`; true when it is there now.
 bool make_one(const std::string& path, int& error_number) {
-  if (::mkdir(path.c_str(), 0777) == 0) return true;
-  error_number = errno;
+  error_number = make_directory(path);
+  if (error_number == 0) return true;
   struct stat existing;
   if (error_number == EEXIST) {
     if (::stat(path.c_str(), &existing) == 0 && S_ISDIR(existing.st_mode)) {

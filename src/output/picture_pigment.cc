@@ -31,10 +31,11 @@ std::string picture_pigment(const PictureFile& picture, float xwindow,
          double_to_string(top - h * pixel_y) + ", 0 >\n";
 }
 
-Result<std::string> picture_bytes(const PictureFile& picture) {
-  std::optional<std::string> bytes =
-      png_bytes(draw_entry(picture.entry, picture.width, picture.height),
-                picture.palette);
+Result<std::string> picture_bytes(const PictureFile& picture,
+                                  const DrawControl& control) {
+  std::optional<std::string> bytes = png_bytes(
+      draw_entry(picture.entry, picture.width, picture.height, control),
+      picture.palette);
   if (!bytes) {
     return Error{Failure::kOutputFailed,
                  "\nThe picture " + picture.path + " could not be encoded\n"};

@@ -8,6 +8,7 @@
 
 #include "base/error.h"
 #include "colormap/palette.h"
+#include "drawing/draw_control.h"
 #include "drawing/drawn_entry.h"
 
 /// The identifier a scene may declare before including the file: the
@@ -35,9 +36,10 @@ std::string picture_name(const std::string& include_name);
 std::string picture_pigment(const PictureFile& picture, float xwindow,
                             float ywindow);
 
-/// The bytes of the PNG file: the picture drawn and encoded, or the error
-/// of a picture that cannot be encoded.
-Result<std::string> picture_bytes(const PictureFile& picture);
+/// The bytes of the PNG file: the picture drawn under `control` and
+/// encoded, or the error of a picture that cannot be encoded.
+Result<std::string> picture_bytes(const PictureFile& picture,
+                                  const DrawControl& control = DrawControl{});
 
 /// The warning of a run that writes the include text alone: the picture it
 /// shows is not written.

@@ -16,7 +16,7 @@ TEST(PicturePigment, LaysThePictureOverTheWindow) {
     DrawnType type;
     const char* translate;
   } cases[] = {
-      {DrawnType::kIcons, "< -1, -1.25, 0 >"},
+      {DrawnType::kIcons, "< -1.25, -1, 0 >"},
       {DrawnType::kCellular, "< -1.25, -1, 0 >"},
       {DrawnType::kBifMay, "< -1.25, -0.75, 0 >"},
   };

@@ -1,12 +1,13 @@
 #include "output/safe_file.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+
+#include "base/platform.h"
 
 namespace {
 
@@ -23,13 +24,6 @@ bool write_all(int fd, const std::string& content) {
   return true;
 }
 
-// What a plain creation of the file would give: 0666 less the umask.
-mode_t creation_mode() {
-  mode_t mask = ::umask(0);
-  ::umask(mask);
-  return 0666 & ~mask;
-}
-
 }  // namespace
 
 StagedFile::StagedFile(const std::string& path, const std::string& content,
@@ -44,9 +38,7 @@ StagedFile::StagedFile(const std::string& path, const std::string& content,
   bool regular = !exists || S_ISREG(existing.st_mode);
   if (exists && (mode == WriteMode::kAppend || !regular)) {
     // Opened now, so that a file that cannot be written fails here.
-    int flags = O_WRONLY | O_CLOEXEC |
-                (mode == WriteMode::kAppend ? O_APPEND : O_TRUNC);
-    fd_ = ::open(path.c_str(), flags);
+    fd_ = open_to_write(path, mode == WriteMode::kAppend);
     if (fd_ < 0) {
       errno_ = errno;
       return;
@@ -62,9 +54,14 @@ StagedFile::StagedFile(const std::string& path, const std::string& content,
     errno_ = errno;
     return;
   }
-  mode_t permissions = exists ? (existing.st_mode & 07777) : creation_mode();
-  bool ok = write_all(fd, content) && ::fchmod(fd, permissions) == 0;
+  unsigned permissions =
+      exists ? (existing.st_mode & 07777) : creation_permissions();
+  bool ok = write_all(fd, content);
   if (!ok) errno_ = errno;
+  if (int error = ok ? set_permissions(fd, permissions) : 0) {
+    ok = false;
+    errno_ = error;
+  }
   if (::close(fd) != 0 && ok) {
     ok = false;
     errno_ = errno;
@@ -98,8 +95,8 @@ WriteResult StagedFile::commit() {
     fd_ = -1;
     return ok ? WriteResult::kWritten : WriteResult::kWriteFailed;
   }
-  if (::rename(temp_.c_str(), path_.c_str()) != 0) {
-    errno_ = errno;
+  if (int error = rename_over(temp_, path_)) {
+    errno_ = error;
     return WriteResult::kWriteFailed;  // the destructor removes the temp
   }
   temp_.clear();

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "base/platform.h"
 #include "sandbox.h"
 
 namespace {
@@ -19,13 +20,19 @@ mode_t mode_of(const std::string& path) {
 TEST(ReplaceFile, LeavesNoTemporaryFileAndKeepsPermissions) {
   Sandbox box;
   std::string path = box.dir() + "/a.inc";
+  // Windows' files have no permission bits to keep.
+  bool permissions = creation_permissions() != 0;
   mode_t mask = umask(022);
   EXPECT_EQ(replace_file(path, "one"), WriteResult::kWritten);
-  EXPECT_EQ(mode_of(path), 0644u);
+  if (permissions) {
+    EXPECT_EQ(mode_of(path), 0644u);
+  }
   chmod(path.c_str(), 0640);
   EXPECT_EQ(replace_file(path, "two"), WriteResult::kWritten);
   umask(mask);
-  EXPECT_EQ(mode_of(path), 0640u);
+  if (permissions) {
+    EXPECT_EQ(mode_of(path), 0640u);
+  }
   EXPECT_EQ(box.read("a.inc"), "two");
   EXPECT_EQ(box.files(), std::vector<std::string>{"a.inc"});
 }

@@ -5,6 +5,7 @@
 
 #include "formula/orbit_builder.h"
 #include "output/escape_functions.h"
+#include "output/lean_orbit.h"
 #include "output/local_declaration.h"
 #include "output/number_format.h"
 #include "output/orbit_code.h"
@@ -47,11 +48,47 @@ std::vector<int32_t> save_positions(int32_t length, int32_t entered) {
   return std::vector<int32_t>(at.begin(), at.end());
 }
 
+// POV-Ray's machine instructions for an operation, for each value passed
+// to a function, for a call besides, and for a transcendental function
+// besides (measured with an instruction counter on renders of chains of
+// functions).
+constexpr double kOperationInstructions = 50;
+constexpr double kArgumentInstructions = 35;
+constexpr double kCallInstructions = 250;
+constexpr double kTranscendentalInstructions = 100;
+
+// The times `word` occurs in `text`.
+double occurrences(const std::string& text, const std::string& word) {
+  double count = 0;
+  for (size_t at = text.find(word); at != std::string::npos;
+       at = text.find(word, at + word.size())) {
+    ++count;
+  }
+  return count;
+}
+
+// The instructions that evaluating `text` takes: each parenthesis opens an
+// operation, a function's or a call's arguments, each comma passes one
+// more value.
+double instructions_of(const std::string& text) {
+  double work = occurrences(text, "(") * kOperationInstructions +
+                occurrences(text, ",") * kArgumentInstructions;
+  for (const char* function :
+       {"sin(", "cos(", "sinh(", "cosh(", "exp(", "ln(", "atan2("}) {
+    work += occurrences(text, function) * kTranscendentalInstructions;
+  }
+  return work;
+}
+
 // Writes the functions that carry an orbit under one rule.
 class Writer {
  public:
-  Writer(const Orbit& orbit, const ColorRule& rule)
-      : rule_(rule), layout_(orbit, rule) {}
+  // `one_chain` where the plan runs every count in one chain.
+  Writer(const Orbit& orbit, const ColorRule& rule, bool one_chain)
+      : orbit_(orbit),
+        rule_(rule),
+        one_chain_(one_chain),
+        layout_(orbit_, rule, one_chain) {}
 
   const WrittenLayout& layout() const { return layout_; }
 
@@ -67,10 +104,24 @@ class Writer {
     return s;
   }
 
+  // The instructions of one count that goes on: its functions' text, with
+  // the count's body that saves z where there is one, which writes its
+  // call once.
+  double count_instructions() const {
+    std::string levels;
+    WrittenLayout::CountBodies counts =
+        layout_.count_bodies(kK, "next", levels);
+    return instructions_of(levels) +
+           instructions_of(counts.saves.empty() ? counts.compares
+                                                : counts.saves) +
+           layout_.depth_per_count() * kCallInstructions;
+  }
+
   // The declarations that follow `plan`, from the chain up to the function
   // the pigment calls.
   std::string text(const IterationPlan& plan) const {
     std::string t = chain(plan);
+    if (one_chain_) return t + begin_chain();
     for (size_t h = 1; h < plan.units.size(); ++h) t += level(plan, h);
     return t + top(plan) + begin();
   }
@@ -79,11 +130,15 @@ class Writer {
   // The value a unit's last link gives: -1 (no escape) or a value it hands
   // on; at the chain's end, `next` counts on from n, and where the orbit
   // has run to maxiter there and the inside's colour follows the orbit,
-  // gives that colour.
+  // gives that colour; the end of one chain that runs every count gives
+  // the inside colour.
   std::string end_value(int32_t next = -1) const {
+    std::string end = layout_.end_inside();
+    if (one_chain_) {
+      return end.empty() ? map_value(std::to_string(rule_.inside_index)) : end;
+    }
     const int count = layout_.handed_on();
     std::string none = "-1";
-    std::string end = layout_.end_inside();
     if (!end.empty() && next >= 0) {
       none = "select(" + kN + " + " + std::to_string(next) + " - " +
              std::to_string(rule_.maxiter) + ", -1, " + end + ")";
@@ -104,8 +159,11 @@ class Writer {
 
   // The parameters of the chain's functions.
   std::string step_parameters() const {
-    std::string values = layout_.values();
-    return layout_.fixed_parameters() + (values.empty() ? "" : ", " + values);
+    std::vector<std::string> lists;
+    for (std::string list : {layout_.fixed_parameters(), layout_.values()}) {
+      if (!list.empty()) lists.push_back(list);
+    }
+    return joined(lists);
   }
 
   // The chain: one function per count, each calling the next.
@@ -243,10 +301,19 @@ class Writer {
     return t;
   }
 
+  // From the point straight to the one chain, whose every function gives
+  // a colour.
+  std::string begin_chain() const {
+    std::string saved = layout_.unsaved_arguments();
+    return layout_.start("vintarex_step[0]",
+                         saved.empty() ? "" : saved.substr(2)) +
+           local_function(kPointFunction, "x, y, z", "vintarex_start(x, y)");
+  }
+
   // From the point to the top's first call, and the inside colour of an
   // orbit that never escapes.
   std::string begin() const {
-    std::string t = layout_.start("vintarex_top[0]");
+    std::string t = layout_.start("vintarex_top[0]", "1");
     t += local_function("vintarex_result", kE,
                         "select(" + kE + ", " +
                             map_value(std::to_string(rule_.inside_index)) +
@@ -255,15 +322,40 @@ class Writer {
                               "vintarex_result(vintarex_start(x, y))");
   }
 
+  const Orbit orbit_;
   const ColorRule& rule_;
+  bool one_chain_;
   WrittenLayout layout_;
 };
+
+// `orbit` in its fewest operations where that needs no more calls: values
+// made one may be passed on through more functions, which cost more than
+// the operations saved and nest deeper, and may need more parameters than
+// POV-Ray takes.
+Orbit fewest_operations(const Orbit& orbit, const ColorRule& rule) {
+  Orbit lean = lean_orbit(orbit);
+  Writer leaner(lean, rule, false), plain(orbit, rule, false);
+  if (leaner.layout().most_parameters() > kMostParameters) return orbit;
+  if (plain.layout().most_parameters() > kMostParameters) return lean;
+  const int depth = escape_functions(rule).depth;
+  if (leaner.layout().depth_per_count() > plain.layout().depth_per_count() ||
+      plan_iteration(leaner.shape(depth)).steps >
+          plan_iteration(plain.shape(depth)).steps) {
+    return orbit;
+  }
+  return lean;
+}
+
+// Whether `plan` runs every count in one chain from the first.
+bool one_chain(const IterationPlan& plan) {
+  return plan.units.empty() && plan.partial == 0;
+}
 
 }  // namespace
 
 Result<IterationPlan> written_iteration_plan(const Orbit& orbit,
                                              const ColorRule& rule) {
-  Writer writer(orbit, rule);
+  Writer writer(fewest_operations(orbit, rule), rule, false);
   if (writer.layout().most_parameters() > kMostParameters) {
     return Error{Failure::kUnusableValue,
                  "the orbit hands on more values than POV-Ray's functions "
@@ -272,7 +364,10 @@ Result<IterationPlan> written_iteration_plan(const Orbit& orbit,
                      " parameters, at most " + std::to_string(kMostParameters) +
                      ")"};
   }
-  return plan_iteration(writer.shape(escape_functions(rule).depth));
+  IterationShape shape = writer.shape(escape_functions(rule).depth);
+  IterationPlan plan = plan_iteration(shape);
+  plan.step_instructions = writer.count_instructions() / shape.steps_per_count;
+  return plan;
 }
 
 WrittenIteration inside_everywhere(const ColorRule& rule) {
@@ -285,7 +380,7 @@ WrittenIteration inside_everywhere(const ColorRule& rule) {
 WrittenIteration written_iteration(const Orbit& orbit, const ColorRule& rule,
                                    const IterationPlan& plan) {
   if (rule.maxiter < 2) return inside_everywhere(rule);
-  Writer writer(orbit, rule);
+  Writer writer(fewest_operations(orbit, rule), rule, one_chain(plan));
   return WrittenIteration{
       escape_functions(rule).declarations + writer.text(plan), plan};
 }

@@ -365,4 +365,23 @@ TEST(WrittenIterationPlan, RefusesOrbitsPastPovraysParameters) {
   EXPECT_NE(plan.error().message.find("at most 56"), std::string::npos);
 }
 
+// A step's instructions are estimated from what it computes: those of the
+// Mandelbrot set about as many as measured, and a step of transcendental
+// functions more.
+TEST(WrittenIterationPlan, EstimatesTheInstructionsOfAStep) {
+  auto instructions = [](const std::string& formula) {
+    FormulaCase c{formula, "maxiter=100", 0, 0, 0, 0};
+    FractintView view = formula_view(c);
+    Result<IterationPlan> plan =
+        written_iteration_plan(formula_orbit_of(c, view), view.rule);
+    EXPECT_TRUE(plan.ok()) << formula;
+    return plan.ok() ? plan.value().step_instructions : 0;
+  };
+  double mandel = instructions("z = c = pixel : z = sqr(z) + c, |z| <= 4");
+  EXPECT_GT(mandel, 1000);
+  EXPECT_LT(mandel, 2500);
+  EXPECT_GT(instructions("z = pixel : z = sin(z) * exp(z) + pixel, |z| < 64"),
+            2 * mandel);
+}
+
 }  // namespace

@@ -30,9 +30,11 @@ std::vector<bool> state_dependence(const std::vector<Node>& nodes) {
 
 }  // namespace
 
-WrittenLayout::WrittenLayout(const Orbit& orbit, const ColorRule& rule)
+WrittenLayout::WrittenLayout(const Orbit& orbit, const ColorRule& rule,
+                             bool one_chain)
     : orbit_(orbit),
       rule_(rule),
+      one_chain_(one_chain),
       dependent_(state_dependence(orbit.nodes)),
       checks_period_(orbit.period_tolerance > 0 &&
                      (dependent_[orbit.final_x] || dependent_[orbit.final_y])),
@@ -52,7 +54,7 @@ int WrittenLayout::depth_per_count() const {
 }
 
 int WrittenLayout::most_parameters() const {
-  const int fixed = 2 + saved_values();
+  const int fixed = (one_chain_ ? 0 : 2) + saved_values();
   int count = fixed + handed_on() + static_cast<int>(h_.size());
   count = std::max(count, ::most_parameters(body_, fixed));
   return std::max(count, ::most_parameters(start_, 0));
@@ -78,11 +80,12 @@ int WrittenLayout::saved_values() const {
 }
 
 std::string WrittenLayout::fixed_parameters() const {
-  std::string text = kM + ", " + kN;
+  std::vector<std::string> names;
+  if (!one_chain_) names = {kM, kN};
   for (int i = 0; i < saved_values(); ++i) {
-    text += ", " + kSaved + std::to_string(i);
+    names.push_back(kSaved + std::to_string(i));
   }
-  return text;
+  return joined(names);
 }
 
 std::string WrittenLayout::unsaved_arguments() const {
@@ -132,7 +135,8 @@ WrittenLayout::CountBodies WrittenLayout::count_bodies(
     return element(name, parameters, body);
   };
   style.last_body = [&](const NodeNames& names, const std::string& fixed) {
-    std::vector<std::string> arguments = {fixed};
+    std::vector<std::string> arguments;
+    if (!fixed.empty()) arguments.push_back(fixed);
     for (int n : t_) arguments.push_back(node_text(orbit_.nodes, n, names));
     for (int n : h_) arguments.push_back(node_text(orbit_.nodes, n, names));
     return next + "(" + joined(arguments) + ")";
@@ -142,7 +146,7 @@ WrittenLayout::CountBodies WrittenLayout::count_bodies(
   std::string count =
       orbit_.stop_count >= 0
           ? node_text(orbit_.nodes, orbit_.stop_count, step_names_)
-          : kN + " + " + index;
+          : (one_chain_ ? "1" : kN) + " + " + index;
   std::string x = node_text(orbit_.nodes, orbit_.final_x, step_names_);
   std::string y = node_text(orbit_.nodes, orbit_.final_y, step_names_);
   std::string escape =
@@ -167,7 +171,8 @@ WrittenLayout::CountBodies WrittenLayout::count_bodies(
   // the tolerance of its own, and so within it all together.
   const std::string& go_on = chain.entry;
   std::string rest = "abs(" + y + " - " + kSaved + "1)";
-  style.entry_arguments = kM + ", " + kN + ", " + x + ", " + y;
+  style.entry_arguments =
+      (one_chain_ ? "" : kM + ", " + kN + ", ") + x + ", " + y;
   for (size_t i = 0; i < also_.size(); ++i) {
     rest += " + abs(" + t_name(also_[i]) + " - " + kSaved +
             std::to_string(i + 2) + ")";
@@ -191,7 +196,8 @@ std::string WrittenLayout::level_arrays(int64_t counts) const {
   return text;
 }
 
-std::string WrittenLayout::start(const std::string& first_call) const {
+std::string WrittenLayout::start(const std::string& first_call,
+                                 const std::string& leading) const {
   ChainStyle style;
   style.function_name = [](int level) {
     return "vintarex_s" + std::to_string(level);
@@ -201,7 +207,8 @@ std::string WrittenLayout::start(const std::string& first_call) const {
     return local_function(name, parameters, body);
   };
   style.last_body = [&](const NodeNames& names, const std::string&) {
-    std::vector<std::string> arguments = {"1"};
+    std::vector<std::string> arguments;
+    if (!leading.empty()) arguments.push_back(leading);
     for (int n : start_t_) {
       arguments.push_back(node_text(start_nodes_, n, names));
     }

@@ -19,7 +19,10 @@
 // its own iteration from the state.
 class WrittenLayout {
  public:
-  WrittenLayout(const Orbit& orbit, const ColorRule& rule);
+  /// The layout of `orbit` under `rule`; `one_chain` where one chain runs
+  /// every count from the first, which then needs neither the mode m of a
+  /// unit nor the count n it starts at.
+  WrittenLayout(const Orbit& orbit, const ColorRule& rule, bool one_chain);
 
   const Orbit& orbit() const { return orbit_; }
   int handed_on() const { return static_cast<int>(t_.size()); }
@@ -43,8 +46,8 @@ class WrittenLayout {
   // changes.
   int saved_values() const;
 
-  // The parameters of a count's function before T and H: m and n, and the
-  // values saved to compare with.
+  // The parameters of a count's function before T and H: m and n (unless
+  // one chain runs every count), and the values saved to compare with.
   std::string fixed_parameters() const;
 
   // The arguments for the saved values of a chain entered where it saves.
@@ -72,8 +75,9 @@ class WrittenLayout {
 
   // The functions from the point to the first count: the orbit's start,
   // its escape before the first iteration, and the first iteration, whose
-  // values `first_call` (a function name) is called with after 1.
-  std::string start(const std::string& first_call) const;
+  // values `first_call` (a function name) is called with after `leading`.
+  std::string start(const std::string& first_call,
+                    const std::string& leading) const;
 
  private:
   bool never_stops_at_start() const;
@@ -163,6 +167,7 @@ class WrittenLayout {
 
   const Orbit& orbit_;
   const ColorRule& rule_;
+  bool one_chain_;
   std::vector<bool> dependent_;
   bool checks_period_;
   std::string tolerance_;

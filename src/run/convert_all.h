@@ -10,6 +10,7 @@
 
 #include "fractint/entry_reader.h"
 #include "run/entry_report.h"
+#include "settings/output_names.h"
 #include "settings/settings.h"
 
 /// What a run over entries of a parameter file converts, and where to.
@@ -18,7 +19,12 @@ struct EntryRun {
   bool whole_file = true;    // every entry: definitions passed over, a sheet
   bool to_output = false;    // the include texts alone on `out`; no file
   bool make_folder = false;  // pp is made when missing
+  IncludeNaming naming = IncludeNaming::kEightCharacters;
   Telling telling = Telling::kClassic;
+  // The threads entries are converted and drawn on; and the terminal that
+  // shows how long drawings go (none: nothing is shown).
+  int threads = 1;
+  std::FILE* progress = nullptr;
 };
 
 /// Converts the entries of `run`, read from the parameter file at `path`,
@@ -36,6 +42,7 @@ int run_entries(const Settings& settings, const std::string& path,
 /// cannot be read, or holds no view, is reported on `out` (`err` unless
 /// classic).
 int run_all(const Settings& settings, const std::string& start_time,
-            Telling telling, bool make_folder, std::FILE* out, std::FILE* err);
+            Telling telling, bool make_folder, std::FILE* out, std::FILE* err,
+            int threads = 1, std::FILE* progress = nullptr);
 
 #endif  // VINTAREX_RUN_CONVERT_ALL_H_

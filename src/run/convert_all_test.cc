@@ -102,7 +102,10 @@ TEST(All, EndsWithTheStatusOfWhatStoppedItOrFailed) {
   } cases[] = {
       {{"pf=good.par"}, 0, "  povray +W800 +H600 good_sheet.pov\n"},
       {{}, 6, "  povray +W800 +H600 whole_sheet.pov\n"},
-      {{"pf=none.par"}, 1, "\n\nThere was an error in opening none.par\n\n"},
+      {{"pf=none.par"},
+       1,
+       "\n\nThere was an error in opening none.par\n\n"
+       "none.par: No such file or directory\n"},
       {{"pf=empty.par"},
        1,
        "\n\nThere is no view to convert in the file empty.par\n\n"},
@@ -211,12 +214,13 @@ TEST(All, NoIncludeFileIsAnotherViewsPicture) {
       {"ab\0x"s + icon + "ab.png\0y"s + plain, {"ab", "ab_2.png"}, "ab.png"},
       {"ab.png\0y"s + plain + "ab\0x"s + icon, {"ab.png", "ab_2"}, "ab_2.png"},
   };
+  // Not nul.par, which Windows takes for its null device.
   for (const Case& c : cases) {
     Sandbox box;
-    box.write("nul.par", c.par);
-    RunResult r = box.run({"--all", "ab=n", "fc=y", "is=40x30", "pf=nul.par"});
+    box.write("nuls.par", c.par);
+    RunResult r = box.run({"--all", "ab=n", "fc=y", "is=40x30", "pf=nuls.par"});
     EXPECT_EQ(r.status, 0) << r.out;
-    std::vector<std::string> files = {"nul.par", "nul_sheet.pov",
+    std::vector<std::string> files = {"nuls.par", "nuls_sheet.pov",
                                       "vintarex.inc", c.picture};
     files.insert(files.end(), c.includes.begin(), c.includes.end());
     std::sort(files.begin(), files.end());

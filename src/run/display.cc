@@ -1,16 +1,13 @@
 #include "run/display.h"
 
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <cstdlib>
 #include <memory>
 #include <sstream>
 #include <vector>
 
-extern char** environ;
+#include "base/platform.h"
 
 namespace {
 
@@ -23,18 +20,7 @@ bool run_pager(const std::string& path) {
   for (std::string word; words >> word;) command.push_back(word);
   if (command.empty()) return false;
   command.push_back(path);
-  std::vector<char*> argv;
-  for (std::string& word : command) argv.push_back(word.data());
-  argv.push_back(nullptr);
-  pid_t pid;
-  if (posix_spawnp(&pid, argv[0], nullptr, nullptr, argv.data(), environ) !=
-      0) {
-    return false;
-  }
-  int status;
-  while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-  }
-  return true;
+  return run_and_wait(command);
 }
 
 void copy_file(const std::string& path, std::FILE* out) {

@@ -30,21 +30,18 @@ constexpr int kWidth = 96;
 constexpr int kHeight = 72;
 
 // A scene that shows the pigment `vintarex` flat, seen by an orthographic
-// camera over the rectangle of the window (2 by 1.5) that the first pixel's
-// left and top edges at `origin` pixels and the picture's size span.
-std::string picture_scene(PictureOrigin origin, int width, int height) {
-  const double pixel_x = 2.0 / (width - 1), pixel_y = 1.5 / (height - 1);
-  const double w = width * pixel_x, h = height * pixel_y;
-  const double left = -1 + origin.x * pixel_x, top = 0.75 - origin.y * pixel_y;
+// camera over the window (2 by 1.5) whose pixels at width x height are
+// centred where Fractint's are: its corner pixels' centres on the window's
+// corners.
+std::string picture_scene(int width, int height) {
+  const double w = 2.0 * width / (width - 1), h = 1.5 * height / (height - 1);
   std::ostringstream scene;
   scene.precision(17);
   scene << "#version 3.7;\n"
         << "global_settings { assumed_gamma 1.0 }\n"
         << "#include \"vintarex.inc\"\n"
-        << "camera { orthographic location <" << left + w / 2 << ", "
-        << top - h / 2 << ", -1>\n"
-        << "         look_at <" << left + w / 2 << ", " << top - h / 2
-        << ", 0> right x*" << w << " up y*" << h << " }\n"
+        << "camera { orthographic location <0, 0, -1> look_at <0, 0, 0>\n"
+        << "         right x*" << w << " up y*" << h << " }\n"
         << "plane { -z, 0 pigment { vintarex }\n"
         << "        finish { ambient 0 diffuse 0 emission 1 } }\n";
   return scene.str();
@@ -64,7 +61,7 @@ Result<Conversion> converted(const Sandbox& box, const std::string& name) {
   settings.fractint_colors = true;
   settings.image_size = ImageSize{kWidth, kHeight};
   Result<FoundEntry> entry =
-      read_entry(settings.parameter_filename, name, read_dos_text);
+      read_entry(settings.parameter_filename, name, read_dos_file);
   if (!entry.ok()) return entry.error();
   ConversionReport report = convert(settings, derive_output_names(settings),
                                     entry.value().entry, read_named_file, "\n");
@@ -140,9 +137,7 @@ TEST_F(DrawnRender, POVRayShowsThePictureAsDrawn) {
     const PictureFile* picture = shown_picture(conversion.value().file);
     if (!picture) return std::string("no picture");
     if (box.read(picture->name).empty()) return "no file " + picture->name;
-    box.write("scene.pov",
-              picture_scene(drawn_type_row(picture->entry.type).origin, kWidth,
-                            kHeight));
+    box.write("scene.pov", picture_scene(kWidth, kHeight));
     RenderResult render =
         render_scene(povray_, box.dir(), "scene.pov", kWidth, kHeight);
     if (!render.picture) return "render failed: " + render.log;
@@ -179,7 +174,7 @@ TEST_F(DrawnRender, LyapunovFunctionsShowTheDrawingsColours) {
                 jumbled_colors() + "\n  }\n");
   RunResult run = box.run({"ab=n", "do=n", "fc=y", "pn=lyap", "tn=view"});
   ASSERT_EQ(run.status, 0) << run.out;
-  box.write("scene.pov", picture_scene({-0.5, -0.5}, kWidth, kHeight));
+  box.write("scene.pov", picture_scene(kWidth, kHeight));
   RenderResult render =
       render_scene(povray_, box.dir(), "scene.pov", kWidth, kHeight);
   ASSERT_TRUE(render.picture) << render.log;

@@ -131,13 +131,14 @@ std::string entries_table(const Settings& settings, const std::string& path,
 
 int run_list(const Settings& settings, std::FILE* out, std::FILE* err) {
   std::string path = parameter_file(settings);
-  std::optional<std::string> text = read_dos_text(path);
-  if (!text) {
-    std::fprintf(err, "\n\nThere was an error in opening %s\n\n", path.c_str());
-    return exit_status(Failure::kInputMissing);
+  ReadText text = read_dos_file(path);
+  if (!text.ok()) {
+    Error error = unopened_parameter_file(path, text.error());
+    std::fputs((error.message + error.detail).c_str(), err);
+    return exit_status(error.failure);
   }
-  std::string table =
-      entry_table(settings, path, *text, remembering_reader(read_named_file));
+  std::string table = entry_table(settings, path, text.value(),
+                                  remembering_reader(read_named_file));
   std::fputs(table.c_str(), out);
   if (table.find('\n') + 1 == table.size()) {
     std::fprintf(err, "\nThere are no entries in the file %s\n", path.c_str());

@@ -33,25 +33,25 @@ TEST(EntryTable, OneAlignedRowPerEntryWithWhatASingleRunGives) {
       "d {\n  corners=-2/1/-1.5/1.5 colors=000 ; the file ends here";
   EXPECT_EQ(
       entry_table(Settings{}, "vtx.par", par, read_grey),
-      "entry        type     view        maxiter  colours    fc=y         "
+      "entry        type     view        maxiter  colours    fc=y        "
       "status  result\n"
-      "a            mandel   corners     150      @grey.map  exact        0  "
+      "a            mandel   corners     150      @grey.map  exact       0  "
       "     converts\n"
       // What fc=y would show, told also where the run is without it.
-      "lambda_view  lambda   center-mag  99       encoded    exact        0  "
+      "lambda_view  lambda   center-mag  99       encoded    exact       0  "
       "     converts; warning: type lambda drawn as the Mandelbrot set\n"
-      "frm:f        -        -           -        -          -            2  "
+      "frm:f        -        -           -        -          -           2  "
       "     not a view: a formula definition\n"
-      "b            mandel   corners     150      @gone.map  -            1  "
+      "b            mandel   corners     150      @gone.map  -           1  "
       "     fails: There was an error opening the color map file gone.map\n"
-      "c            mandel   none        10       default    -            2  "
+      "c            mandel   none        10       default    exact       2  "
       "     fails: it has neither corners= nor center-mag=\n"
       // An empty type= is still one word.
-      "e            \"\"       corners     150      encoded    Mandelbrot   0  "
+      "e            \"\"       corners     150      encoded    Mandelbrot  0  "
       "     converts; warning: type  drawn as the Mandelbrot set\n"
-      "g            sqr(fn)  corners     150      encoded    approximate  0  "
+      "g            sqr(fn)  corners     150      encoded    exact       0  "
       "     converts; warning: type sqr(fn) drawn as the Mandelbrot set\n"
-      "d            -        -           -        -          -            1  "
+      "d            -        -           -        -          -           1  "
       "     fails: The parameter d was not found in the file vtx.par\n");
 }
 
@@ -77,7 +77,8 @@ TEST(List, ReportsAFileItCannotReadOrWithoutEntries) {
   RunResult none = box.run({"--list", "pf=none.par"});
   EXPECT_EQ(none.status, 1);
   EXPECT_EQ(none.out, "");
-  EXPECT_NE(none.err.find("\n\nThere was an error in opening none.par\n\n"),
+  EXPECT_NE(none.err.find("\n\nThere was an error in opening none.par\n\n"
+                          "none.par: No such file or directory\n"),
             std::string::npos);
   RunResult empty = box.run({"--list", "pf=empty.par", "--all"});
   EXPECT_EQ(empty.status, 0);

@@ -4,11 +4,14 @@
 
 #include <algorithm>
 
+#include "base/parallel.h"
 #include "fractint/entry_names.h"
 #include "fractint/entry_reader.h"
+#include "fractint/three_d_source.h"
 #include "run/convert_all.h"
 #include "run/entry_list.h"
 #include "run/exit_status.h"
+#include "run/progress_line.h"
 #include "run/whole_file.h"
 #include "settings/paths.h"
 #include "settings/settings_check.h"
@@ -35,14 +38,19 @@ Error refused(const std::string& why) {
 }
 
 // The settings of the form: Fractint's colours unless a source says
-// otherwise, and vintarex.ini where there is one. FILE.par and --palette
+// otherwise, Fractint's folder `fractdir`, and vintarex.ini where there is
+// one. FILE.par and --palette
 // name files from the working folder.
 Result<Settings> read_file_settings(const CommandLine& line,
-                                    const std::string& file, std::FILE* err) {
+                                    const std::string& file,
+                                    const std::string& fractdir,
+                                    std::FILE* err) {
   SettingsStart start;
   start.defaults.fractint_colors = true;
+  start.defaults.fractdir = fractdir;
   start.report_missing_ini = false;
-  SettingsReport read = read_settings(line, start, read_dos_text);
+  start.give_reasons = true;
+  SettingsReport read = read_settings(line, start, read_dos_file);
   for (const std::string& message : read.messages) {
     tell(kWarning + one_line(message) + "\n", err);
   }
@@ -128,7 +136,7 @@ FileOperands file_operands(const std::vector<std::string>& operands,
   return result;
 }
 
-int run_file_form(const CommandLine& line, const std::string& start_time,
+int run_file_form(const CommandLine& line, const RunEnvironment& environment,
                   std::FILE* out, std::FILE* err) {
   FileOperands operands =
       file_operands(line.operands, [](const std::string& path) {
@@ -146,7 +154,8 @@ int run_file_form(const CommandLine& line, const std::string& start_time,
                         "with it"),
                 err);
   }
-  Result<Settings> read = read_file_settings(line, operands.file, err);
+  Result<Settings> read =
+      read_file_settings(line, operands.file, environment.fractdir, err);
   if (!read.ok()) return fail(read.error(), err);
   Settings settings =
       entry_settings(read.value(), operands.entries.size() == 1, err);
@@ -154,15 +163,14 @@ int run_file_form(const CommandLine& line, const std::string& start_time,
     return fail(*refused, err);
   }
   std::string path = parameter_file(settings);
-  std::optional<std::string> text = read_dos_text(path);
-  if (!text) {
-    return fail(
-        {Failure::kInputMissing, "There was an error in opening " + path}, err);
-  }
-  std::vector<ListedEntry> all = read_entries(*text);
+  ReadText text = read_dos_file(path);
+  if (!text.ok()) return fail(unopened_parameter_file(path, text.error()), err);
+  std::vector<ListedEntry> all = read_entries(text.value());
   std::optional<std::vector<ListedEntry>> entries =
       whole_file ? all : named_entries(all, operands.entries, path, err);
   if (!entries) return exit_status(Failure::kInputMissing);
+  // An object raises the picture a 3-D entry names from the entry saving it.
+  if (settings.object) entries = raise_three_d_entries(*entries, all);
   if (line.list) return list(settings, path, *entries, out, err);
   if (whole_file && std::all_of(all.begin(), all.end(), [](const auto& e) {
         return !definition_of(e.name).empty();
@@ -176,6 +184,11 @@ int run_file_form(const CommandLine& line, const std::string& start_time,
   run.whole_file = whole_file;
   run.to_output = line.output && *line.output == "-";
   run.make_folder = line.output && !run.to_output;
+  // Not cut to the eight characters of DOS: each file takes its whole entry
+  // name.
+  run.naming = IncludeNaming::kWholeName;
   run.telling = line.quiet || run.to_output ? Telling::kQuiet : Telling::kFiles;
-  return run_entries(settings, path, run, start_time, out, err);
+  run.threads = core_threads();
+  run.progress = progress_terminal(err, line.quiet);
+  return run_entries(settings, path, run, environment.start_time, out, err);
 }

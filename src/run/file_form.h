@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "run/run_environment.h"
 #include "settings/command_line.h"
 
 /// The parameter file and the entries that operands name.
@@ -26,12 +27,12 @@ using IsFile = std::function<bool(const std::string& path)>;
 FileOperands file_operands(const std::vector<std::string>& operands,
                            const IsFile& is_file);
 
-/// Runs the FILE.par form of `line`, dating the include files `start_time`:
-/// converts the entries named, or every view of the file and its contact
-/// sheet, with fc=y unless the settings say otherwise. Tells on `out` a line
-/// per file written (with -o -, the include texts alone; with --list, the
-/// table), and on `err` warnings and errors. Returns the exit status.
-int run_file_form(const CommandLine& line, const std::string& start_time,
+/// Runs the FILE.par form of `line` in `environment`: converts the entries
+/// named, or every view of the file and its contact sheet, with fc=y unless
+/// the settings say otherwise. Tells on `out` a line per file written (with
+/// -o -, the include texts alone; with --list, the table), and on `err`
+/// warnings and errors. Returns the exit status.
+int run_file_form(const CommandLine& line, const RunEnvironment& environment,
                   std::FILE* out, std::FILE* err);
 
 #endif  // VINTAREX_RUN_FILE_FORM_H_

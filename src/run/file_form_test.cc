@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
+#include "base/platform.h"
 #include "golden.h"
 #include "sandbox.h"
 
@@ -112,13 +115,21 @@ TEST(FileForm, CommandLinesAndWhatEachGives) {
        "vintarex.inc: pigment vintarex, the same as l\n",
        "",
        {"lambda.inc", "vintarex.inc"}},
-      {{"vtx.par", "plain", "nocorners"},
+      {{"vtx.par", "plain", "badcolor"},
        6,
        "plain.inc: pigment plain\n"
        "vintarex.inc: pigment vintarex, the same as plain\n",
-       "vintarex: nocorners: not converted: it has neither corners= nor "
-       "center-mag=\n",
+       "vintarex: badcolor: not converted: Unknown character in encoded "
+       "color map.\n",
        {"plain.inc", "vintarex.inc"}},
+      // Fractint shows an entry without a view in its type's window.
+      {{"vtx.par", "nocorners"},
+       0,
+       "nocorners.inc: pigment nocorners; warning: no view given: mandel's "
+       "own window\n"
+       "vintarex.inc: pigment vintarex, the same as nocorners\n",
+       "",
+       {"nocorners.inc", "vintarex.inc"}},
       {{"vtx.par", "badcolor"},
        3,
        "",
@@ -154,8 +165,16 @@ TEST(FileForm, CommandLinesAndWhatEachGives) {
       {{"none.par"},
        1,
        "",
-       "vintarex: There was an error in opening none.par\n",
+       "vintarex: There was an error in opening none.par\n"
+       "none.par: No such file or directory\n",
        {}},
+      {{"vtx.par", "plain", "in=none.ini"},
+       0,
+       "plain.inc: pigment plain\n"
+       "vintarex.inc: pigment vintarex, the same as plain\n",
+       "vintarex: warning: none.ini could not be opened: No such file or "
+       "directory\n",
+       {"plain.inc", "vintarex.inc"}},
       {{"-o", "out", "fire.map"},
        1,
        "",
@@ -272,6 +291,86 @@ TEST(FileForm, AnEntryNotFoundListsTheCloseNamesInBothForms) {
             std::string::npos);
 }
 
+// Four views whose names DOS would cut, or that no file name can be as
+// they are.
+const char kNamesPar[] =
+    "Orc_Insignia { ; longer than eight characters\n"
+    "  corners=-2/1/-1/1 colors=000<254>zzz\n  }\n"
+    "ORC_INSIGNIA { ; the same file name in other letters\n"
+    "  corners=-2/1/-1/1 colors=000<254>zzz\n  }\n"
+    "Rna? { ; a character Windows refuses\n"
+    "  corners=-2/1/-1/1 colors=000<254>zzz\n  }\n"
+    "con { ; a device on Windows\n"
+    "  corners=-2/1/-1/1 colors=000<254>zzz\n  }\n";
+
+// The FILE.par form names each file after the whole entry name, made one
+// every system takes; the key=value form keeps the eight characters of DOS.
+TEST(FileForm, NamesEachFileAfterTheWholeEntryName) {
+  struct Case {
+    std::vector<std::string> args;
+    const char* out;  // nullptr: not compared
+    std::vector<std::string> written;
+    std::vector<std::string> on_windows = {};  // written there, if other
+  } cases[] = {
+      {{"-o", "d", "names.par", "Orc_Insignia"},
+       "d/Orc_Insignia.inc: pigment Orc_Insignia\n"
+       "d/vintarex.inc: pigment vintarex, the same as Orc_Insignia\n",
+       {"d/Orc_Insignia.inc", "d/vintarex.inc"}},
+      {{"@names.par/rna?"},
+       "Rna_.inc: pigment Rna_ (entry Rna?)\n"
+       "vintarex.inc: pigment vintarex, the same as Rna_\n",
+       {"Rna_.inc", "vintarex.inc"}},
+      {{"-o", "d", "names.par"},
+       "d/Orc_Insignia.inc: pigment Orc_Insignia\n"
+       "d/ORC_INSIGNIA_2.inc: pigment ORC_INSIGNIA; ORC_INSIGNIA.inc is "
+       "taken by Orc_Insignia\n"
+       "d/Rna_.inc: pigment Rna_ (entry Rna?)\n"
+       "d/con_.inc: pigment con\n"
+       "d/vintarex.inc: pigment vintarex, the same as con\n"
+       "d/names_sheet.pov: contact sheet of 4 pigments; render it in its "
+       "folder: povray +W800 +H600 names_sheet.pov\n",
+       {"d/ORC_INSIGNIA_2.inc", "d/Orc_Insignia.inc", "d/Rna_.inc",
+        "d/con_.inc", "d/names_sheet.pov", "d/vintarex.inc"}},
+      {{"--all", "pf=names.par", "-o", "k", "ab=n"},
+       nullptr,
+       {"k/ORC_INSI_2.inc", "k/Orc_Insi.inc", "k/Rna?.inc", "k/con.inc",
+        "k/names_sheet.pov", "k/vintarex.inc"},
+       {"k/ORC_INSI_2.inc", "k/Orc_Insi.inc", "k/Rna_.inc", "k/con_.inc",
+        "k/names_sheet.pov", "k/vintarex.inc"}},
+      {{"pf=names.par", "pn=Orc_Insignia", "ab=n", "do=n"},
+       nullptr,
+       {"Orc_Insi.inc", "vintarex.inc"}},
+  };
+  for (const Case& c : cases) {
+    Sandbox box;
+    box.write("names.par", kNamesPar);
+    RunResult r = box.run(c.args);
+    EXPECT_EQ(r.status, 0) << c.args[0] << r.err;
+    if (c.out != nullptr) {
+      EXPECT_EQ(r.out, c.out);
+    }
+    bool windows = native_path_syntax() == PathSyntax::kWindows;
+    std::vector<std::string> written =
+        windows && !c.on_windows.empty() ? c.on_windows : c.written;
+    written.push_back("names.par");
+    std::sort(written.begin(), written.end());
+    EXPECT_EQ(box.files(), written);
+  }
+  // The contact sheet and vintarex.inc include the files by those names.
+  Sandbox box;
+  box.write("names.par", kNamesPar);
+  box.run({"names.par"});
+  const std::string sheet = box.read("names_sheet.pov");
+  for (const char* file :
+       {"Orc_Insignia.inc", "ORC_INSIGNIA_2.inc", "Rna_.inc", "con_.inc"}) {
+    EXPECT_NE(sheet.find("#include \"" + std::string(file) + "\"\n"),
+              std::string::npos)
+        << file;
+  }
+  EXPECT_NE(box.read("vintarex.inc").find("#include \"con_.inc\"\n"),
+            std::string::npos);
+}
+
 TEST(FileForm, APaletteNotFoundSaysWhereItWasLookedForInBothForms) {
   Views box;
   box.write("pars/views.par", read_source_file("src/run/testdata/views.par"));
@@ -280,7 +379,9 @@ TEST(FileForm, APaletteNotFoundSaysWhereItWasLookedForInBothForms) {
       "  pars/missing.map  (beside the parameter file)\n"
       "  missing.map       (in fp, which is empty: the working folder)\n"
       "fp=FOLDER sets the folder looked in after the parameter file's; "
-      "--palette FILE (cf=FILE) names another palette file.\n";
+      "--palette FILE (cf=FILE) names another palette file.\n"
+      "FRACTDIR=FOLDER in the environment adds Fractint's folder and its map "
+      "folder, looked in last.\n";
   RunResult r = box.run({"pn=nopalette", "pf=pars/views.par", "ab=n"});
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(r.out,
@@ -298,7 +399,81 @@ TEST(FileForm, APaletteNotFoundSaysWhereItWasLookedForInBothForms) {
   r = box.run(
       {"pars/views.par", "nopalette", "--palette", "fire.map", "fp=maps"});
   EXPECT_EQ(r.status, 0) << r.err;
-  EXPECT_TRUE(box.exists("nopalett.inc"));
+  EXPECT_TRUE(box.exists("nopalette.inc"));
+}
+
+// A view whose palette a Fractint user keeps in Fractint's own folder.
+const char kChromaPar[] =
+    "Hypnoteyes {\n  corners=-2/1/-1/1 maxiter=50 colors=@chroma\n  }\n";
+
+// FRACTDIR's folders are looked in after the others, in both forms: what is
+// found before them is converted as it was, byte for byte.
+TEST(FileForm, PalettesAreFoundInFractdirAfterTheOtherPlaces) {
+  const std::string fire = read_source_file("src/run/testdata/fire.map");
+  const std::string other = "63 63 63\n0 0 0\n";
+  const std::map<std::string, std::string> fractdir = {{"FRACTDIR", "fi"}};
+  struct Case {
+    std::map<std::string, std::string> files;  // besides pars/h.par
+    std::map<std::string, std::string> env;
+  } cases[] = {
+      {{{"pars/chroma.map", fire}}, {}},  // as a run without FRACTDIR
+      {{{"fi/map/chroma.map", fire}}, fractdir},
+      {{{"fi/chroma.map", fire}, {"fi/map/chroma.map", other}}, fractdir},
+      {{{"pars/chroma.map", fire}, {"fi/chroma.map", other}}, fractdir},
+  };
+  const std::vector<std::vector<std::string>> forms = {
+      {"pf=pars/h.par", "pn=hypnoteyes", "ab=n", "do=n"},
+      {"pars/h.par", "hypnoteyes"}};
+  for (const std::vector<std::string>& args : forms) {
+    RunResult first;
+    std::string include;
+    for (const Case& c : cases) {
+      Sandbox box;
+      box.write("pars/h.par", kChromaPar);
+      for (const auto& [name, content] : c.files) box.write(name, content);
+      RunResult r = box.run(args, c.env);
+      EXPECT_EQ(r.status, 0) << args[0] << r.out << r.err;
+      std::string written =
+          box.read(args.size() == 2 ? "Hypnoteyes.inc" : "Hypnotey.inc");
+      if (&c == &cases[0]) {
+        first = r;
+        include = written;
+        continue;
+      }
+      EXPECT_EQ(r.out, first.out) << args[0];
+      EXPECT_EQ(r.err, first.err) << args[0];
+      EXPECT_EQ(written, include) << args[0];
+    }
+  }
+}
+
+TEST(FileForm, APaletteFoundNowhereNamesFractdirAfterTheMessage) {
+  Sandbox box;
+  box.write("pars/h.par", kChromaPar);
+  const std::string places =
+      "Looked for as:\n"
+      "  pars/chroma.map    (beside the parameter file)\n"
+      "  chroma.map         (in fp, which is empty: the working folder)\n"
+      "  fi/chroma.map      (in FRACTDIR=fi)\n"
+      "  fi/map/chroma.map  (in FRACTDIR's map folder)\n"
+      "fp=FOLDER sets the folder looked in after the parameter file's; "
+      "--palette FILE (cf=FILE) names another palette file.\n"
+      "FRACTDIR=FOLDER in the environment adds Fractint's folder and its map "
+      "folder, looked in last.\n";
+  RunResult r =
+      box.run({"pf=pars/h.par", "pn=hypnoteyes", "ab=n"}, {{"FRACTDIR", "fi"}});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.out,
+            "\nVINTAREX.INI could not be opened\n"
+            "\nThere was an error opening the color map file pars/chroma.map "
+            "or chroma.map\n" +
+                places);
+  r = box.run({"pars/h.par", "hypnoteyes"}, {{"FRACTDIR", "fi"}});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.err,
+            "vintarex: Hypnoteyes: not converted: There was an error opening "
+            "the color map file pars/chroma.map or chroma.map\n" +
+                places);
 }
 
 TEST(FileForm, AnOutputFolderThatCannotBeWrittenSaysWhyInBothForms) {

@@ -390,12 +390,15 @@ TEST_F(FractintColors, TexturesOfEveryKindCollectInOneFile) {
 // and points that escape at once in the colour of their count. Without the
 // period check, which stops most points inside at once; with it, where the
 // orbit settles slowly, by the cusp of the cardioid, and comes back
-// within the tolerance of so small a view only after a whole chain.
+// within the tolerance of so small a view only after a whole chain. And
+// the longest orbit run in one chain alone, which nests exactly as deep
+// as the converter allows.
 TEST_F(FractintColors, TheDeepestOrbitsParseAndRender) {
   struct Case {
     const char* name;
     std::string items;
     int index;  // of every pixel
+    bool slow = true;
   } cases[] = {
       {"mandel",
        "bailout=16 maxiter=100000 corners=-0.02/0.02/-0.015/0.015 "
@@ -410,6 +413,10 @@ TEST_F(FractintColors, TheDeepestOrbitsParseAndRender) {
        "corners=0.2499/0.249900002/-0.00000000075/0.00000000075",
        7},
       {"largest", "bailout=16 maxiter=2147483647 corners=10/10.4/10/10.3", 1},
+      {"one chain",
+       "bailout=16 maxiter=1017 corners=-0.02/0.02/-0.015/0.015 "
+       "periodicity=0",
+       7, false},
   };
   std::vector<Case> all(std::begin(cases), std::end(cases));
   std::vector<std::string> failures = in_parallel(all, [&](const Case& c) {
@@ -419,8 +426,8 @@ TEST_F(FractintColors, TheDeepestOrbitsParseAndRender) {
     RunResult run = box.run(
         {"ab=n", "do=n", "fc=y", "pn=" + std::string(c.name), "tn=view"});
     if (run.status != 0) return "conversion failed: " + run.out;
-    if (run.out.find("slow to render") == std::string::npos) {
-      return "no warning of the cost: " + run.out;
+    if ((run.out.find("slow to render") != std::string::npos) != c.slow) {
+      return "the warning of the cost wrong: " + run.out;
     }
     box.write("scene.pov", flat_view_scene("vintarex.inc", "vintarex", 2, 1.5));
     RenderResult render = render_scene(povray_, box.dir(), "scene.pov", 2, 2);

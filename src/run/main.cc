@@ -7,6 +7,8 @@
 #include "run/start_time.h"
 
 int main(int argc, char** argv) {
-  return run(Arguments(argv, argv + argc),
-             start_time_text(std::getenv("SOURCE_DATE_EPOCH")), stdout, stderr);
+  const char* fractdir = std::getenv("FRACTDIR");
+  RunEnvironment environment{start_time_text(std::getenv("SOURCE_DATE_EPOCH")),
+                             fractdir != nullptr ? fractdir : ""};
+  return run(Arguments(argv, argv + argc), environment, stdout, stderr);
 }

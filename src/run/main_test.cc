@@ -39,7 +39,9 @@ TEST(Main, EmptyDirectoryReportsTheMissingFiles) {
   std::string banner_start = "\n\n          ╔";
   ASSERT_EQ(r.out.substr(0, kNoIni.size()), kNoIni);
   EXPECT_EQ(r.out.substr(kNoIni.size(), banner_start.size()), banner_start);
-  std::string tail = "╝\n\n\n\nThere was an error in opening vtx.par\n\n";
+  std::string tail =
+      "╝\n\n\n\nThere was an error in opening vtx.par\n\n"
+      "vtx.par: No such file or directory\n";
   EXPECT_EQ(r.out.substr(r.out.size() - tail.size()), tail);
   EXPECT_EQ(box.files(), std::vector<std::string>{});
   EXPECT_EQ(r.err, "");
@@ -130,7 +132,10 @@ TEST(Main, FailuresEndWithTheirStatusAndWriteNothing) {
        1,
        "\n\nThe parameter absent was not found in the file vtx.par\n\n"
        "vintarex --list vtx.par lists every entry.\n"},
-      {{"pf=none.par"}, 1, "\n\nThere was an error in opening none.par\n\n"},
+      {{"pf=none.par"},
+       1,
+       "\n\nThere was an error in opening none.par\n\n"
+       "none.par: No such file or directory\n"},
       {{"pn=nocorners"},
        2,
        "\n\nThere was an error in finding the corners of nocorners"
@@ -154,7 +159,9 @@ TEST(Main, FailuresEndWithTheirStatusAndWriteNothing) {
        "Looked for as:\n"
        "  missing.map  (in fp, which is empty: the working folder)\n"
        "fp=FOLDER sets the folder looked in after the parameter file's; "
-       "--palette FILE (cf=FILE) names another palette file.\n"},
+       "--palette FILE (cf=FILE) names another palette file.\n"
+       "FRACTDIR=FOLDER in the environment adds Fractint's folder and its map "
+       "folder, looked in last.\n"},
       {{"nd=300"},
        5,
        "\nThe setting nd=300 is out of range: a colour map has 2 to 256 "
@@ -192,14 +199,18 @@ TEST(Main, FailuresEndWithTheirStatusAndWriteNothing) {
        "\nMaximum error used in color map conversion = 2\n"
        "\nThe include file plain.inc was not written: the x scale is not a "
        "finite number\n"},
-      {{"pf=adir"}, 1, "\n\nThere was an error in opening adir\n\n"},
+      {{"pf=adir"},
+       1,
+       "\n\nThere was an error in opening adir\n\nadir: Is a directory\n"},
       {{"wi=1", "cf=adir", "fp=."},
        1,
        "\nThere was an error opening the color map file ./adir\n"
        "Looked for as:\n"
        "  ./adir  (in fp=.)\n"
        "cf= is read in fp=FOLDER; --palette FILE names a palette file from "
-       "the working folder.\n"},
+       "the working folder.\n"
+       "FRACTDIR=FOLDER in the environment adds Fractint's folder and its map "
+       "folder, looked in last.\n"},
       {{"pf=binary.par", "pn=plain"},
        1,
        "\n\nThe parameter plain was not found in the file binary.par\n\n"
@@ -228,7 +239,7 @@ TEST(Main, FailuresEndWithTheirStatusAndWriteNothing) {
     RunResult r = convert(box, c.args);
     EXPECT_EQ(r.status, c.status) << c.args[0];
     if (c.message != nullptr) {
-      EXPECT_EQ(r.out, kNoIni + c.message) << c.args[0];
+      EXPECT_EQ(r.out, kNoIni + as_the_system_says(c.message)) << c.args[0];
     }
     EXPECT_EQ(box.files(), (std::vector<std::string>{
                                "adir/inside", "binary.par", "empty.par",
@@ -403,7 +414,9 @@ TEST(Main, FormulasAreFoundWhereFractintKeepsThem) {
             kNoIni +
                 "\nThe formula nothing was not found. Looked for it in "
                 "views.frm (no such formula) and frm:nothing in vtx.par. fp= "
-                "names the folder of formula files.\n");
+                "names the folder of formula files.\n"
+                "FRACTDIR=FOLDER in the environment adds Fractint's folder "
+                "and its formula folder, looked in last.\n");
   EXPECT_FALSE(box.exists("new.inc"));
 }
 

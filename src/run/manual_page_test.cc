@@ -65,7 +65,7 @@ TEST(ManualPage, TextCannotTurnIntoRoffRequests) {
   }
 }
 
-// The status of a row "| N | cause | message |" of the README's table; empty
+// The status of a row "| N | cause | message |" of the guide's table; empty
 // for any other line.
 std::string status_of_row(const std::string& line) {
   if (line.compare(0, 2, "| ") != 0) return "";
@@ -76,11 +76,11 @@ std::string status_of_row(const std::string& line) {
   return line.substr(2, end - 2);
 }
 
-TEST(ManualPage, GivesEveryExitStatusOfTheReadme) {
+TEST(ManualPage, GivesEveryExitStatusOfTheGuide) {
   std::string page = read_file(kPage);
-  std::istringstream readme(read_source_file("README.md"));
+  std::istringstream guide(read_source_file("docs/guide.md"));
   int statuses = 0;
-  for (std::string line; std::getline(readme, line);) {
+  for (std::string line; std::getline(guide, line);) {
     std::string status = status_of_row(line);
     if (status.empty()) continue;
     ++statuses;

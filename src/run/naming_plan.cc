@@ -32,10 +32,10 @@ void name_colormap(PlannedEntry& p, TakenNames& taken) {
   if (given != wanted) p.settings.pov_colormap_name = given;
 }
 
-void name_view(PlannedEntry& p, TakenNames& taken) {
+void name_view(PlannedEntry& p, IncludeNaming naming, TakenNames& taken) {
   const std::string& name = p.entry.name;
   p.settings.parameter_name = name;
-  OutputNames wanted = derive_output_names(p.settings);
+  OutputNames wanted = derive_output_names(p.settings, naming);
   // Any view may turn out to be drawn into a picture named after its
   // include file, which no other file of the run may be.
   p.names.texture_include_filename = take_file_name(
@@ -49,12 +49,12 @@ void name_view(PlannedEntry& p, TakenNames& taken) {
 
 std::vector<PlannedEntry> plan_names(const Settings& settings,
                                      const std::vector<ListedEntry>& entries,
-                                     bool whole_file) {
+                                     bool whole_file, IncludeNaming naming) {
   TakenNames taken = converters_names();
   std::vector<PlannedEntry> plans;
   for (const ListedEntry& entry : entries) {
     PlannedEntry p{entry, definition_of(entry.name), settings, {}, {}};
-    if (p.defines.empty() || !whole_file) name_view(p, taken);
+    if (p.defines.empty() || !whole_file) name_view(p, naming, taken);
     plans.push_back(std::move(p));
   }
   return plans;

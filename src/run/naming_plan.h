@@ -22,12 +22,12 @@ struct PlannedEntry {
   std::vector<Renaming> renamings;  // the names it wanted that were taken
 };
 
-/// `entries` with their names under `settings`, vintarex.inc and the
-/// converter's own identifiers taken before any. Over a whole file
-/// (`whole_file`) definitions are passed over and get no names; named, each
-/// is tried as a view.
+/// `entries` with their names under `settings`, include files named as
+/// `naming` says, vintarex.inc and the converter's own identifiers taken
+/// before any. Over a whole file (`whole_file`) definitions are passed over
+/// and get no names; named, each is tried as a view.
 std::vector<PlannedEntry> plan_names(const Settings& settings,
                                      const std::vector<ListedEntry>& entries,
-                                     bool whole_file);
+                                     bool whole_file, IncludeNaming naming);
 
 #endif  // VINTAREX_RUN_NAMING_PLAN_H_

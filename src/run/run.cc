@@ -1,7 +1,9 @@
 #include "run/run.h"
 
+#include "base/parallel.h"
 #include "conversion/conversion.h"
 #include "fractint/entry_reader.h"
+#include "fractint/three_d_source.h"
 #include "output/file_batch.h"
 #include "output/output_folder.h"
 #include "run/banner.h"
@@ -10,6 +12,7 @@
 #include "run/entry_list.h"
 #include "run/exit_status.h"
 #include "run/file_form.h"
+#include "run/progress_line.h"
 #include "run/run_files.h"
 #include "run/single_run_names.h"
 #include "run/usage.h"
@@ -39,18 +42,40 @@ Result<View> read_view(Settings& settings) {
   if (std::optional<ManualView> manual = manual_view(settings)) {
     return View{*manual};
   }
-  Result<FoundEntry> entry = read_entry(parameter_file(settings),
-                                        settings.parameter_name, read_dos_text);
+  const std::string path = parameter_file(settings);
+  Result<FoundEntry> entry =
+      read_entry(path, settings.parameter_name, read_dos_file);
   if (!entry.ok()) return entry.error();
   settings.parameter_name = entry.value().name;
+  ReadText text = settings.object ? read_dos_file(path) : ReadText{""};
+  if (settings.object && text.ok()) {
+    // An object raises the picture a 3-D entry names from the entry saving
+    // it.
+    std::vector<ListedEntry> raised =
+        raise_three_d_entries({{entry.value().name, entry.value().entry}},
+                              read_entries(text.value()));
+    return View{std::move(*raised[0].entry)};
+  }
   return View{std::move(entry.value().entry)};
 }
 
 // The files of a single run: the include file, its picture if it shows one
 // and, when `wt` is on, vintarex.inc, written together.
 Result<FileBatch> single_run_files(const Settings& settings,
-                                   const Conversion& conversion) {
-  Result<FileBatch> files = view_files(settings, conversion);
+                                   const Conversion& conversion,
+                                   std::FILE* terminal) {
+  ProgressLine line;
+  line.terminal = terminal;
+  DrawControl control;
+  control.threads = core_threads();
+  const PictureFile* picture = shown_picture(conversion.file);
+  int drawing = -1;
+  if (picture) {
+    drawing = begin_drawing(line, picture->name);
+    control.progress = drawing_progress(line, drawing);
+  }
+  Result<FileBatch> files = view_files(settings, conversion, control);
+  if (picture) end_drawing(line, drawing);
   if (files.ok() && settings.write_vintarex_inc) {
     add_vintarex_inc(files.value(), settings, conversion.file.names);
   }
@@ -59,8 +84,10 @@ Result<FileBatch> single_run_files(const Settings& settings,
 
 // The key=value form: settings only, with the options of the
 // FILE.par form that mean a setting or where the output goes.
-int run_settings_form(const CommandLine& line, const std::string& start_time,
-                      std::FILE* out, std::FILE* err) {
+int run_settings_form(const CommandLine& line,
+                      const RunEnvironment& environment, std::FILE* out,
+                      std::FILE* err) {
+  const std::string& start_time = environment.start_time;
   bool list = line.list;
   bool whole_file = list || line.all;
   bool to_output = line.output && *line.output == "-";
@@ -75,7 +102,9 @@ int run_settings_form(const CommandLine& line, const std::string& start_time,
   // with -q there is none.
   std::FILE* errors = list || to_output || line.quiet ? err : out;
   std::FILE* progress = line.quiet ? nullptr : errors;
-  SettingsReport read = read_settings(line, SettingsStart{}, read_dos_text);
+  SettingsStart start;
+  start.defaults.fractdir = environment.fractdir;
+  SettingsReport read = read_settings(line, start, read_dos_file);
   print(read.messages, progress);
   if (progress != nullptr) std::fflush(progress);  // in the order they arose
   print(read.warnings, err);
@@ -100,7 +129,8 @@ int run_settings_form(const CommandLine& line, const std::string& start_time,
   if (whole_file) {
     return run_all(settings, start_time,
                    line.quiet ? Telling::kQuiet : Telling::kClassic,
-                   make_folder_first, out, err);
+                   make_folder_first, out, err, core_threads(),
+                   progress_terminal(err, line.quiet));
   }
 
   Result<View> view = read_view(settings);
@@ -123,7 +153,8 @@ int run_settings_form(const CommandLine& line, const std::string& start_time,
     }
     return kExitOk;
   }
-  Result<FileBatch> files = single_run_files(settings, conversion);
+  Result<FileBatch> files = single_run_files(
+      settings, conversion, progress_terminal(err, line.quiet));
   if (!files.ok()) return fail(files.error(), errors);
   if (make_folder_first) {
     if (auto error = make_folder(settings.povray_path)) {
@@ -142,8 +173,8 @@ int run_settings_form(const CommandLine& line, const std::string& start_time,
 
 }  // namespace
 
-int run(const Arguments& args, const std::string& start_time, std::FILE* out,
-        std::FILE* err) {
+int run(const Arguments& args, const RunEnvironment& environment,
+        std::FILE* out, std::FILE* err) {
   Result<CommandLine> parsed = parse_command_line(args);
   if (!parsed.ok()) return fail(parsed.error(), err);
   const CommandLine& line = parsed.value();
@@ -155,6 +186,6 @@ int run(const Arguments& args, const std::string& start_time, std::FILE* out,
     std::fputs(version_text().c_str(), out);
     return kExitOk;
   }
-  if (names_a_file(line)) return run_file_form(line, start_time, out, err);
-  return run_settings_form(line, start_time, out, err);
+  if (names_a_file(line)) return run_file_form(line, environment, out, err);
+  return run_settings_form(line, environment, out, err);
 }

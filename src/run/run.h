@@ -6,13 +6,14 @@
 #include <cstdio>
 #include <string>
 
+#include "run/run_environment.h"
 #include "settings/command_line.h"
 
-/// Runs the command with `args` (the program's name first), dating the
-/// include file `start_time`; warnings go to `err`, and everything else it
-/// prints to `out` in the key=value form, and to `err` when it is an error
-/// in the FILE.par form. Returns the exit status.
-int run(const Arguments& args, const std::string& start_time, std::FILE* out,
-        std::FILE* err);
+/// Runs the command with `args` (the program's name first) in
+/// `environment`; warnings go to `err`, and everything else it prints to
+/// `out` in the key=value form, and to `err` when it is an error in the
+/// FILE.par form. Returns the exit status.
+int run(const Arguments& args, const RunEnvironment& environment,
+        std::FILE* out, std::FILE* err);
 
 #endif  // VINTAREX_RUN_RUN_H_

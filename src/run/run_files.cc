@@ -18,7 +18,8 @@ Error picture_over_include_file(const IncludeFile& file) {
 }  // namespace
 
 Result<FileBatch> view_files(const Settings& settings,
-                             const Conversion& conversion) {
+                             const Conversion& conversion,
+                             const DrawControl& control) {
   const IncludeFile& file = conversion.file;
   FileBatch batch;
   add_file(
@@ -28,7 +29,7 @@ Result<FileBatch> view_files(const Settings& settings,
   if (same_file(shown_picture(file)->path, file.path)) {
     return picture_over_include_file(file);
   }
-  Result<std::string> bytes = picture_bytes(*shown_picture(file));
+  Result<std::string> bytes = picture_bytes(*shown_picture(file), control);
   if (!bytes.ok()) return bytes.error();
   add_file(batch, OutputKind::kPicture, shown_picture(file)->path,
            std::move(bytes.value()));

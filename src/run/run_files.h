@@ -9,6 +9,7 @@
 
 #include "base/error.h"
 #include "conversion/conversion.h"
+#include "drawing/draw_control.h"
 #include "output/contact_sheet.h"
 #include "output/file_batch.h"
 #include "settings/output_names.h"
@@ -17,9 +18,11 @@
 /// The include file of `conversion`, appended to with `ta`, and the picture
 /// it shows, drawn, as one batch; the error of a picture that cannot be
 /// encoded, or that would be the include file itself (ti=NAME.png), which
-/// is refused, as the include file would be lost.
+/// is refused, as the include file would be lost. The picture is drawn
+/// under `control`.
 Result<FileBatch> view_files(const Settings& settings,
-                             const Conversion& conversion);
+                             const Conversion& conversion,
+                             const DrawControl& control = DrawControl{});
 
 /// Adds vintarex.inc, in pp, re-declaring the pigment of `names`.
 void add_vintarex_inc(FileBatch& batch, const Settings& settings,

@@ -54,17 +54,6 @@ std::string unused_settings_note(const Settings& settings) {
          "names and view.\n";
 }
 
-std::string definition_of(const std::string& name) {
-  std::string kind = name.substr(0, name.find(':') + 1);
-  for (char& c : kind) {
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  }
-  if (kind == "frm:") return "a formula";
-  if (kind == "ifs:") return "an IFS";
-  if (kind == "lsys:") return "an L-system";
-  return "";
-}
-
 ConversionReport convert_listed(const Settings& settings,
                                 const std::string& path,
                                 const ListedEntry& entry,

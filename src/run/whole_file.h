@@ -25,11 +25,6 @@ Settings whole_file_settings(const Settings& settings);
 std::string unused_settings_note(const Settings& settings);
 
 /// What the entry `name` defines for views to use, when it is no view:
-/// Fractint saves formulas, IFS and L-systems in parameter files under frm:,
-/// ifs: and lsys: before their names ("a formula", "an IFS", "an L-system");
-/// empty for a view.
-std::string definition_of(const std::string& name);
-
 /// Converts `entry` of the parameter file at `path` as a single run with
 /// pn=NAME would, into an include file named by `names`.
 ConversionReport convert_listed(const Settings& settings,

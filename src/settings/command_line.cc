@@ -130,6 +130,9 @@ class Reader {
       case Option::kClassic:
         set("fc", "n");
         break;
+      case Option::kObject:
+        set("ob", "y");
+        break;
       case Option::kSet:
         if (value.size() < 3 || value[2] != '=') {
           return refused("--set takes KEY=VALUE with a two-letter key, not " +

@@ -42,12 +42,20 @@ const std::vector<CommandOption>& command_options() {
        "WxH",
        "draw the types Fractint draws point by point (icons, cellular, "
        "bifurcation and the like) as pictures of W by H pixels, 2 to 8192 "
-       "each way (is=WxH; 1024x768 unless set)"},
+       "each way, and sample the landscapes of --3d so (is=WxH; 1024x768 "
+       "unless set)"},
       {Option::kClassic,
        {"--classic"},
        nullptr,
        "write the usual texture, POV-Ray's pattern through a colour map, "
        "instead of Fractint's colours (fc=n)"},
+      {Option::kObject,
+       {"--3d"},
+       nullptr,
+       "declare NAME_object as well, an object in space in the cube from "
+       "<-1,-1,-1> to <1,1,1> that carries the pigment: a landscape of an "
+       "escape-time view, the points of a 3-D orbit, POV-Ray's julia_fractal "
+       "of a quaternion or hypercomplex type, a relief of a picture (ob=y)"},
       {Option::kSet,
        {"--set"},
        "KEY=VALUE",
@@ -56,8 +64,9 @@ const std::vector<CommandOption>& command_options() {
       {Option::kQuiet,
        {"-q", "--quiet"},
        nullptr,
-       "print only warnings and errors: no line per file, and in the "
-       "key=value form no banner, progress or include text (ab=n do=n)"},
+       "print only warnings and errors: no line per file, no line that "
+       "tells how a long drawing goes, and in the key=value form no banner, "
+       "progress or include text (ab=n do=n)"},
       {Option::kHelp,
        {"-h", "--help", "/?"},
        nullptr,

@@ -17,6 +17,7 @@ enum class Option {
   kNodes,      // the most nodes of the colour map
   kImageSize,  // the size of the pictures of types drawn point by point
   kClassic,    // the usual texture instead of Fractint's colours
+  kObject,     // an object in space besides the pigment
   kSet,        // any setting, as key=value
   kQuiet,      // nothing printed but warnings and errors
   kHelp,       // the forms, options and settings, and the exit statuses

@@ -205,6 +205,8 @@ const std::vector<SettingKey>& key_table() {
        "non-zero: print the colour-map reduction in detail"},
       {"fc", &S::fractint_colors, R::kOffUnlessYes, 0,
        "y: Fractint's own colours and types, with its colouring options", true},
+      {"ob", &S::object, R::kOffUnlessYes, 0,
+       "y: declare NAME_object too, the view as an object in space", true},
       {"mi", &S::maxiter, R::kInteger, 0,
        "iteration limit (0: from the entry; 32640 for a manual view)"},
       {"tp", &S::top, R::kInteger, 0,
@@ -226,7 +228,7 @@ const std::vector<SettingKey>& key_table() {
       {"mg", &S::magnification, R::kReal, 0, "magnification of a manual view"},
       {"is", &S::image_size, R::kSize, 0,
        "size WxH of the picture of a type Fractint draws point by point "
-       "(fc=y)",
+       "(fc=y), and the samples of a landscape (ob=y)",
        true},
   };
   return table;

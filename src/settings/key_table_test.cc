@@ -219,5 +219,5 @@ TEST(KeyTable, KeysAreTwoLowerCaseLettersAndDistinct) {
     EXPECT_EQ(key.size(), 2u);
     EXPECT_TRUE(seen.insert(key).second) << key;
   }
-  EXPECT_EQ(seen.size(), 29u);
+  EXPECT_EQ(seen.size(), 30u);
 }

@@ -42,6 +42,7 @@ struct Settings {
   bool print_banner = true;                    // ab: print the banner
   bool trace_reduction = false;                // cc: trace the reduction
   bool fractint_colors = false;                // fc: Fractint's colours
+  bool object = false;                         // ob: NAME_object too
   int32_t maxiter = 0;                         // mi; 0: from the view
   int16_t top = 255;                           // tp
   std::optional<int16_t> node_limit;           // nd; none: the format's
@@ -55,6 +56,9 @@ struct Settings {
   double width = 0.0;                          // wi
   double magnification = 0.0;                  // mg
   ImageSize image_size;                        // is
+  // Fractint's own folder, which its files are looked for in last: set by
+  // the environment variable FRACTDIR, not by a key.
+  std::string fractdir;
 };
 
 /// True when the view is given by centre and width or magnification rather

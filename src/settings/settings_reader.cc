@@ -84,18 +84,22 @@ std::optional<Error> apply_command_items(Settings& settings,
 }
 
 // Reads the settings file at `path` (`shown_name` in its message when it
-// cannot be read).
+// cannot be read, with why as `start` says).
 std::optional<Error> read_settings_file(Settings& settings,
                                         const std::string& path,
                                         const std::string& shown_name,
-                                        const FileReader& read_file,
+                                        const SettingsStart& start,
+                                        const ReasonedReader& read_file,
                                         SettingsReport& report) {
-  std::optional<std::string> text = read_file(path);
-  if (!text) {
-    report.messages.push_back("\n" + shown_name + " could not be opened\n");
+  ReadText text = read_file(path);
+  if (!text.ok()) {
+    std::string why =
+        start.give_reasons ? ": " + text.error().reason : std::string();
+    report.messages.push_back("\n" + shown_name + " could not be opened" + why +
+                              "\n");
     return std::nullopt;
   }
-  return apply_settings_text(settings, *text, path, report.warnings);
+  return apply_settings_text(settings, text.value(), path, report.warnings);
 }
 
 }  // namespace
@@ -142,11 +146,11 @@ std::optional<Error> get_commandline_parameters(Settings& settings,
 
 SettingsReport read_settings(const CommandLine& line,
                              const SettingsStart& start,
-                             const FileReader& read_file) {
+                             const ReasonedReader& read_file) {
   SettingsReport report{{}, {}, Settings{}};
   Settings settings = start.defaults;
   std::optional<Error> refused = read_settings_file(
-      settings, "vintarex.ini", "VINTAREX.INI", read_file, report);
+      settings, "vintarex.ini", "VINTAREX.INI", start, read_file, report);
   if (!start.report_missing_ini) report.messages.clear();
   std::string ini_filename;
   for (const CommandItem& word : line.items) {
@@ -157,7 +161,7 @@ SettingsReport read_settings(const CommandLine& line,
   }
   if (!ini_filename.empty()) {
     keep_first(refused, read_settings_file(settings, ini_filename, ini_filename,
-                                           read_file, report));
+                                           start, read_file, report));
   }
   keep_first(refused,
              apply_command_items(settings, line.items, report.warnings));

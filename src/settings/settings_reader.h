@@ -44,16 +44,18 @@ std::optional<Error> get_commandline_parameters(Settings& settings,
 struct SettingsStart {
   Settings defaults;
   bool report_missing_ini = true;  // a missing vintarex.ini is a message
+  bool give_reasons = false;       // the message says why a file was not read
 };
 
 /// The settings: `start`'s defaults, then vintarex.ini, the file that the
 /// first in= item of `line` names and the items of `line`, each later
 /// source winning. A settings file that cannot be read is reported in the
-/// messages and passed over. Items with an unknown key, values not taken as
-/// written, and words that are neither an item nor an option are warned
-/// about.
+/// messages ("NAME could not be opened", then ": " and the system's reason
+/// with `give_reasons`) and passed over. Items with an unknown key, values not
+/// taken as written, and words that are neither an item nor an option are
+/// warned about.
 SettingsReport read_settings(const CommandLine& line,
                              const SettingsStart& start,
-                             const FileReader& read_file);
+                             const ReasonedReader& read_file);
 
 #endif  // VINTAREX_SETTINGS_SETTINGS_READER_H_

@@ -16,17 +16,16 @@ struct SettingsRead {
 };
 
 SettingsRead read(const std::map<std::string, std::string>& files,
-                  Arguments args) {
+                  Arguments args, const SettingsStart& start = {}) {
   args.insert(args.begin(), "vintarex");
   Result<CommandLine> line = parse_command_line(args);
   EXPECT_TRUE(line.ok());
   SettingsReport report =
-      read_settings(line.value(), SettingsStart{},
-                    [&](const std::string& path) -> std::optional<std::string> {
-                      auto file = files.find(path);
-                      if (file == files.end()) return std::nullopt;
-                      return file->second;
-                    });
+      read_settings(line.value(), start, [&](const std::string& path) {
+        auto file = files.find(path);
+        if (file == files.end()) return ReadText(Unreadable{"Is a directory"});
+        return ReadText(file->second);
+      });
   SettingsRead result{Settings{}, report.messages, report.warnings,
                       std::nullopt};
   if (report.result.ok()) {
@@ -80,6 +79,12 @@ TEST(ReadSettings, MissingSecondFileIsReportedAndSkipped) {
   SettingsRead r = read({{"vintarex.ini", "pn=x"}}, {"in=missing.ini"});
   EXPECT_EQ(r.messages, Messages{"\nmissing.ini could not be opened\n"});
   EXPECT_EQ(r.settings.parameter_name, "x");  // last line without line feed
+  SettingsStart start;
+  start.give_reasons = true;
+  r = read({}, {"in=missing.ini"}, start);
+  EXPECT_EQ(r.messages,
+            (Messages{"\nVINTAREX.INI could not be opened: Is a directory\n",
+                      "\nmissing.ini could not be opened: Is a directory\n"}));
 }
 
 TEST(ReadSettings, LongLinesAreReadWhole) {
