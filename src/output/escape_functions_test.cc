@@ -109,3 +109,18 @@ TEST_F(EscapeFunctions, GiveEveryEscapeFractintsIndex) {
 }
 
 }  // namespace
+
+// An inside mode's colour function is declared whatever colours an escape,
+// one colour or distest='s bands among them.
+TEST(InsideFunction, IsDeclaredBesideEveryEscapeRule) {
+  for (const char* items :
+       {"inside=bof60", "inside=zmag outside=5", "inside=bof60 distest=100/20",
+        "inside=period outside=real distest=-5/20"}) {
+    ColorRule rule =
+        color_rule(read_coloring_options(entry_of(items)).value(), 500);
+    EXPECT_NE(escape_functions(rule).declarations.find(std::string("#local ") +
+                                                       kInsideFunction + " ="),
+              std::string::npos)
+        << items;
+  }
+}
