@@ -132,11 +132,11 @@ class Pixel {
 
   // The start the next pixel's check takes: after an escape its count +
   // 10 (an epsiloncross stop counts as one), after an inside point 255
-  // where an inside mode colours it, else at once.
+  // under the general loop, else at once.
   int64_t next_start() const {
     bool inside = check_.caught || ended_;
     if (!inside) return loop_count_ + 10;
-    return rule_.inside.kind == InsideRule::Kind::kMode ? 255 : 0;
+    return rule_.general_loop ? 255 : 0;
   }
 
  private:

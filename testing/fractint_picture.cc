@@ -84,6 +84,9 @@ Result<FractintView> fractint_view(const std::string& entry_text,
   }
   view.orbit.bailout = view.rule.bailout;
   view.orbit.general_loop = view.rule.general_loop;
+  // Only the Mandelbrot and Julia sets have the plain loop.
+  view.rule.general_loop |=
+      type.formula != Formula::kMandel && type.formula != Formula::kJulia;
   view.rule.distance = distance_constants(
       view.rule.distest, view.corners, kScreenAspect, view.rule.bailout.value);
   if (type.row) {

@@ -335,8 +335,10 @@ TEST(FractintPicture, AgreesWithPicturesOfTheColouringOptions) {
       entries.push_back(name);
     }
   }
-  EXPECT_EQ(entries.size(), 45u);
-  expect_pictures(entries, 1.0, {{"star_m", 0.9494}}, kColouring);
+  EXPECT_EQ(entries.size(), 46u);
+  // many_m: 3 points the check catches that Fractint's does not.
+  expect_pictures(entries, 1.0, {{"star_m", 0.9494}, {"many_m", 0.9999}},
+                  kColouring);
 }
 
 // Every escape-time entry of the project's parameter files: the model

@@ -27,8 +27,15 @@ TEST(EscapePicture, DrawsInFractintsOrderAsFractintDoes) {
     const char* entry;
     double least;
   } cases[] = {
-      {"trace_fill_m", 1},     {"trace_atan_m", 1}, {"trace_check_m", 1},
-      {"trace_eps_m", 0.9996}, {"tess_fill_m", 1},  {"tess_black_m", 1},
+      {"trace_fill_m", 1},
+      {"trace_atan_m", 1},
+      {"trace_check_m", 1},
+      {"trace_eps_m", 0.9996},
+      {"tess_fill_m", 1},
+      {"tess_black_m", 1},
+      // An orbit of more values than POV-Ray's functions take; 3 points
+      // the check catches that Fractint's does not.
+      {"many_m", 0.9999},
   };
   for (const auto& c : cases) {
     std::optional<std::string> body = extract_entry(*par, c.entry);
@@ -39,6 +46,7 @@ TEST(EscapePicture, DrawsInFractintsOrderAsFractintDoes) {
     settings.fractint_colors = true;
     settings.parameter_name = c.entry;
     settings.image_size = ImageSize{fractint->width, fractint->height};
+    settings.fractint_path = folder;
     ConversionReport report = convert(
         settings, derive_output_names(settings),
         fractint::read_entry_items(c.entry, *body), read_named_file, "\n");

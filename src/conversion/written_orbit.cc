@@ -71,6 +71,10 @@ EscapeRun drawn_run(Orbit orbit, const FractalType& type, const ColorRule& rule,
   EscapeRun run;
   run.orbit = coloured_orbit(std::move(orbit), colouring);
   run.rule = rule;
+  // Only the Mandelbrot and Julia sets have Fractint's plain loop, whose
+  // check starts again at once after a point inside.
+  run.rule.general_loop |=
+      type.formula != Formula::kMandel && type.formula != Formula::kJulia;
   run.checks_periodicity = !type.row || type.row->periodicity;
   run.passes = rule.passes;
   run.fillcolor = rule.fillcolor;
@@ -115,21 +119,17 @@ Result<std::optional<WrittenOrbit>> written_orbit(
     // The values the check saves take parameters as well: without it the
     // orbit may fit.
     orbit.period_tolerance = 0;
+    plan = written_iteration_plan(orbit, rule);
   }
-  if (!plan.ok() && !orbit.period_tolerance && colours_the_orbit(colouring)) {
-    // What the colours follow along the way takes parameters too: the
-    // drawing takes any number.
+  if (!plan.ok()) {
+    // The drawing takes any number of values.
     tell(notes, "\nWritten out, the orbit of " + entry.name +
-                    " with what its colours follow would hand on more values "
-                    "than POV-Ray's functions take: it is drawn into a "
-                    "picture.\n");
+                    " would hand on more values than POV-Ray's functions "
+                    "take: it is drawn into a picture.\n");
     return std::optional<WrittenOrbit>{
         WrittenOrbit{std::move(found.value()), {}, true}};
   }
-  Result<IterationPlan> checked = checked_plan(orbit, rule, entry.name);
-  if (!checked.ok()) return checked.error();
-  report_slow_iteration(checked.value(), rule, orbit.period_tolerance > 0,
-                        notes);
+  report_slow_iteration(plan.value(), rule, orbit.period_tolerance > 0, notes);
   return std::optional<WrittenOrbit>{
-      WrittenOrbit{std::move(orbit), checked.value()}};
+      WrittenOrbit{std::move(orbit), plan.value()}};
 }

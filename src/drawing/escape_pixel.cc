@@ -118,7 +118,7 @@ class Pixel {
   // The start the next pixel's check takes.
   int64_t next_start() const {
     if (caught_ || ended_) {
-      return r_.inside.kind == InsideRule::Kind::kMode ? 255 : 0;
+      return r_.general_loop ? 255 : 0;
     }
     return count_ + 10;
   }
