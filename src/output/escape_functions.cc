@@ -318,8 +318,9 @@ EscapeFunctions escape_functions(const ColorRule& rule) {
   std::string value = map_value(wrapped(index, negative));
   if (!rule.potential && number) {
     // outside=N but at a finite attractor.
-    value =
-        "select(" + kAttracted + " - 0.5, " + number_value + ", " + value + ")";
+    value = read.attracted ? "select(" + kAttracted + " - 0.5, " +
+                                 number_value + ", " + value + ")"
+                           : number_value;
   }
   if (!rule.potential && rule.distest.n < 0) {
     value =
