@@ -36,6 +36,7 @@ TEST(EscapePicture, DrawsInFractintsOrderAsFractintDoes) {
       // An orbit of more values than POV-Ray's functions take; 3 points
       // the check catches that Fractint's does not.
       {"many_m", 0.9999},
+      {"trace_pot_eps_m", 1},
   };
   for (const auto& c : cases) {
     std::optional<std::string> body = extract_entry(*par, c.entry);

@@ -83,7 +83,7 @@ class Pixel {
     if (s_.values[o_.start_escape] >= 0.5) {
       count_ = o_.start_from_x >= 0 ? 0 : 1;
       if (is(o_.start_stops_inside)) {
-        return inside(value(o_.start_inside_index), false);
+        return inside(value(o_.start_inside_index), false, crosses());
       }
       return escaped(1, value(o_.start_x), value(o_.start_y),
                      o_.start_escape_values);
@@ -98,7 +98,8 @@ class Pixel {
       last_inside = value(o_.inside_index);
       if (s_.values[o_.proceed] < 0.5) {
         if (is(o_.stops_inside)) {
-          return inside(last_inside, is(o_.caught));
+          bool caught = is(o_.caught);
+          return inside(last_inside, caught, !caught && crosses());
         }
         int64_t counted = o_.stop_count >= 0
                               ? fractint_long(s_.values[o_.stop_count])
@@ -125,10 +126,17 @@ class Pixel {
 
  private:
   bool is(int node) const { return node >= 0 && s_.values[node] >= 0.5; }
+  // Whether a stop as inside that is no catch is epsiloncross's crossing.
+  bool crosses() const { return is_mode(r_, InsideMode::kEpsilonCross); }
   double value(int node) const { return node >= 0 ? s_.values[node] : 0; }
 
-  int inside(double raw, bool caught) {
-    if (r_.potential) return r_.inside_index;
+  // `crossed` where epsiloncross stopped the orbit.
+  int inside(double raw, bool caught, bool crossed = false) {
+    if (r_.potential) {
+      // A potential colours the inside but for epsiloncross's crossings.
+      if (!crossed) return r_.inside_index;
+      return escape_color_index(r_, fractint_long(raw));
+    }
     if (caught && r_.periodicity < 0) return 7;
     if (is_mode(r_, InsideMode::kPeriod) && o_.caught < 0) {
       // The check is the drawing's own.

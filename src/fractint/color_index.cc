@@ -118,6 +118,11 @@ bool colours_inside_by_orbit(const ColorRule& rule) {
   return rule.inside.kind == InsideRule::Kind::kMode && !rule.potential;
 }
 
+bool colours_crossings(const ColorRule& rule) {
+  return rule.potential && rule.inside.kind == InsideRule::Kind::kMode &&
+         rule.inside.mode == InsideMode::kEpsilonCross;
+}
+
 int wrap_color_index(int64_t index) {
   if (index < 0) {
     // The magnitude's low byte; the lowest value is its own magnitude.

@@ -83,6 +83,10 @@ bool colours_by_escaping_z(const ColorRule& rule);
 /// than in one colour.
 bool colours_inside_by_orbit(const ColorRule& rule);
 
+/// Whether a potential, which colours the inside in one colour, leaves
+/// epsiloncross's crossings their own colours.
+bool colours_crossings(const ColorRule& rule);
+
 /// Fractint's palette holds 256 colours: an index of 256 or more wraps to
 /// ((index - 1) mod 255) + 1, so that colour 0 appears only where asked
 /// for; an index below 0 gives the low byte of its magnitude.

@@ -292,13 +292,17 @@ EscapeFunctions escape_functions(const ColorRule& rule) {
     // The band alone, beyond the log map.
     f.add(kEscapedFunction, parameters,
           map_value(wrapped(distance_band_text(rule), false)), 0);
-    if (colours_inside_by_orbit(rule)) add_inside_function(rule, f);
+    if (colours_inside_by_orbit(rule) || colours_crossings(rule)) {
+      add_inside_function(rule, f);
+    }
     return EscapeFunctions{f.text, f.depth};
   }
   if (!rule.potential && number && !read.attracted && !read.distance) {
     // One colour, which the log map leaves alone.
     f.add(kEscapedFunction, parameters, number_value, 0);
-    if (colours_inside_by_orbit(rule)) add_inside_function(rule, f);
+    if (colours_inside_by_orbit(rule) || colours_crossings(rule)) {
+      add_inside_function(rule, f);
+    }
     return EscapeFunctions{f.text, f.depth};
   }
   std::string index;
@@ -331,6 +335,8 @@ EscapeFunctions escape_functions(const ColorRule& rule) {
   }
   int calls = f.depth;
   f.add(kEscapedFunction, parameters, value, calls);
-  if (colours_inside_by_orbit(rule)) add_inside_function(rule, f);
+  if (colours_inside_by_orbit(rule) || colours_crossings(rule)) {
+    add_inside_function(rule, f);
+  }
   return EscapeFunctions{f.text, f.depth};
 }

@@ -104,6 +104,26 @@ std::string WrittenLayout::inside_colour(const std::vector<Node>& nodes,
          ")";
 }
 
+std::string WrittenLayout::stopped_colour(const std::vector<Node>& nodes,
+                                          int raw, int caught,
+                                          const NodeNames& names) const {
+  std::string inside = inside_colour(nodes, raw, names);
+  const std::string is_caught =
+      caught >= 0 ? node_text(nodes, caught, names) + " - 0.5, " : "";
+  if (colours_crossings(rule_) && raw >= 0) {
+    // A potential colours the inside but for epsiloncross's crossings.
+    std::string crossed =
+        std::string(kInsideFunction) + "(" + node_text(nodes, raw, names) + ")";
+    if (caught < 0) return crossed;
+    return "select(" + is_caught + crossed + ", " + inside + ")";
+  }
+  if (rule_.periodicity < 0 && caught >= 0 && !rule_.potential) {
+    // Fractint's check shows the points it catches in colour 7.
+    return "select(" + is_caught + inside + ", " + map_value("7") + ")";
+  }
+  return inside;
+}
+
 std::string WrittenLayout::escape_call(const std::vector<Node>& nodes,
                                        const std::string& count, int x, int y,
                                        const std::vector<int>& values,
@@ -155,13 +175,8 @@ WrittenLayout::CountBodies WrittenLayout::count_bodies(
   std::string inside =
       inside_colour(orbit_.nodes, orbit_.inside_index, step_names_);
   if (orbit_.stops_inside >= 0) {
-    std::string stopped = inside;
-    if (rule_.periodicity < 0 && orbit_.caught >= 0) {
-      // Fractint's check shows the points it catches in colour 7.
-      stopped = "select(" +
-                node_text(orbit_.nodes, orbit_.caught, step_names_) +
-                " - 0.5, " + inside + ", " + map_value("7") + ")";
-    }
+    std::string stopped = stopped_colour(orbit_.nodes, orbit_.inside_index,
+                                         orbit_.caught, step_names_);
     escape = "select(" +
              node_text(orbit_.nodes, orbit_.stops_inside, step_names_) +
              " - 0.5,\n      " + escape + ",\n      " + stopped + ")";
@@ -218,11 +233,12 @@ std::string WrittenLayout::start(const std::string& first_call,
         escape_call(start_nodes_, "1", orbit_.start_x, orbit_.start_y,
                     orbit_.start_escape_values, names);
     if (orbit_.start_stops_inside >= 0) {
-      escape = "select(" +
-               node_text(start_nodes_, orbit_.start_stops_inside, names) +
-               " - 0.5, " + escape + ", " +
-               inside_colour(start_nodes_, orbit_.start_inside_index, names) +
-               ")";
+      escape =
+          "select(" +
+          node_text(start_nodes_, orbit_.start_stops_inside, names) +
+          " - 0.5, " + escape + ", " +
+          stopped_colour(start_nodes_, orbit_.start_inside_index, -1, names) +
+          ")";
     }
     if (never_stops_at_start()) return go_on;
     return "select(" + node_text(start_nodes_, orbit_.start_escape, names) +

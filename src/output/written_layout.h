@@ -158,6 +158,10 @@ class WrittenLayout {
   // the one colour), written by `names`.
   std::string inside_colour(const std::vector<Node>& nodes, int raw,
                             const NodeNames& names) const;
+  // The colour of a stop as inside from the node of its raw value (-1 for
+  // the one colour) and of the check's catch (-1 for none).
+  std::string stopped_colour(const std::vector<Node>& nodes, int raw,
+                             int caught, const NodeNames& names) const;
   // The call that colours an escape: count, z and the values the rule
   // reads.
   std::string escape_call(const std::vector<Node>& nodes,
