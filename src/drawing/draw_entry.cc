@@ -72,7 +72,8 @@ struct Drawer {
     return draw_julibrot(run, entry.corners, width, height);
   }
   IndexPicture operator()(const EscapeRun& run) const {
-    return draw_escape_picture(run, entry.corners, width, height);
+    return draw_escape_picture(run, entry.corners, width, height,
+                               control.threads);
   }
 };
 

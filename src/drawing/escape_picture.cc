@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "base/parallel.h"
 #include "drawing/escape_pixel.h"
 #include "drawing/pixel_grid.h"
 #include "fractint/pixel_step.h"
@@ -60,13 +61,17 @@ Spot step(Spot s, Heading h) {
 // Fractint's screen as it draws: colour 0 is a pixel not drawn yet.
 class Screen {
  public:
-  Screen(const EscapeRun& run, const Corners& corners, int width, int height)
+  Screen(const EscapeRun& run, const Corners& corners, int width, int height,
+         int threads)
       : run_(run),
         grid_(corners, width, height),
         check_(run.checks_periodicity
                    ? picture_check(run.rule, pixel_step(corners, width, height))
                    : std::nullopt),
-        picture_(blank_picture(width, height)) {}
+        picture_(blank_picture(width, height)),
+        program_(pixel_program(run.orbit)),
+        registers_(orbit_registers(program_.compiled)),
+        threads_(std::max(threads, 1)) {}
 
   IndexPicture draw() {
     if (run_.passes == Passes::kBoundary) {
@@ -74,10 +79,7 @@ class Screen {
     } else if (run_.passes == Passes::kTesseral) {
       tesserae();
     } else {
-      for (int row = 0; row < height(); ++row) {
-        restart_check();
-        for (int col = 0; col < width(); ++col) compute({col, row});
-      }
+      rows();
     }
     return picture_;
   }
@@ -90,11 +92,27 @@ class Screen {
   }
   void restart_check() { carry_.row_start = true; }
 
+  // Row by row: each row's check starts afresh, so that rows may be drawn
+  // on many threads, each with registers of its own.
+  void rows() {
+    std::vector<OrbitRegisters> registers(threads_,
+                                          orbit_registers(program_.compiled));
+    for_each_item(height(), threads_, [&](int64_t item, int thread) {
+      const int row = static_cast<int>(item);
+      CheckCarry carry;
+      for (int col = 0; col < width(); ++col) {
+        at({col, row}) = static_cast<uint8_t>(
+            escape_pixel_index(program_, run_.rule, check_, grid_.x(col, row),
+                               grid_.y(col, row), carry, registers[thread]));
+      }
+    });
+  }
+
   // Computes and plots one pixel, the check carried on from the last.
   uint8_t compute(Spot s) {
     int index =
-        escape_pixel_index(run_.orbit, run_.rule, check_, grid_.x(s.col, s.row),
-                           grid_.y(s.col, s.row), carry_, scratch_);
+        escape_pixel_index(program_, run_.rule, check_, grid_.x(s.col, s.row),
+                           grid_.y(s.col, s.row), carry_, registers_);
     return at(s) = static_cast<uint8_t>(index);
   }
 
@@ -355,12 +373,14 @@ class Screen {
   std::optional<PictureCheck> check_;
   IndexPicture picture_;
   CheckCarry carry_;
-  PixelScratch scratch_;
+  PixelProgram program_;
+  OrbitRegisters registers_;
+  int threads_;
 };
 
 }  // namespace
 
 IndexPicture draw_escape_picture(const EscapeRun& run, const Corners& corners,
-                                 int width, int height) {
-  return Screen(run, corners, width, height).draw();
+                                 int width, int height, int threads) {
+  return Screen(run, corners, width, height, threads).draw();
 }

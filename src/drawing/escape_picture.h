@@ -25,8 +25,9 @@ struct EscapeRun {
   int32_t fillcolor = -1;  // the colour regions are filled in; -1 their own
 };
 
-/// The picture at width x height (both at least 2).
+/// The picture at width x height (both at least 2), drawn row by row on
+/// up to `threads` threads where Fractint's order allows.
 IndexPicture draw_escape_picture(const EscapeRun& run, const Corners& corners,
-                                 int width, int height);
+                                 int width, int height, int threads = 1);
 
 #endif  // VINTAREX_DRAWING_ESCAPE_PICTURE_H_

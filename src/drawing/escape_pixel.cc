@@ -10,10 +10,6 @@
 namespace {
 
 // Runs the orbit's nodes on the inputs: the one call of the evaluator.
-void evaluate(const Orbit& orbit, PixelScratch& s) {
-  evaluate_nodes(orbit.nodes, s.inputs, s.values);
-}
-
 bool is_mode(const ColorRule& rule, InsideMode mode) {
   return rule.inside.kind == InsideRule::Kind::kMode &&
          rule.inside.mode == mode;
@@ -71,16 +67,17 @@ Check start_check(const ColorRule& rule,
 // One pixel's run.
 class Pixel {
  public:
-  Pixel(const Orbit& orbit, const ColorRule& rule, const Check& check,
-        PixelScratch& scratch)
-      : o_(orbit), r_(rule), check_(check), s_(scratch) {}
+  Pixel(const PixelProgram& program, const ColorRule& rule, const Check& check,
+        OrbitRegisters& registers)
+      : o_(*program.orbit),
+        c_(program.compiled),
+        r_(rule),
+        check_(check),
+        s_(registers) {}
 
   int index(double x, double y) {
-    s_.inputs.assign(kFirstState + o_.start.size(), 0.0);
-    s_.inputs[kPointX] = x;
-    s_.inputs[kPointY] = y;
-    evaluate(o_, s_);
-    if (s_.values[o_.start_escape] >= 0.5) {
+    run_start(c_, x, y, s_);
+    if (is(o_.start_escape)) {
       count_ = o_.start_from_x >= 0 ? 0 : 1;
       if (is(o_.start_stops_inside)) {
         return inside(value(o_.start_inside_index), false, crosses());
@@ -90,13 +87,10 @@ class Pixel {
     }
     double last_inside = value(o_.start_inside_index);
     for (count_ = 1; count_ < r_.maxiter; ++count_) {
-      for (size_t i = 0; i < o_.start.size(); ++i) {
-        s_.inputs[kFirstState + i] =
-            s_.values[count_ == 1 ? o_.start[i] : o_.next[i]];
-      }
-      evaluate(o_, s_);
+      move_on(c_, s_, count_ == 1);
+      run_iteration(c_, s_);
       last_inside = value(o_.inside_index);
-      if (s_.values[o_.proceed] < 0.5) {
+      if (value(o_.proceed) < 0.5) {
         if (is(o_.stops_inside)) {
           bool caught = is(o_.caught);
           return inside(last_inside, caught, !caught && crosses());
@@ -125,10 +119,12 @@ class Pixel {
   }
 
  private:
-  bool is(int node) const { return node >= 0 && s_.values[node] >= 0.5; }
+  bool is(int node) const { return node >= 0 && value(node) >= 0.5; }
   // Whether a stop as inside that is no catch is epsiloncross's crossing.
   bool crosses() const { return is_mode(r_, InsideMode::kEpsilonCross); }
-  double value(int node) const { return node >= 0 ? s_.values[node] : 0; }
+  double value(int node) const {
+    return node >= 0 ? s_.values[c_.registers[node]] : 0;
+  }
 
   // `crossed` where epsiloncross stopped the orbit.
   int inside(double raw, bool caught, bool crossed = false) {
@@ -160,9 +156,10 @@ class Pixel {
   }
 
   const Orbit& o_;
+  const CompiledOrbit& c_;
   const ColorRule& r_;
   Check check_;
-  PixelScratch& s_;
+  OrbitRegisters& s_;
   int64_t count_ = 0;
   bool caught_ = false, ended_ = false;
 };
@@ -183,10 +180,22 @@ std::optional<PictureCheck> picture_check(const ColorRule& rule,
   return c;
 }
 
-int escape_pixel_index(const Orbit& orbit, const ColorRule& rule,
+PixelProgram pixel_program(const Orbit& orbit) {
+  std::vector<int> start = orbit.start_escape_values,
+                   step = orbit.escape_values;
+  for (int n : {orbit.start_stops_inside, orbit.start_inside_index}) {
+    if (n >= 0) start.push_back(n);
+  }
+  for (int n : {orbit.stops_inside, orbit.inside_index, orbit.caught}) {
+    if (n >= 0) step.push_back(n);
+  }
+  return PixelProgram{&orbit, compile_orbit(orbit, start, step)};
+}
+
+int escape_pixel_index(const PixelProgram& program, const ColorRule& rule,
                        const std::optional<PictureCheck>& check, double x,
-                       double y, CheckCarry& carry, PixelScratch& scratch) {
-  Pixel pixel(orbit, rule, start_check(rule, check, carry), scratch);
+                       double y, CheckCarry& carry, OrbitRegisters& registers) {
+  Pixel pixel(program, rule, start_check(rule, check, carry), registers);
   int index = pixel.index(x, y);
   carry.start = pixel.next_start();
   carry.row_start = false;

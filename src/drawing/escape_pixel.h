@@ -9,6 +9,7 @@
 #include <optional>
 #include <vector>
 
+#include "formula/compiled_orbit.h"
 #include "formula/orbit.h"
 #include "fractint/color_index.h"
 
@@ -33,16 +34,22 @@ struct CheckCarry {
   bool row_start = true;
 };
 
-/// Values kept from pixel to pixel so that each orbit allocates nothing.
-struct PixelScratch {
-  std::vector<double> inputs, values;
+/// A coloured orbit compiled for its pixels, every value its colours read
+/// at a register.
+struct PixelProgram {
+  const Orbit* orbit = nullptr;
+  CompiledOrbit compiled;
 };
 
-/// The palette index of the point (x, y) of the coloured `orbit` under
+/// The program of the coloured `orbit`, which it refers to.
+PixelProgram pixel_program(const Orbit& orbit);
+
+/// The palette index of the point (x, y) of the program's orbit under
 /// `rule`, Fractint's check (where there is one) started by `carry`,
-/// which is left for the next pixel.
-int escape_pixel_index(const Orbit& orbit, const ColorRule& rule,
+/// which is left for the next pixel; `registers` are the program's
+/// (orbit_registers()), which each pixel reuses.
+int escape_pixel_index(const PixelProgram& program, const ColorRule& rule,
                        const std::optional<PictureCheck>& check, double x,
-                       double y, CheckCarry& carry, PixelScratch& scratch);
+                       double y, CheckCarry& carry, OrbitRegisters& registers);
 
 #endif  // VINTAREX_DRAWING_ESCAPE_PIXEL_H_
