@@ -2,10 +2,10 @@
 # Draws again the pictures and tables the tests compare with, from the
 # views beside them, with Fractint's descendant (fractint-draw and
 # gif-to-pgm, found on the PATH or in DRAWER): every entry of
-# testing/testdata/views.par, testing/testdata/colouring/colouring.par and
-# src/drawing/testdata/drawn.par at 320x240,
-# and the log map tables of src/fractint/testdata/logmap.par. Run it from
-# the project's folder after changing a view; the tests never run it.
+# testing/testdata/views.par, testing/testdata/fractint/views.par,
+# testing/testdata/colouring/colouring.par and src/drawing/testdata/drawn.par
+# at 320x240, and the log map tables of src/fractint/testdata/logmap.par. Run
+# it from the project's folder after changing a view; the tests never run it.
 set -eu
 drawer=${DRAWER:-}
 draw=${drawer:+$drawer/}fractint-draw
@@ -17,7 +17,8 @@ entries() {
   sed -n 's/^\([A-Za-z0-9_]*\) *{.*/\1/p' "$1"
 }
 
-for par in testing/testdata/views.par testing/testdata/colouring/colouring.par \
+for par in testing/testdata/views.par testing/testdata/fractint/views.par \
+  testing/testdata/colouring/colouring.par \
   src/drawing/testdata/drawn.par; do
   folder=$(dirname "$par")
   for entry in $(entries "$par"); do

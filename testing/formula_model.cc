@@ -30,6 +30,24 @@ C one_minus(C a) {
 bool tiny(double v) {
   return std::fabs(v) <= DBL_MIN;
 }
+// The trigonometric and hyperbolic parts as Fractint's descendant computes
+// them: an infinite or undefined sinh or cosh is 1, the sine and cosine of
+// an undefined argument 0 and 1.
+double hyperbolic(double v) {
+  return std::isfinite(v) ? v : 1;
+}
+double f_sinh(double v) {
+  return hyperbolic(std::sinh(v));
+}
+double f_cosh(double v) {
+  return hyperbolic(std::cosh(v));
+}
+double f_sin(double v) {
+  return std::isfinite(v) ? std::sin(v) : 0;
+}
+double f_cos(double v) {
+  return std::isfinite(v) ? std::cos(v) : 1;
+}
 bool same(const std::vector<C>& a, const std::vector<C>& b) {
   for (size_t k = 0; k < a.size(); ++k) {
     if (a[k].x != b[k].x || a[k].y != b[k].y) return false;
@@ -130,6 +148,7 @@ class Run {
     vars_[kMagxmag] = {c.magxmag.re, c.magxmag.im};
     vars_[kRotskew] = {c.rotskew.re, c.rotskew.im};
     vars_[kRand] = {0.5, 0.5};
+    if (c.screen) screen(*c.screen, point);
   }
 
   bool start() {
@@ -311,16 +330,16 @@ class Run {
     double d, re, im;
     switch (f) {
       case Function::kTan:
-        d = std::cos(u) + std::cosh(v), re = std::sin(u), im = std::sinh(v);
+        d = f_cos(u) + f_cosh(v), re = f_sin(u), im = f_sinh(v);
         break;
       case Function::kTanh:
-        d = std::cosh(u) + std::cos(v), re = std::sinh(u), im = std::sin(v);
+        d = f_cosh(u) + f_cos(v), re = f_sinh(u), im = f_sin(v);
         break;
       case Function::kCotan:
-        d = std::cosh(v) - std::cos(u), re = std::sin(u), im = -std::sinh(v);
+        d = f_cosh(v) - f_cos(u), re = f_sin(u), im = -f_sinh(v);
         break;
       default:
-        d = std::cosh(u) - std::cos(v), re = std::sinh(u), im = -std::sin(v);
+        d = f_cosh(u) - f_cos(v), re = f_sinh(u), im = -f_sin(v);
         break;
     }
     if (tiny(d)) {
@@ -355,16 +374,15 @@ class Run {
   C call(Function f, C a) {
     switch (f) {
       case Function::kSin:
-        return {std::sin(a.x) * std::cosh(a.y), std::cos(a.x) * std::sinh(a.y)};
+        return {f_sin(a.x) * f_cosh(a.y), f_cos(a.x) * f_sinh(a.y)};
       case Function::kCos:
-        return {std::cos(a.x) * std::cosh(a.y),
-                -(std::sin(a.x) * std::sinh(a.y))};
+        return {f_cos(a.x) * f_cosh(a.y), -(f_sin(a.x) * f_sinh(a.y))};
       case Function::kCosxx:
-        return {std::cos(a.x) * std::cosh(a.y), std::sin(a.x) * std::sinh(a.y)};
+        return {f_cos(a.x) * f_cosh(a.y), f_sin(a.x) * f_sinh(a.y)};
       case Function::kSinh:
-        return {std::sinh(a.x) * std::cos(a.y), std::cosh(a.x) * std::sin(a.y)};
+        return {f_sinh(a.x) * f_cos(a.y), f_cosh(a.x) * f_sin(a.y)};
       case Function::kCosh:
-        return {std::cosh(a.x) * std::cos(a.y), std::sinh(a.x) * std::sin(a.y)};
+        return {f_cosh(a.x) * f_cos(a.y), f_sinh(a.x) * f_sin(a.y)};
       case Function::kTan:
       case Function::kTanh:
       case Function::kCotan:
@@ -433,6 +451,27 @@ class Run {
         return vars_[kRand];
       default:
         return a;
+    }
+  }
+
+  // The pixel's column and row on the screen Fractint draws: the nearest
+  // whole numbers to the grid's inverse at the point.
+  void screen(const ScreenGrid& g, Point p) {
+    const double det = g.column.re * g.row.im - g.row.re * g.column.im;
+    const double dx = p.x - g.origin.re, dy = p.y - g.origin.im;
+    const double c = std::floor((dx * g.row.im - dy * g.row.re) / det + 0.5);
+    const double r =
+        std::floor((dy * g.column.re - dx * g.column.im) / det + 0.5);
+    for (size_t k = 0; k < m_.variables.size(); ++k) {
+      const std::string& name = m_.variables[k];
+      if (name == "scrnpix") vars_[k] = {c, r};
+      if (name == "whitesq") {
+        vars_[k] = {c + r - 2 * std::floor((c + r) / 2), 0};
+      }
+      if (name == "scrnmax") {
+        vars_[k] = {static_cast<double>(g.columns),
+                    static_cast<double>(g.rows)};
+      }
     }
   }
 

@@ -8,6 +8,7 @@
 #include "conversion/conversion.h"
 #include "conversion/formula_orbit.h"
 #include "fractint/coloring_options.h"
+#include "fractint/entry.h"
 #include "povray.h"
 #include "reference_picture.h"
 #include "sandbox.h"
@@ -150,4 +151,59 @@ EntryAgreement entry_agreement(const std::string& povray,
       render_scene(povray, box.dir(), "scene.pov", width, height);
   if (!render.picture) return {"render failed: " + render.log, {}};
   return {"", fractint_color_agreement(view.value(), shown, *render.picture)};
+}
+
+DrawnAgreement drawn_picture_agreement(const std::string& povray,
+                                       const std::string& entry,
+                                       const Settings& base,
+                                       const FileReader& read_file,
+                                       const IndexPicture& drawn) {
+  const int w = drawn.width, h = drawn.height;
+  Settings settings = base;
+  settings.fractint_colors = true;
+  settings.pov_texture_name = "view";
+  settings.image_size = ImageSize{w, h};
+  ConversionReport report =
+      convert(settings, derive_output_names(settings),
+              fractint::read_entry_items(settings.parameter_name, entry),
+              read_file, "\n");
+  if (!report.result.ok()) {
+    return {"failed: " + report.result.error().message, {}, {}};
+  }
+  const IncludeFile& file = report.result.value().file;
+  Messages ignored;
+  Result<Palette> palette = load_palette(file.colors, read_file, ignored);
+  if (!palette.ok()) return {"no palette: " + palette.error().message, {}, {}};
+  Palette shown = std::holds_alternative<PaletteFile>(file.colors)
+                      ? as_fractint_loads(palette.value())
+                      : palette.value();
+  Sandbox box;
+  box.write("view.inc", report.result.value().text);
+  // The window widened by a pixel's share each way puts the render's pixel
+  // centres on Fractint's, whose corner pixels' centres are the corners.
+  box.write("scene.pov", flat_view_scene("view.inc", "view", 2.0 * w / (w - 1),
+                                         1.5 * h / (h - 1)));
+  RenderResult render = render_scene(povray, box.dir(), "scene.pov", w, h);
+  if (!render.picture) return {"render failed: " + render.log, {}, {}};
+  auto index = [&](int x, int y) { return drawn.indices[y * w + x]; };
+  ColorAgreement inner, every;
+  for (int y = 0; y < h; ++y) {
+    for (int x = 0; x < w; ++x) {
+      int i = index(x, y);
+      const Rgb& want = shown[i];
+      const Pixel& got = render.picture->at(x, y);
+      bool equal = near(want.red, got.r) && near(want.green, got.g) &&
+                   near(want.blue, got.b);
+      ++every.compared;
+      every.equal += equal;
+      if (x == 0 || y == 0 || x + 1 == w || y + 1 == h ||
+          index(x - 1, y) != i || index(x + 1, y) != i ||
+          index(x, y - 1) != i || index(x, y + 1) != i) {
+        continue;
+      }
+      ++inner.compared;
+      inner.equal += equal;
+    }
+  }
+  return {"", inner, every};
 }

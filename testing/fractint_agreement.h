@@ -69,6 +69,23 @@ EntryAgreement entry_agreement(const std::string& povray,
                                const FileReader& read_file, int width,
                                int height);
 
+/// Converts the entry of text `entry` with fc=y under `settings` (its is=
+/// set to the size of `drawn`), renders it with `povray` at the size of
+/// `drawn`, a picture Fractint drew of the same view, with the pixels'
+/// centres on Fractint's, and compares the render with the entry's colours
+/// of the indices of `drawn`, on the pixels off its band boundaries (the
+/// four neighbours have the same index) and on every pixel. A failed
+/// conversion or render is a failure.
+struct DrawnAgreement {
+  std::string failure;  // empty when compared
+  ColorAgreement off_boundaries, every_pixel;
+};
+DrawnAgreement drawn_picture_agreement(const std::string& povray,
+                                       const std::string& entry,
+                                       const Settings& settings,
+                                       const FileReader& read_file,
+                                       const IndexPicture& drawn);
+
 /// The model's view of an entry, its formula found as the conversion under
 /// `settings` finds it for an entry of type=formula.
 Result<FractintView> entry_view(const std::string& entry,

@@ -13,7 +13,9 @@
 #include "fractint/fractal_type.h"
 #include "fractint/release.h"
 #include "fractint/type_formula.h"
+#include "fractint/view_symmetry.h"
 #include "fractint_escape.h"
+#include "settings/settings.h"
 
 namespace {
 
@@ -50,6 +52,30 @@ struct PixelGrid {
 // The screen's height over its width, which distest= reads.
 constexpr double kScreenAspect = 0.75;
 
+// Where the orbit of the point escapes, not mirrored.
+Escape unmirrored_escape(const FractintView& view, Point p) {
+  return view.formula ? formula_escape(*view.formula, p)
+                      : fractint_escape(view.orbit, p);
+}
+
+// logmap=2: the map starts at the least count that escapes on the border
+// of a width x height picture.
+void start_border_log_map(FractintView& view, int width, int height) {
+  if (!view.rule.border_log_map) return;
+  PixelGrid grid(view.corners, width, height);
+  int64_t least = 0;
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      if (y != 0 && y != height - 1 && x != 0 && x != width - 1) continue;
+      Escape e = unmirrored_escape(view, grid.at(x, y));
+      if (e.stopped && e.count > 0 && (least == 0 || e.count < least)) {
+        least = e.count;
+      }
+    }
+  }
+  view.rule = with_border_log_map(view.rule, least);
+}
+
 }  // namespace
 
 Result<FractintView> fractint_view(const std::string& entry_text,
@@ -69,9 +95,11 @@ Result<FractintView> fractint_view(const std::string& entry_text,
   view.orbit.param = {type.params[0], type.params[1]};
   view.orbit.maxiter = items.maxiter.value_or(150);
   view.corners = snap_aspect(*corners);
+  std::optional<TypeEntry> builtin;
   if (type.row) {
     // The type's formula of the table, run by the model of formulas.
-    TypeEntry entry = read_type_entry(items, type, view.corners);
+    const TypeEntry& entry =
+        builtin.emplace(read_type_entry(items, type, view.corners));
     view.rule = type_color_rule(options.value(), view.orbit.maxiter, entry);
     TypeFormula type_text = type_formula(entry, view.rule);
     if (!type_text.error.empty()) return refused(type_text.error);
@@ -103,9 +131,11 @@ Result<FractintView> fractint_view(const std::string& entry_text,
     if (!parsed.ok()) return refused(parsed.error().message);
     Result<int32_t> release = read_release(items.reset);
     if (!release.ok()) return release.error();
-    view.formula = formula_model(
-        parsed.value(), formula_context(items, view.corners, view.orbit.maxiter,
-                                        release.value()));
+    FormulaContext context = formula_context(
+        items, view.corners, view.orbit.maxiter, release.value());
+    const ImageSize screen;
+    context.screen = screen_grid(view.corners, screen.width, screen.height);
+    view.formula = formula_model(parsed.value(), context);
     // The model inverts the pixel itself; the formula's own context does
     // not.
     if (std::optional<Inversion> circle = view.formula->context.inversion) {
@@ -114,10 +144,21 @@ Result<FractintView> fractint_view(const std::string& entry_text,
       view.formula->context.inversion.reset();
     }
   }
+  view.symmetry = view_symmetry(items, type, builtin ? &*builtin : nullptr,
+                                formula ? formula->symmetry : "", view.corners);
+  const ImageSize grid;
+  view.mirror =
+      picture_mirror(view.symmetry, view.corners, grid.width, grid.height);
+  start_border_log_map(view, grid.width, grid.height);
   return view;
 }
 
 FractintView view_at_size(FractintView view, int width, int height) {
+  view.mirror = picture_mirror(view.symmetry, view.corners, width, height);
+  if (view.formula && view.formula->context.screen) {
+    view.formula->context.screen = screen_grid(view.corners, width, height);
+  }
+  start_border_log_map(view, width, height);
   view.loop.pixel_step = PixelGrid(view.corners, width, height).least_step();
   view.loop.attractors.clear();
   if (!view.formula) return view;
@@ -142,7 +183,9 @@ FractintView view_at_size(FractintView view, int width, int height) {
   return view;
 }
 
-int fractint_index_at(const FractintView& view, Point p) {
+int fractint_index_at(const FractintView& view, Point point) {
+  auto [x, y] = mirrored_point(view.mirror, point.x, point.y);
+  const Point p{x, y};
   if (!view.formula) {
     Escape escape = fractint_escape(view.orbit, p);
     if (!escape.stopped) return view.rule.inside_index;
@@ -162,9 +205,11 @@ IndexPicture view_picture(const FractintView& unsized, int width, int height) {
   for (int y = 0; y < height; ++y) {
     CheckCarry carry;
     for (int x = 0; x < width; ++x) {
+      const Point at = grid.at(x, y);
+      auto [mx, my] = mirrored_point(view.mirror, at.x, at.y);
       int index = view.formula ? loop_index(*view.formula, view.rule, view.loop,
-                                            grid.at(x, y), carry)
-                               : fractint_index_at(view, grid.at(x, y));
+                                            Point{mx, my}, carry)
+                               : fractint_index_at(view, at);
       picture.indices.push_back(static_cast<uint8_t>(index));
     }
   }

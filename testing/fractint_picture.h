@@ -10,6 +10,7 @@
 #include "formula_model.h"
 #include "fractint/color_index.h"
 #include "fractint/corners.h"
+#include "fractint/symmetry.h"
 #include "fractint/type_formula.h"
 #include "fractint_escape.h"
 #include "fractint_loop.h"
@@ -30,10 +31,15 @@ struct FractintView {
   LoopRules loop;
   // Of a built-in type: the attractors it has under finattract=yes.
   FiniteAttractors attractors = FiniteAttractors::kNone;
+  // How Fractint mirrors its picture, and that mirror in the grid of a
+  // picture of the size the conversion's is= setting gives by default.
+  SymmetryKind symmetry = SymmetryKind::kNone;
+  Mirror mirror;
 };
 
-/// The view drawn at width x height: the pixel step that scales the
-/// periodicity check, and the attractors found at that tolerance.
+/// The view drawn at width x height: its mirror, screen and border log map
+/// in that grid, the pixel step that scales the periodicity check, and the
+/// attractors found at that tolerance.
 FractintView view_at_size(FractintView view, int width, int height);
 
 /// The view of an entry of an escape-time type whose formula is known
@@ -44,8 +50,9 @@ FractintView view_at_size(FractintView view, int width, int height);
 Result<FractintView> fractint_view(const std::string& entry_text,
                                    const FormulaText* formula = nullptr);
 
-/// Fractint's palette index of the point `p` of the view, computed alone
-/// (the periodicity check starts as after a point inside).
+/// Fractint's palette index of the point `p` of the view, mirrored as
+/// view.mirror says, computed alone (the periodicity check starts as after
+/// a point inside).
 int fractint_index_at(const FractintView& view, Point p);
 
 /// Fractint's picture of an entry of an escape-time type whose formula is
@@ -59,8 +66,8 @@ Result<IndexPicture> fractint_picture(const std::string& entry_text, int width,
                                       const FormulaText* formula = nullptr);
 
 /// The picture of `view` at width x height (both at least 2): the corner
-/// pixels' centres on its corners, drawn row by row from the top as
-/// passes=1 draws them.
+/// pixels' centres on its corners, mirrored in that picture's grid, drawn
+/// row by row from the top as passes=1 draws them.
 IndexPicture view_picture(const FractintView& view, int width, int height);
 
 /// The share of pixels with the same index; 0 for pictures of different

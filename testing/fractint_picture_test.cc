@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <map>
@@ -290,16 +289,14 @@ void expect_pictures(const std::vector<std::string>& entries, double least,
 // skew, Julia sets, both log map rules, outside=, decomp=, potential= and
 // Man-o-war Julia sets.
 TEST(FractintPicture, AgreesWithPicturesFractintDrew) {
-  // Fractint mirrors the rows below the real axis from those above it,
-  // which the model does not: where the axis lies between two rows, the
-  // mirrored rows are off by a fraction of a pixel.
-  const std::vector<KnownMiss> misses = {{"axis_off_grid", 0.9723}};
+  // Where the real axis lies between two rows, Fractint mirrors the rows
+  // below it about the half row nearest to it.
   expect_pictures(
       {"inside_zero", "julia_default", "julia_decomp_256", "snapped",
        "turned_skewed", "axis_off_grid", "logmap_turned", "logmap_maxiter",
        "logmap_later", "outside_real", "outside_summ_julia", "decomp_16",
        "potential", "potential_bailout", "manowarj_deep", "manowarj_imag"},
-      0.999, misses);
+      0.999);
 }
 
 // Pictures of formula entries, where Fractint's periodicity check takes

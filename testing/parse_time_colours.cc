@@ -28,7 +28,11 @@ void expect_model_colours(const std::string& povray,
   ParsedValues parsed = evaluate_at_parse(povray, box.dir(), groups);
   ASSERT_FALSE(parsed.values.empty()) << parsed.log;
   size_t value = 0;
-  for (const OrbitDrawing& d : drawings) {
+  for (const OrbitDrawing& drawing : drawings) {
+    // The orbit's own colours: the mirror is the pigment's, not the
+    // orbit's.
+    OrbitDrawing d = drawing;
+    d.view.mirror = Mirror{};
     for (Point p : d.points) {
       ASSERT_LT(value, parsed.values.size()) << parsed.log;
       EXPECT_EQ(static_cast<int>(std::floor(parsed.values[value++] * 256)),

@@ -21,7 +21,7 @@ struct OrbitDrawing {
 
 /// Colours every point of each drawing as POV-Ray evaluates the written-out
 /// orbit at parse time (one POV-Ray run for all), and expects each to have
-/// the model's colour index.
+/// the model's colour index of that point, not mirrored.
 void expect_model_colours(const std::string& povray,
                           const std::vector<OrbitDrawing>& drawings);
 

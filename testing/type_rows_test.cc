@@ -221,11 +221,19 @@ bool hypercomplex(HandOrbit& o, Z (*fn)(const Z&)) {
   return std::norm(o.z) + std::norm(o.jk) > 64;
 }
 
+// sin as Fractint's descendant makes it, whose overflowing cosh and sinh
+// are 1.
+Z overflowing_sin(const Z& z) {
+  auto finite_or_1 = [](double v) { return std::isfinite(v) ? v : 1; };
+  return Z(std::sin(z.real()) * finite_or_1(std::cosh(z.imag())),
+           std::cos(z.real()) * finite_or_1(std::sinh(z.imag())));
+}
+
 // manfn+exp with fn1 = sin, summed in Fractint's order, fn1(z) + (e^z + c),
 // so that rounding does not part the long orbits of a large bailout.
 bool sin_plus_exp(HandOrbit& o, const Params&) {
   if (std::fabs(o.z.real()) >= 640) return true;
-  o.z = std::sin(o.z) + (std::exp(o.z) + o.c);
+  o.z = overflowing_sin(o.z) + (std::exp(o.z) + o.c);
   return false;
 }
 
@@ -299,9 +307,9 @@ Z fn_cosh(const Z& z) {
 }  // namespace
 
 // Rows of the table that no picture of Fractint's covers, against their
-// start, step and stop as Fractint's types are described, written here apart from the
-// table, on a grid of points where some orbits stop and some do not: the
-// count and the final z agree. Where a type colours by a count of its own
+// start, step and stop as Fractint's types are described, written here apart
+// from the table, on a grid of points where some orbits stop and some do not:
+// the count and the final z agree. Where a type colours by a count of its own
 // (the basins, escher_julia, circle) the count compared is that colour.
 // Fractint's periodicity check is left out on both sides.
 TEST(FractintEscape, RowsWithoutAPictureFollowTheirStepsAsWritten) {

@@ -2,12 +2,14 @@
 
 #include <optional>
 
+#include "conversion/border_count.h"
 #include "conversion/colour_map.h"
 #include "conversion/colouring.h"
 #include "conversion/drawn_view.h"
 #include "conversion/object_choice.h"
 #include "conversion/pigment_choice.h"
 #include "conversion/render_cost.h"
+#include "conversion/view_mirror.h"
 #include "conversion/written_orbit.h"
 #include "fractint/aspect_snap.h"
 #include "fractint/coloring_options.h"
@@ -108,7 +110,7 @@ Result<Pigment> written_drawing(const DrawnView& view,
       settings_colour_map(colors, settings, read_file, notes);
   if (!reduced.ok()) return reduced.error();
   map = std::move(reduced.value());
-  return Pigment{OrbitColours{view.orbit, plan.value(), *view.rule}};
+  return Pigment{OrbitColours{view.orbit, plan.value(), *view.rule, Mirror{}}};
 }
 
 // The picture of a drawn entry, in the colours of the entry's palette.
@@ -132,7 +134,8 @@ Result<IncludeFile> describe_drawn_entry(const fractint::Entry& entry,
                                          Diagnostics& notes) {
   Result<DrawnView> view = drawn_view(
       entry, type,
-      DrawnSettings{settings.maxiter, !settings.colormap_filename.empty()},
+      DrawnSettings{settings.maxiter, !settings.colormap_filename.empty(),
+                    settings.image_size},
       fractint_folders(settings), read_file, notes);
   if (!view.ok()) return view.error();
   IncludeFile file;
@@ -167,8 +170,22 @@ Pigment escape_time_picture(EscapeRun run, const Corners& corners,
       PictureFile{"", "", screen.width, screen.height, std::move(drawn), {}}};
 }
 
+// The rule a view of `orbit` with `corners` is coloured by on a screen of
+// `screen` pixels: logmap=2 starts the log map at the least count on the
+// border of Fractint's picture.
+ColorRule view_rule(const Orbit& orbit, const ColorRule& rule,
+                    const Corners& corners, const Screen& screen) {
+  if (!rule.border_log_map) return rule;
+  return with_border_log_map(
+      rule, least_border_count(orbit, corners, screen.width, screen.height,
+                               rule.maxiter));
+}
+
 // The pigment of an escape-time entry: the usual texture's pattern, or
-// Fractint's colours of its type drawn by the pattern or written out.
+// Fractint's colours of its type drawn by the pattern or written out, and
+// mirrored as Fractint mirrors its picture of the view; or, where its
+// colours follow Fractint's drawing order or its orbit does not fit
+// POV-Ray's functions, drawn into a picture.
 Result<Pigment> escape_time_pigment(
     const fractint::Entry& entry, const FractalType& type, int32_t maxiter,
     const std::optional<Corners>& view, const Corners& corners,
@@ -184,30 +201,38 @@ Result<Pigment> escape_time_pigment(
   }
   const TypeEntry* known = builtin ? &*builtin : nullptr;
   const Screen screen{settings.image_size.width, settings.image_size.height};
-  Result<ColorRule> rule =
+  Result<ColorRule> entry_rule =
       fractint_rule(entry, maxiter, known, corners, screen, notes);
-  if (!rule.ok()) return rule.error();
-  if (view && rule.value().maxiter >= 2 && drawn_in_order(rule.value())) {
-    Result<EscapeRun> run =
-        escape_run(entry, type, rule.value(), known, corners, screen,
-                   fractint_folders(settings), read_file, notes);
+  if (!entry_rule.ok()) return entry_rule.error();
+  ColorRule rule = entry_rule.value();
+  const FractintFolders folders = fractint_folders(settings);
+  if (view && rule.maxiter >= 2 && drawn_in_order(rule)) {
+    Result<EscapeRun> run = escape_run(entry, type, rule, known, corners,
+                                       screen, folders, read_file, notes);
     if (!run.ok()) return run.error();
     return escape_time_picture(std::move(run.value()), corners, screen);
   }
   std::optional<WrittenOrbit> written;
+  Mirror mirror;
   if (view) {
-    Result<std::optional<WrittenOrbit>> orbit =
-        written_orbit(entry, type, rule.value(), known, corners, screen,
-                      fractint_folders(settings), read_file, notes);
+    Result<std::optional<Orbit>> orbit = written_orbit(
+        entry, type, rule, known, corners, screen, folders, read_file, notes);
     if (!orbit.ok()) return orbit.error();
-    written = std::move(orbit.value());
+    if (orbit.value()) {
+      rule = view_rule(*orbit.value(), rule, corners, screen);
+      WrittenOrbit planned = planned_orbit(
+          entry, type, std::move(*orbit.value()), rule, corners, screen, notes);
+      if (planned.drawn) {
+        return escape_time_picture(
+            drawn_run(std::move(planned.orbit), type, rule, corners, screen),
+            corners, screen);
+      }
+      written = std::move(planned);
+    }
+    mirror = view_mirror(entry, type, known, corners, settings.image_size,
+                         folders, read_file);
   }
-  if (written && written->drawn) {
-    return escape_time_picture(drawn_run(std::move(written->orbit), type,
-                                         rule.value(), corners, screen),
-                               corners, screen);
-  }
-  return fractint_pigment(type, rule.value(), std::move(written));
+  return fractint_pigment(type, rule, std::move(written), mirror);
 }
 
 // A window as corners= writes it: left/right/bottom/top.
@@ -334,8 +359,9 @@ Result<IncludeFile> describe_manual_view(const ManualView& view,
   file.origin = view;
   const int32_t maxiter = manual_view_maxiter(settings);
   if (settings.fractint_colors) {
-    file.pigment = fractint_pigment(
-        FractalType{}, color_rule(ColoringOptions{}, maxiter), std::nullopt);
+    file.pigment =
+        fractint_pigment(FractalType{}, color_rule(ColoringOptions{}, maxiter),
+                         std::nullopt, Mirror{});
   } else {
     file.pigment = ClassicPigment{pov_pattern(FractalType{}, maxiter)};
   }

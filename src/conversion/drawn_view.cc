@@ -269,12 +269,13 @@ void julibrot_palette(const DrawnSettings& settings,
 // The orbit of an escape-time entry's type, for its orbit picture.
 Result<Orbit> escape_orbit(const FractintFolders& folders,
                            const fractint::Entry& entry, DrawnType drawn,
-                           const Corners& corners, int32_t maxiter,
-                           const ColoringOptions& options,
+                           const Corners& corners, const ImageSize& screen,
+                           int32_t maxiter, const ColoringOptions& options,
                            const FileReader& read_file, Diagnostics& notes) {
   FractalType type = plotted_type(entry, drawn);
   if (type.formula == Formula::kFormula) {
-    return formula_orbit(folders, entry, corners, maxiter, read_file, notes);
+    return formula_orbit(folders, entry, corners, screen, maxiter, read_file,
+                         notes);
   }
   TypeEntry type_entry = read_type_entry(
       entry, type.row ? type : read_fractal_type(fractint::Entry{}), corners);
@@ -335,9 +336,9 @@ Result<DrawnView> drawn_view(const fractint::Entry& entry, DrawnType type,
     context.lsystem = std::move(system.value());
   }
   if (type == DrawnType::kOrbits || type == DrawnType::kPopcorn) {
-    Result<Orbit> orbit =
-        escape_orbit(folders, entry, type, context.corners.value_or(Corners{}),
-                     view.maxiter, options.value(), read_file, notes);
+    Result<Orbit> orbit = escape_orbit(
+        folders, entry, type, context.corners.value_or(Corners{}),
+        settings.screen, view.maxiter, options.value(), read_file, notes);
     if (!orbit.ok()) return orbit.error();
     context.orbit = std::move(orbit.value());
   }

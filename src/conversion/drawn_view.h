@@ -16,6 +16,7 @@
 #include "fractint/drawn_types.h"
 #include "fractint/entry.h"
 #include "settings/search_places.h"
+#include "settings/settings.h"
 
 /// The drawn type of an entry that the conversion draws: a type of the
 /// drawing module, or passes=o of a type whose orbit is known.
@@ -35,6 +36,7 @@ struct DrawnView {
 struct DrawnSettings {
   int32_t maxiter = 0;         // mi: the iteration limit, 0 for the entry's
   bool palette_given = false;  // cf: the palette is the user's own
+  ImageSize screen;            // is=: the screen a formula's scrnpix follows
 };
 
 /// Reads the entry `entry` of drawn type `type` under `settings`,

@@ -1,5 +1,8 @@
 #include "conversion/formula_orbit.h"
 
+#include <algorithm>
+#include <string>
+
 #include "base/listed.h"
 #include "formula/formula_file.h"
 #include "formula/lowering.h"
@@ -87,16 +90,43 @@ std::string where(const FoundFormula& found, Position position) {
          std::to_string(position.column) + ": ";
 }
 
+// Fractint's random numbers, which the texture reads as 0.5+0.5i.
+bool is_random(const std::string& name) {
+  return name == "rand" || name == "srand";
+}
+
+// Whether the formula reads scrnpix, scrnmax or whitesq.
+bool reads_screen(const FormulaUses& uses) {
+  return std::any_of(uses.screen_or_random.begin(), uses.screen_or_random.end(),
+                     [](const std::string& name) { return !is_random(name); });
+}
+
 // Tells what the texture shows otherwise than Fractint.
 void report_uses(const ParsedFormula& formula, const FormulaUses& uses,
-                 Diagnostics& notes) {
+                 const ImageSize& screen, Diagnostics& notes) {
   const std::string name = "The formula " + formula.name;
-  if (!uses.screen_or_random.empty()) {
-    differs(notes, "formula uses " + listed(uses.screen_or_random),
-            "\n" + name + " uses " + listed(uses.screen_or_random) +
-                ", which follow Fractint's screen or its random numbers: the "
-                "texture reads them as 0 (rand as 0.5+0.5i), so it differs "
-                "from Fractint's picture.\n");
+  std::vector<std::string> random, screen_names;
+  for (const std::string& used : uses.screen_or_random) {
+    (is_random(used) ? random : screen_names).push_back(used);
+  }
+  if (!random.empty()) {
+    differs(notes, "formula uses " + listed(random),
+            "\n" + name + " uses " + listed(random) +
+                ", which follow Fractint's random numbers: the texture reads "
+                "them as 0.5+0.5i, so it differs from Fractint's picture.\n");
+  }
+  if (!screen_names.empty()) {
+    const std::string size =
+        std::to_string(screen.width) + "x" + std::to_string(screen.height);
+    warn(notes,
+         "formula uses " + listed(screen_names) + ": drawn for a screen of " +
+             size,
+         "\n" + name + " uses " + listed(screen_names) +
+             ", which follow Fractint's screen: the texture shows Fractint's "
+             "picture on a screen of " +
+             size +
+             " pixels (is=), and renders of another size show those "
+             "pixels.\n");
   }
   if (!formula.has_init) {
     differs(notes, "formula without ':'",
@@ -129,8 +159,9 @@ Result<FoundFormula> find_entry_formula(const FractintFolders& folders,
 
 Result<Orbit> formula_orbit(const FractintFolders& folders,
                             const fractint::Entry& entry,
-                            const Corners& corners, int32_t maxiter,
-                            const FileReader& read_file, Diagnostics& notes) {
+                            const Corners& corners, const ImageSize& screen,
+                            int32_t maxiter, const FileReader& read_file,
+                            Diagnostics& notes) {
   Result<FoundFormula> found = find_entry_formula(folders, entry, read_file);
   if (!found.ok()) return found.error();
   const FoundFormula& f = found.value();
@@ -150,13 +181,18 @@ Result<Orbit> formula_orbit(const FractintFolders& folders,
   }
   Result<int32_t> release = read_release(entry.reset);
   if (!release.ok()) return release.error();
-  Checked<Orbit> orbit =
-      lower_formula(formula.value(),
-                    formula_context(entry, corners, maxiter, release.value()));
+  FormulaContext context =
+      formula_context(entry, corners, maxiter, release.value());
+  // Only a formula that reads the screen gets its names, which leave the
+  // orbit of any other as it was.
+  if (reads_screen(uses.value())) {
+    context.screen = screen_grid(corners, screen.width, screen.height);
+  }
+  Checked<Orbit> orbit = lower_formula(formula.value(), context);
   if (!orbit.ok()) {
     return bad_formula(where(f, orbit.error().position) +
                        orbit.error().message + ".");
   }
-  report_uses(formula.value(), uses.value(), notes);
+  report_uses(formula.value(), uses.value(), screen, notes);
   return std::move(orbit.value());
 }

@@ -14,6 +14,7 @@
 #include "fractint/corners.h"
 #include "fractint/entry.h"
 #include "settings/search_places.h"
+#include "settings/settings.h"
 
 /// A formula and the file it was found in.
 struct FoundFormula {
@@ -29,12 +30,14 @@ Result<FoundFormula> find_entry_formula(const FractintFolders& folders,
                                         const FileReader& read_file);
 
 /// The orbit of the formula the entry `entry` names, in the view with
-/// `corners`, reading formula files through `read_file`; or the error that
-/// names the file, the formula, and where and why it cannot be used. What
-/// the texture cannot show as Fractint does is told in `notes`.
+/// `corners` on a screen of `screen` pixels (which scrnpix, scrnmax and
+/// whitesq follow), reading formula files through `read_file`; or the error
+/// that names the file, the formula, and where and why it cannot be used.
+/// What the texture cannot show as Fractint does is told in `notes`.
 Result<Orbit> formula_orbit(const FractintFolders& folders,
                             const fractint::Entry& entry,
-                            const Corners& corners, int32_t maxiter,
-                            const FileReader& read_file, Diagnostics& notes);
+                            const Corners& corners, const ImageSize& screen,
+                            int32_t maxiter, const FileReader& read_file,
+                            Diagnostics& notes);
 
 #endif  // VINTAREX_CONVERSION_FORMULA_ORBIT_H_

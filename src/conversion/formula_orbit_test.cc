@@ -158,7 +158,7 @@ TEST(FormulaOrbit, ErrorsNameTheFileTheFormulaAndThePlace) {
     Diagnostics notes;
     Result<Orbit> orbit =
         formula_orbit(in("frm", "/p/views.par"), view_entry(c.entry), Corners{},
-                      150, files(c.files), notes);
+                      ImageSize{}, 150, files(c.files), notes);
     ASSERT_FALSE(orbit.ok()) << c.message;
     EXPECT_EQ(orbit.error().failure, Failure::kBadFormula);
     EXPECT_EQ(orbit.error().message, c.message);
@@ -170,11 +170,12 @@ TEST(FormulaOrbit, WarnsOfWhatTheTextureShowsOtherwise) {
   Result<Orbit> orbit = formula_orbit(
       in("", "views.par"),
       view_entry("type=formula formulafile=a.frm formulaname=w"), Corners{},
-      150, files({{"a.frm", "w { z = z*z + pixel + whitesq, |z| < 4 }"}}),
-      notes);
+      ImageSize{}, 150,
+      files({{"a.frm", "w { z = z*z + pixel + whitesq, |z| < 4 }"}}), notes);
   ASSERT_TRUE(orbit.ok());
   EXPECT_EQ(briefs_of(notes),
-            (Messages{"formula uses whitesq", "formula without ':'"}));
+            (Messages{"formula uses whitesq: drawn for a screen of 1024x768",
+                      "formula without ':'"}));
   ASSERT_EQ(texts_of(notes).size(), 2u);
   EXPECT_EQ(texts_of(notes)[1],
             "\nThe formula w has no ':', so nothing is set for each pixel: "
@@ -189,7 +190,7 @@ TEST(FormulaOrbit, TheEntryGivesTheFormulasNames) {
       in("", "views.par"),
       view_entry("type=formula formulafile=a.frm formulaname=f params=0/2 "
                  "function=ident/sin ismand=n float=y"),
-      Corners{}, 150,
+      Corners{}, ImageSize{}, 150,
       files({{"a.frm",
               "f { z = fn1(pixel) + p1 * (1 - ismand) : z = z + 1, "
               "|z| < 9 }"}}),

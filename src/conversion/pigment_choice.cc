@@ -36,11 +36,16 @@ bool colours_along_the_orbit(const FractalType& type, const ColorRule& rule) {
 
 Drawing fractint_drawing(const FractalType& type, const ColorRule& rule) {
   bool known = type.formula != Formula::kNone;
-  bool moved_start = type.pattern == Pattern::kMandel &&
-                     (type.julia_re != 0 || type.julia_im != 0);
+  // params= and initorbit= move a Mandelbrot set's start, which no
+  // pattern follows.
+  bool moved_start = (type.pattern == Pattern::kMandel &&
+                      (type.julia_re != 0 || type.julia_im != 0)) ||
+                     type.start_moved;
+  // logmap=2 needs the orbit, to find where its log map starts.
   if ((known && type.pattern == Pattern::kOther) || moved_start ||
-      colours_along_the_orbit(type, rule) || (known && type.inverted) ||
-      rule.bailout.test != BailoutTest::kMod || rule.bailout.value != 4 ||
+      colours_along_the_orbit(type, rule) || rule.border_log_map ||
+      (known && type.inverted) || rule.bailout.test != BailoutTest::kMod ||
+      rule.bailout.value != 4 ||
       (type.exponent != 2 && colours_by_escaping_z(rule))) {
     return Drawing::kWrittenOut;
   }
@@ -60,16 +65,17 @@ bool drawn_in_order(const ColorRule& rule) {
 }
 
 Pigment fractint_pigment(const FractalType& type, const ColorRule& rule,
-                         std::optional<WrittenOrbit> written) {
+                         std::optional<WrittenOrbit> written,
+                         const Mirror& mirror) {
   if (written) {
-    return OrbitColours{std::move(written->orbit), written->plan, rule};
+    return OrbitColours{std::move(written->orbit), written->plan, rule, mirror};
   }
   const Drawing drawing = fractint_drawing(type, rule);
   if (drawing == Drawing::kPatternCount ||
       (drawing == Drawing::kPatternEscape && rule.maxiter >= 2)) {
     PatternCount count = pattern_count(type, rule.maxiter);
     return PatternColours{pov_pattern(type, count.iterations), count, rule,
-                          drawing == Drawing::kPatternEscape};
+                          drawing == Drawing::kPatternEscape, mirror};
   }
-  return OrbitColours{std::nullopt, IterationPlan{}, rule};
+  return OrbitColours{std::nullopt, IterationPlan{}, rule, mirror};
 }

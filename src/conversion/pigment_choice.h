@@ -31,7 +31,8 @@ enum class Drawing {
 
 /// The drawing for `type` and `rule`: the pattern where it escapes where
 /// Fractint's orbit does (the test mod against 4, a quartic type only where
-/// the escaping z does not matter), else the orbit written out.
+/// the escaping z does not matter) and the log map does not start at a
+/// count of the picture's border, else the orbit written out.
 Drawing fractint_drawing(const FractalType& type, const ColorRule& rule);
 
 /// Whether Fractint's colours of the view depend on the order it draws its
@@ -50,10 +51,11 @@ struct WrittenOrbit {
   bool drawn = false;  // drawn pixel by pixel instead: `orbit` as found
 };
 
-/// The pigment of Fractint's colours of `type` under `rule`: the orbit
-/// where it is written out, else the pattern's count, or where no count
-/// can escape the inside everywhere.
+/// The pigment of Fractint's colours of `type` under `rule`, mirrored as
+/// `mirror` says: the orbit where it is written out, else the pattern's
+/// count, or where no count can escape the inside everywhere.
 Pigment fractint_pigment(const FractalType& type, const ColorRule& rule,
-                         std::optional<WrittenOrbit> written);
+                         std::optional<WrittenOrbit> written,
+                         const Mirror& mirror);
 
 #endif  // VINTAREX_CONVERSION_PIGMENT_CHOICE_H_

@@ -41,13 +41,15 @@ Result<Orbit> builtin_orbit(const TypeEntry& type, const ColorRule& rule,
 // The orbit of the entry's formula or of its built-in type.
 Result<Orbit> entry_orbit(const fractint::Entry& entry, const FractalType& type,
                           const ColorRule& rule, const TypeEntry* builtin,
-                          const Corners& corners,
+                          const Corners& corners, const Screen& screen,
                           const FractintFolders& folders,
                           const FileReader& read_file, Diagnostics& notes) {
   if (type.formula != Formula::kFormula) {
     return builtin_orbit(*builtin, rule, notes);
   }
-  return formula_orbit(folders, entry, corners, rule.maxiter, read_file, notes);
+  return formula_orbit(folders, entry, corners,
+                       ImageSize{screen.width, screen.height}, rule.maxiter,
+                       read_file, notes);
 }
 
 }  // namespace
@@ -58,7 +60,7 @@ Result<EscapeRun> escape_run(const fractint::Entry& entry,
                              const Screen& screen,
                              const FractintFolders& folders,
                              const FileReader& read_file, Diagnostics& notes) {
-  Result<Orbit> found = entry_orbit(entry, type, rule, builtin, corners,
+  Result<Orbit> found = entry_orbit(entry, type, rule, builtin, corners, screen,
                                     folders, read_file, notes);
   if (!found.ok()) return found.error();
   return drawn_run(std::move(found.value()), type, rule, corners, screen);
@@ -90,27 +92,36 @@ Result<IterationPlan> checked_plan(const Orbit& orbit, const ColorRule& rule,
                                          ".\n"};
 }
 
-Result<std::optional<WrittenOrbit>> written_orbit(
+Result<std::optional<Orbit>> written_orbit(
     const fractint::Entry& entry, const FractalType& type,
     const ColorRule& rule, const TypeEntry* builtin, const Corners& corners,
     const Screen& screen, const FractintFolders& folders,
     const FileReader& read_file, Diagnostics& notes) {
   if (rule.maxiter < 2 ||
       fractint_drawing(type, rule) != Drawing::kWrittenOut) {
-    return std::optional<WrittenOrbit>{};
+    return std::optional<Orbit>{};
   }
-  Result<Orbit> found = entry_orbit(entry, type, rule, builtin, corners,
+  Result<Orbit> found = entry_orbit(entry, type, rule, builtin, corners, screen,
                                     folders, read_file, notes);
   if (!found.ok()) return found.error();
+  return std::optional<Orbit>{std::move(found.value())};
+}
+
+WrittenOrbit planned_orbit(const fractint::Entry& entry,
+                           const FractalType& type, Orbit found,
+                           const ColorRule& rule, const Corners& corners,
+                           const Screen& screen, Diagnostics& notes) {
   OrbitColouring colouring =
-      orbit_colouring(type, rule, found.value(), corners, screen, true);
-  Orbit orbit = coloured_orbit(found.value(), colouring);
+      orbit_colouring(type, rule, found, corners, screen, true);
+  Orbit orbit = coloured_orbit(found, colouring);
   // A formula whose orbit starts again at set counts turns the check off,
   // and so do an inside mode whose colour depends on where the orbit stops
-  // (epsiloncross's does not: it gives maxiter's) and Fractint's own check.
+  // (epsiloncross's does not: it gives maxiter's), Fractint's own check, and
+  // a type whose loop checks no period.
   bool crossing = rule.inside.kind == InsideRule::Kind::kMode &&
                   rule.inside.mode == InsideMode::kEpsilonCross;
-  if (orbit.stop_count < 0 && !fractint::periodicity_off(entry) &&
+  const bool checked = !type.row || type.row->periodicity;
+  if (checked && orbit.stop_count < 0 && !fractint::periodicity_off(entry) &&
       !colouring.check && (!colours_inside_by_orbit(rule) || crossing)) {
     orbit.period_tolerance = period_tolerance(corners);
   }
@@ -126,10 +137,8 @@ Result<std::optional<WrittenOrbit>> written_orbit(
     tell(notes, "\nWritten out, the orbit of " + entry.name +
                     " would hand on more values than POV-Ray's functions "
                     "take: it is drawn into a picture.\n");
-    return std::optional<WrittenOrbit>{
-        WrittenOrbit{std::move(found.value()), {}, true}};
+    return WrittenOrbit{std::move(found), {}, true};
   }
   report_slow_iteration(plan.value(), rule, orbit.period_tolerance > 0, notes);
-  return std::optional<WrittenOrbit>{
-      WrittenOrbit{std::move(orbit), plan.value()}};
+  return WrittenOrbit{std::move(orbit), plan.value()};
 }

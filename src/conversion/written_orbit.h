@@ -18,23 +18,31 @@
 #include "fractint/fractal_type.h"
 #include "fractint/type_formula.h"
 #include "settings/search_places.h"
+#include "settings/settings.h"
 
 /// The orbit of `entry` of `type` under `rule` in the view with `corners`
-/// on `screen`, written out where no pattern draws it (nothing where one
-/// does): the formula found in `folders` through `read_file`, or the
-/// built-in type `builtin`, with what Fractint's loop does around it for
-/// the colours. Where its inside is of one colour it stops where it comes
-/// back to a value it held, unless the entry turns that check off, or the
-/// orbit colours a stop by a value of its own, as Newton's basins stop
-/// where they settle. The error of a formula that cannot be found or read,
-/// or of an orbit that cannot be written out. Where what its colours follow
-/// along the way makes the orbit too large to be written out, it comes
-/// back as found, to be drawn.
-Result<std::optional<WrittenOrbit>> written_orbit(
+/// on `screen`, as found, where it is written out (nothing where a pattern
+/// draws it): the formula found in `folders` through `read_file`, or the
+/// built-in type `builtin`. The error of a formula that cannot be found or
+/// read.
+Result<std::optional<Orbit>> written_orbit(
     const fractint::Entry& entry, const FractalType& type,
     const ColorRule& rule, const TypeEntry* builtin, const Corners& corners,
     const Screen& screen, const FractintFolders& folders,
     const FileReader& read_file, Diagnostics& notes);
+
+/// The orbit `found` (as written_orbit() finds it) of `entry` of `type`
+/// written out under `rule` in the view on `screen`, with what Fractint's
+/// loop does around it for the colours, and its plan. Where its inside is
+/// of one colour it stops where it comes back to a value it held (unless
+/// the entry turns that check off, the orbit colours a stop by a value of
+/// its own, as Newton's basins stop where they settle, or the check alone
+/// keeps it from fitting). Where it does not fit, it comes back as found,
+/// to be drawn. An orbit slow to render is told in `notes`.
+WrittenOrbit planned_orbit(const fractint::Entry& entry,
+                           const FractalType& type, Orbit found,
+                           const ColorRule& rule, const Corners& corners,
+                           const Screen& screen, Diagnostics& notes);
 
 /// What draws `entry` pixel by pixel in the order Fractint draws it, where
 /// its colours depend on that order: its orbit as written_orbit() finds

@@ -10,6 +10,9 @@ constexpr double kOverflowValue = 1e300;
 // Below this an exp() result is taken as 0.
 constexpr double kLowestExponent = -690;
 
+// The largest argument whose sinh and cosh are finite.
+constexpr double kLargestHyperbolic = 710.47586007394386;
+
 // The release from which 0 raised to a power stops the orbit.
 constexpr int32_t kZeroPowerOverflowRelease = 1900;
 
@@ -197,13 +200,23 @@ CValue ComplexOps::each_part(Op op, CValue a) {
   return CValue{b_.apply(op, a.re), b_.apply(op, a.im)};
 }
 
+int ComplexOps::trig_part(Op op, int v) {
+  bool hyperbolic = op == Op::kSinh || op == Op::kCosh;
+  int limit = b_.constant(hyperbolic ? kLargestHyperbolic : DBL_MAX);
+  int instead = b_.constant(op == Op::kSin ? 0 : 1);
+  int value = b_.apply(op, v);
+  // A value beyond the limit, or not a number, takes the last branch.
+  return b_.select4(b_.sub(b_.apply(Op::kAbs, v), limit), value, value,
+                    instead);
+}
+
 CValue ComplexOps::trig_quotient(Function f, CValue a, Effects& effects) {
   int two = b_.constant(2);
   int u = b_.mul(two, a.re), v = b_.mul(two, a.im);
-  int sin_u = b_.apply(Op::kSin, u), cos_u = b_.apply(Op::kCos, u);
-  int sinh_v = b_.apply(Op::kSinh, v), cosh_v = b_.apply(Op::kCosh, v);
-  int sinh_u = b_.apply(Op::kSinh, u), cosh_u = b_.apply(Op::kCosh, u);
-  int sin_v = b_.apply(Op::kSin, v), cos_v = b_.apply(Op::kCos, v);
+  int sin_u = trig_part(Op::kSin, u), cos_u = trig_part(Op::kCos, u);
+  int sinh_v = trig_part(Op::kSinh, v), cosh_v = trig_part(Op::kCosh, v);
+  int sinh_u = trig_part(Op::kSinh, u), cosh_u = trig_part(Op::kCosh, u);
+  int sin_v = trig_part(Op::kSin, v), cos_v = trig_part(Op::kCos, v);
   int d, re, im;
   switch (f) {
     case Function::kTan:
@@ -280,8 +293,8 @@ CValue ComplexOps::atan(CValue a, Effects& effects) {
 
 CValue ComplexOps::call(Function f, CValue a, Effects& effects) {
   auto trig = [&](Op a_op, Op b_op, Op c_op, Op d_op, bool negate) {
-    int im = b_.mul(b_.apply(c_op, a.re), b_.apply(d_op, a.im));
-    return CValue{b_.mul(b_.apply(a_op, a.re), b_.apply(b_op, a.im)),
+    int im = b_.mul(trig_part(c_op, a.re), trig_part(d_op, a.im));
+    return CValue{b_.mul(trig_part(a_op, a.re), trig_part(b_op, a.im)),
                   negate ? b_.neg(im) : im};
   };
   int zero = b_.constant(0);

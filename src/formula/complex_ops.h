@@ -54,6 +54,10 @@ class ComplexOps {
 
  private:
   int tiny(int value);
+  // sin, cos, sinh or cosh of v as Fractint's descendant takes them: an
+  // infinite or undefined sinh or cosh is 1, the sine and cosine of an
+  // undefined argument 0 and 1.
+  int trig_part(Op op, int v);
   // 1 - truth: 1 where a 0-or-1 node is 0.
   int neither(int truth);
   CValue square(CValue a);

@@ -43,8 +43,32 @@ class Lowerer {
     env["magxmag"] = constant(context_.magxmag);
     env["rotskew"] = constant(context_.rotskew);
     env["rand"] = ops_.constant(0.5, 0.5);
+    if (context_.screen) screen(*context_.screen, env);
     env[kOverflow] = ops_.constant(0, 0);
     return env;
+  }
+
+  // The pixel's column and row on the screen, from its point: the nearest
+  // whole numbers to the grid's inverse at it.
+  void screen(const ScreenGrid& g, Env& env) {
+    auto k = [&](double v) { return b_.constant(v); };
+    const double det = g.column.re * g.row.im - g.row.re * g.column.im;
+    int dx = b_.sub(b_.input(kPointX), k(g.origin.re));
+    int dy = b_.sub(b_.input(kPointY), k(g.origin.im));
+    auto nearest = [&](int v) {
+      return b_.apply(Op::kFloor, b_.add(v, k(0.5)));
+    };
+    int c = nearest(b_.div(
+        b_.sub(b_.mul(dx, k(g.row.im)), b_.mul(dy, k(g.row.re))), k(det)));
+    int r = nearest(
+        b_.div(b_.sub(b_.mul(dy, k(g.column.re)), b_.mul(dx, k(g.column.im))),
+               k(det)));
+    env["scrnpix"] = CValue{c, r};
+    int sum = b_.add(c, r);
+    env["whitesq"] = CValue{
+        b_.sub(sum, b_.mul(k(2), b_.apply(Op::kFloor, b_.mul(sum, k(0.5))))),
+        k(0)};
+    env["scrnmax"] = ops_.constant(g.columns, g.rows);
   }
 
   void run(Env& env, const std::vector<Statement>& statements) {

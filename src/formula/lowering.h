@@ -27,6 +27,14 @@ struct Inversion {
   double x = 0, y = 0;  // the centre
 };
 
+/// The screen Fractint draws a view on: the centre of pixel (c, r) is
+/// origin + c * column + r * row, for c below columns and r below rows
+/// (row 0 at the top).
+struct ScreenGrid {
+  Complex origin, column, row;
+  int columns = 0, rows = 0;
+};
+
 /// What a view gives the names Fractint sets before a formula runs.
 struct FormulaContext {
   std::array<Complex, 5> params;  // p1 ... p5
@@ -35,6 +43,9 @@ struct FormulaContext {
   bool ismand = true;
   Complex center, magxmag, rotskew;
   int32_t release = 2004;
+  // The screen that scrnpix, scrnmax and whitesq follow; none: they read
+  // as 0.
+  std::optional<ScreenGrid> screen;
   // Beyond Fractint's formulas, for orbits that other rules describe: the
   // last statement of the initialisation decides, as an iteration's last
   // does, whether the orbit goes on (a stop there is counted 1), and the
@@ -57,9 +68,10 @@ constexpr size_t kMostOrbitNodes = 100000;
 
 /// The orbit of `formula` in `context`, or an error for a formula whose
 /// program would be too large. The formula has passed check_formula().
-/// Names whose values come from Fractint's screen or its random numbers
-/// read as 0, rand and srand as 0.5 + 0.5i; a variable carried over from
-/// the pixel before starts at its first value.
+/// The names whose values come from Fractint's screen follow
+/// context.screen (without one they read as 0), rand and srand read as
+/// 0.5 + 0.5i; a variable carried over from the pixel before starts at its
+/// first value.
 Checked<Orbit> lower_formula(const ParsedFormula& formula,
                              const FormulaContext& context);
 

@@ -55,8 +55,11 @@ int64_t distance_band(const ColorRule& rule, double distance) {
 ColorRule color_rule(const ColoringOptions& options, int32_t maxiter) {
   ColorRule rule;
   rule.maxiter = maxiter;
-  rule.log_map = entry_log_map(options.logmap, options.release, maxiter);
+  rule.release = options.release;
   rule.inside = options.inside;
+  rule.border_log_map = options.logmap == kBorderLogmap;
+  rule.log_map = entry_log_map(rule.border_log_map ? 1 : options.logmap,
+                               options.release, maxiter);
   rule.outside = options.outside;
   rule.decomp = options.decomp;
   rule.biomorph = options.biomorph;
@@ -64,6 +67,10 @@ ColorRule color_rule(const ColoringOptions& options, int32_t maxiter) {
   rule.bailout = options.bailout;
   if (rule.potential && rule.potential->bailout != 0) {
     rule.bailout.value = rule.potential->bailout;
+  } else if (options.biomorph >= 0 && !options.bailout_given) {
+    // biomorph= raises the bailout in force to 100, with which it tells
+    // the escapes near the axes (a type's own bailout aside).
+    rule.bailout.value = 100;
   }
   rule.bailout.value = distance_bailout(options.distest, rule.bailout.value);
   rule.proximity = options.proximity;
@@ -99,6 +106,19 @@ DistanceConstants distance_constants(const DistanceEstimate& distest,
   double top = std::max(bailout, kDistanceBailout) + 3;
   k.too_big = top * std::log(top) * 2 / std::sqrt(k.threshold);
   return k;
+}
+
+ColorRule with_border_log_map(ColorRule rule, int64_t least_count) {
+  if (!rule.border_log_map) return rule;
+  int32_t from = least_count > 1 && least_count < rule.maxiter
+                     ? static_cast<int32_t>(least_count)
+                     : 1;
+  rule.log_map = entry_log_map(from, rule.release, rule.maxiter);
+  ColoringOptions options;
+  options.inside = rule.inside;
+  options.potential = rule.potential;
+  rule.inside_index = inside_index(options, rule);
+  return rule;
 }
 
 bool colours_by_count(const ColorRule& rule) {

@@ -52,7 +52,19 @@ struct ColorRule {
   // an inside mode, outside=tdis or fmod and distest= select, also tests a
   // Julia set's first step, an escape there coloured as at count 1.
   bool general_loop = false;
+  // logmap=2: the log map starts at the least count that escapes on the
+  // border of the picture, which a drawing of the view finds (see
+  // with_border_log_map); until then at none. The entry's release and inside
+  // rule make the map and the inside colour anew.
+  bool border_log_map = false;
+  int32_t release = 0;
 };
+
+/// `rule` with its border log map started at `least_count`, the least
+/// count that escapes on the border of the picture (0 for none), as
+/// logmap=N starts it at N, and the inside colour that follows; `rule`
+/// itself without a border log map.
+ColorRule with_border_log_map(ColorRule rule, int64_t least_count);
 
 /// The rule for an entry's colouring items and iteration limit; the
 /// distance constants are left for distance_constants().

@@ -182,7 +182,7 @@ TEST(ColorRule, BailoutLoopAndInsideOfThePotential) {
       {"outside=tdis", 4, true, 1},
       {"outside=fmod", 4, true, 1},
       {"distest=1", 4, true, 1},
-      {"outside=real biomorph=1 finattract=y", 4, false, 1},
+      {"outside=real biomorph=1 finattract=y", 100, false, 1},
       // The potential's bailout; inside=N capped at 255, else its level.
       {"bailout=16 potential=255/400/100", 100, false, 1},
       {"potential=255/400/0 inside=300", 4, false, 255},

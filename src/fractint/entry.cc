@@ -172,6 +172,7 @@ const struct {
     {"passes", &Entry::passes},
     {"periodicity", &Entry::periodicity},
     {"proximity", &Entry::proximity},
+    {"symmetry", &Entry::symmetry},
     {"colors", &Entry::colors},
     {"map", &Entry::map},
     {"formulafile", &Entry::formulafile},

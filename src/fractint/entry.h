@@ -61,6 +61,7 @@ struct Entry {
   std::optional<InitOrbit> initorbit;
   Reset reset;
   std::optional<std::string> periodicity;
+  std::optional<std::string> symmetry;  // symmetry=, in lower case
 
   // How the picture is coloured, each word as written in lower case.
   std::optional<std::string> inside, outside, logmap, bailout, bailoutest,

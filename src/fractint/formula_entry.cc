@@ -60,3 +60,15 @@ FormulaContext formula_context(const fractint::Entry& entry,
   context.inversion = read_inversion(entry, corners);
   return context;
 }
+
+ScreenGrid screen_grid(const Corners& c, int width, int height) {
+  ScreenGrid grid;
+  grid.origin = Complex{c.xtl, c.ytl};
+  grid.column =
+      Complex{(c.xbr - c.xbl) / (width - 1), (c.ybr - c.ybl) / (width - 1)};
+  grid.row =
+      Complex{(c.xbl - c.xtl) / (height - 1), (c.ybl - c.ytl) / (height - 1)};
+  grid.columns = width;
+  grid.rows = height;
+  return grid;
+}

@@ -42,4 +42,9 @@ FormulaContext formula_context(const fractint::Entry& entry,
                                const Corners& corners, int32_t maxiter,
                                int32_t release);
 
+/// The screen of width x height pixels (both at least 2) on which Fractint
+/// draws the view with `corners`: the corner pixels' centres on its
+/// corners.
+ScreenGrid screen_grid(const Corners& corners, int width, int height);
+
 #endif  // VINTAREX_FRACTINT_FORMULA_ENTRY_H_

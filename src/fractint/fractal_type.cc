@@ -31,6 +31,8 @@ FractalType read_fractal_type(const fractint::Entry& entry) {
     if (values.size() > 1) type.julia_im = values[1];
   }
   type.inverted = entry.invert && entry.invert->values[0] != 0;
+  type.start_moved = entry.initorbit && !entry.initorbit->pixel &&
+                     (!type.row || type.row->start != TypeStart::kPixel);
   return type;
 }
 

@@ -26,11 +26,16 @@ struct FractalType {
   std::array<double, 10> params{};
   // invert= with a radius: Fractint inverts each pixel in a circle first.
   bool inverted = false;
+  // initorbit=X/Y moves where the orbit of a type that starts from the
+  // pixel plus p1, 0 or 0.5 starts (an unknown type's: it is drawn as the
+  // Mandelbrot set).
+  bool start_moved = false;
   // Written with a trailing '*', which Fractint drops.
   bool starred = false;
 };
 
-/// Reads type=, params= (at most 10 values) and whether invert= inverts.
+/// Reads type=, params= (at most 10 values), whether invert= inverts and
+/// whether initorbit= moves the start.
 FractalType read_fractal_type(const fractint::Entry& entry);
 
 /// The pattern of the usual texture: the type's, but none for a name

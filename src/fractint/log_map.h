@@ -64,8 +64,14 @@ LogMap root_log_map(int32_t lf, int32_t maxiter, int32_t release);
 
 /// The functions above take a maxiter below 2 for 2.
 
+/// logmap=2: Fractint starts the map at the least count that escapes on
+/// the border of its picture (the first and last rows and columns), as
+/// logmap=N starts it at N; at none when that count is 1.
+constexpr int32_t kBorderLogmap = 2;
+
 /// The log map an entry's logmap= and release ask for; nothing without a
-/// log map (logmap 0) or when no count can escape (maxiter < 2).
+/// log map (logmap 0 or below) or when no count can escape (maxiter < 2).
+/// logmap=2 is taken as a map from the count 2 on (see kBorderLogmap).
 std::optional<LogMap> entry_log_map(int32_t logmap, int32_t release,
                                     int32_t maxiter);
 

@@ -23,7 +23,8 @@ struct OutsideRule {
   int32_t number = 0;     // kNumber: the index
   int atan_colors = 256;  // kAtan: the indices of a half turn
   // The index of an orbit rule's result at or below 0 or above maxiter:
-  // 0 for entries of releases before 19.61, else 1.
+  // 0 for entries of releases before 19.61, else 1; 1 in every release
+  // for the Mandelbrot and Julia sets drawn by their own loop.
   int out_of_range = 1;
 };
 

@@ -66,6 +66,7 @@ std::string start_text(const TypeEntry& entry) {
   if (entry.initorbit) {
     base = complex_text(entry.initorbit->re, entry.initorbit->im);
   }
+  if (entry.initorbit_pixel) base = "pixel";
   return "z = " + base + " + p1\n";
 }
 
@@ -83,6 +84,20 @@ bool bof_start(const TypeEntry& entry, const ColorRule& rule) {
 bool old_fn_bailout(const TypeEntry& entry) {
   return entry.row->old_fn_rules &&
          entry.values.release < kFirstFnBailoutRelease;
+}
+
+// The colouring items a type's own loop leaves: an escape's count or
+// outside=N, and inside=N or maxiter.
+ColoringOptions own_loop_options(ColoringOptions options) {
+  options.potential.reset();
+  options.decomp = 0;
+  if (options.outside.kind != OutsideRule::Kind::kNumber) {
+    options.outside.kind = OutsideRule::Kind::kIter;
+  }
+  if (options.inside.kind == InsideRule::Kind::kMode) {
+    options.inside.kind = InsideRule::Kind::kMaxiter;
+  }
+  return options;
 }
 
 }  // namespace
@@ -116,16 +131,21 @@ TypeEntry read_type_entry(const fractint::Entry& item, const FractalType& type,
   entry.float_mode = item.float_mode;
   v.pixel_step = pixel_step(corners, kScreenWidth, kScreenHeight);
   entry.inversion = read_inversion(item, corners);
-  if (item.initorbit && !item.initorbit->pixel) {
-    entry.initorbit = Complex{item.initorbit->x, item.initorbit->y};
+  if (item.initorbit) {
+    entry.initorbit_pixel = item.initorbit->pixel;
+    if (!entry.initorbit_pixel) {
+      entry.initorbit = Complex{item.initorbit->x, item.initorbit->y};
+    }
   }
   return entry;
 }
 
-ColorRule type_color_rule(const ColoringOptions& options, int32_t maxiter,
+ColorRule type_color_rule(const ColoringOptions& entry_options, int32_t maxiter,
                           const TypeEntry& entry) {
-  ColorRule rule = color_rule(options, maxiter);
   const TypeRow& row = *entry.row;
+  const ColoringOptions options =
+      row.own_loop ? own_loop_options(entry_options) : entry_options;
+  ColorRule rule = color_rule(options, maxiter);
   bool from_potential = options.potential && options.potential->bailout != 0;
   if (!from_potential && !options.bailout_given) {
     if (options.biomorph != -1) {
@@ -137,6 +157,13 @@ ColorRule type_color_rule(const ColoringOptions& options, int32_t maxiter,
     }
   }
   rule.bailout.value = distance_bailout(rule.distest, rule.bailout.value);
+  // The Mandelbrot and Julia sets' own loop, which Fractint takes where
+  // the general loop is not needed, keeps an orbit rule's index out of the
+  // counts at 1 in old releases too.
+  if ((row.formula == Formula::kMandel || row.formula == Formula::kJulia) &&
+      !rule.general_loop && rule.biomorph < 0) {
+    rule.outside.out_of_range = 1;
+  }
   if (row.own_colours) {
     ColorRule own;
     own.maxiter = maxiter;

@@ -24,8 +24,10 @@ struct TypeEntry {
   bool float_mode = false;  // float=y
   std::optional<Inversion> inversion;
   // initorbit=X/Y, which replaces the point Mandelbrot-like types start
-  // from; initorbit=pixel is the point itself.
+  // from; initorbit=pixel is the point itself, which it is already for all
+  // but the types that start from 0 or 0.5.
   std::optional<Complex> initorbit;
+  bool initorbit_pixel = false;
 };
 
 /// The circle of the entry's invert= in the view with `corners`; nothing
@@ -40,8 +42,9 @@ TypeEntry read_type_entry(const fractint::Entry& entry, const FractalType& type,
 
 /// The colour rule of an entry of a built-in type, as Fractint's
 /// descendant draws it: the bailout in force (potential='s, bailout=, 100
-/// for biomorph=, else the type's own), and a type with colours of its own
-/// leaves the colouring items out.
+/// for biomorph=, else the type's own); a type with colours of its own
+/// leaves the colouring items out, and one with a loop of its own those
+/// its loop leaves out.
 ColorRule type_color_rule(const ColoringOptions& options, int32_t maxiter,
                           const TypeEntry& entry);
 

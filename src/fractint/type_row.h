@@ -123,6 +123,11 @@ struct TypeRow {
   bool old_fn_rules = false;
   // The functions it takes without function=.
   FunctionSlots slots = kDefaultSlots;
+  // Fractint's descendant draws it by a loop of its own, which colours an
+  // escape by its count (or outside=N) and the inside by inside=N or
+  // maxiter: potential=, decomp= and the orbit rules of outside= play no
+  // part, and an inside mode gives maxiter's colour.
+  bool own_loop = false;
   // Under inside=bof60 and bof61 its orbit starts at params= itself, one
   // step before the usual start (a Mandelbrot-like type).
   bool bof_start = false;

@@ -210,7 +210,7 @@ constexpr TypeStart kMan = TypeStart::kMandel;
 // P1..., fn slots, bailout, arithmetic, periodicity, own colours; then, for
 // the rows that differ from the rest, the pattern, its exponent, the
 // formula, the "fp" form and the rules of old releases and integer mode
-// that name it, and its functions.
+// that name it, its functions and whether it has a loop of its own.
 }  // namespace
 
 namespace {
@@ -368,9 +368,10 @@ std::vector<TypeRow> table_rows() {
       // Its own pixel loop checks no period.
       {"test", TypeStart::kZero, "c = pixel", kTestPoint, nullptr, {}, 0, 4,
        kFlt, false, false},
+      // Its own loop checks no period.
       {"popcornjul", kPix, "", "", builders::popcornjul, {0.05, 0, 3, 0}, 4, 4,
-       kI16, true, false, Pattern::kOther, 2, Formula::kTable, false, false,
-       {Function::kSin, Function::kTan, Function::kSin, Function::kTan}},
+       kI16, false, false, Pattern::kOther, 2, Formula::kTable, false, false,
+       {Function::kSin, Function::kTan, Function::kSin, Function::kTan}, true},
       {"frothybasin", kPix, "", "", builders::frothybasin, {1, 0, 1.028713768218725}, 0,
        7, kInt, true, true},
       {"quat", kPix, kQuatInit, kQuaternion, nullptr, {}, 0, 64, kFlt, false,

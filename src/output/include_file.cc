@@ -5,6 +5,7 @@
 
 #include "base/version.h"
 #include "output/fractint_colors.h"
+#include "output/mirror_functions.h"
 #include "output/number_format.h"
 #include "output/object_text.h"
 #include "output/pov_string.h"
@@ -275,13 +276,16 @@ Opening pigment_opening(const IncludeFile& file, const IncludeStyle& style,
   check_params(file, numbers);
   ColorFunctions colors;
   if (const auto* p = std::get_if<PatternColours>(&file.pigment)) {
-    colors = pattern_colour_functions(pattern_text(p->pattern, numbers),
-                                      p->count, p->rule, p->reads_escape,
-                                      p->pattern.c_re, p->pattern.c_im);
+    colors = mirrored_functions(
+        pattern_colour_functions(pattern_text(p->pattern, numbers), p->count,
+                                 p->rule, p->reads_escape, p->pattern.c_re,
+                                 p->pattern.c_im),
+        p->mirror);
   } else {
     const OrbitColours& o = std::get<OrbitColours>(file.pigment);
-    colors =
-        orbit_colour_functions(o.orbit ? &*o.orbit : nullptr, o.plan, o.rule);
+    colors = mirrored_functions(
+        orbit_colour_functions(o.orbit ? &*o.orbit : nullptr, o.plan, o.rule),
+        o.mirror);
   }
   return {colors.declarations,
           "function { " + colors.pigment_function + " }\n"};

@@ -14,6 +14,7 @@
 #include "formula/orbit.h"
 #include "fractint/color_index.h"
 #include "fractint/color_source.h"
+#include "fractint/symmetry.h"
 #include "output/iteration_plan.h"
 #include "output/pattern_count.h"
 #include "output/picture_pigment.h"
@@ -38,19 +39,23 @@ struct ClassicPigment {
 
 /// Fractint's colours from the pattern's count and, where `reads_escape`,
 /// from the z that escaped; an indexed colour map looks each index up.
+/// Each point shows the colour of the point `mirror` maps it to.
 struct PatternColours {
   PovPattern pattern;
   PatternCount count;
   ColorRule rule;
   bool reads_escape = false;
+  Mirror mirror;
 };
 
 /// Fractint's colours from its orbit written out; without an orbit no
-/// count escapes, and the view is inside everywhere.
+/// count escapes, and the view is inside everywhere. Each point shows the
+/// colour of the point `mirror` maps it to.
 struct OrbitColours {
   std::optional<Orbit> orbit;
   IterationPlan plan;  // how the orbit is written out
   ColorRule rule;
+  Mirror mirror;
 };
 
 /// What the pigment shows.

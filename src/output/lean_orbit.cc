@@ -13,7 +13,7 @@ constexpr int kLargestTree = 4;
 // Rebuilds an orbit's nodes one by one, each rewritten where it can be.
 class Leaner {
  public:
-  explicit Leaner(const std::vector<Node>& nodes) : old_(nodes) {
+  explicit Leaner(const std::vector<Node>& nodes) {
     renamed_.reserve(nodes.size());
     for (const Node& node : nodes) renamed_.push_back(rebuilt(node));
   }
@@ -192,7 +192,6 @@ class Leaner {
     }
   }
 
-  const std::vector<Node>& old_;
   OrbitBuilder b_;
   std::vector<int> renamed_;
 };

@@ -366,22 +366,25 @@ TEST(WrittenIterationPlan, RefusesOrbitsPastPovraysParameters) {
 }
 
 // A step's instructions are estimated from what it computes: those of the
-// Mandelbrot set about as many as measured, and a step of transcendental
-// functions more.
+// Mandelbrot set about as many as measured, and a point's steps of
+// transcendental functions more, however many steps a count takes.
 TEST(WrittenIterationPlan, EstimatesTheInstructionsOfAStep) {
-  auto instructions = [](const std::string& formula) {
+  auto plan_of = [](const std::string& formula) {
     FormulaCase c{formula, "maxiter=100", 0, 0, 0, 0};
     FractintView view = formula_view(c);
     Result<IterationPlan> plan =
         written_iteration_plan(formula_orbit_of(c, view), view.rule);
     EXPECT_TRUE(plan.ok()) << formula;
-    return plan.ok() ? plan.value().step_instructions : 0;
+    return plan.ok() ? plan.value() : IterationPlan{};
   };
-  double mandel = instructions("z = c = pixel : z = sqr(z) + c, |z| <= 4");
-  EXPECT_GT(mandel, 1000);
-  EXPECT_LT(mandel, 2500);
-  EXPECT_GT(instructions("z = pixel : z = sin(z) * exp(z) + pixel, |z| < 64"),
-            2 * mandel);
+  auto work = [](const IterationPlan& plan) {
+    return plan.steps * plan.step_instructions;
+  };
+  IterationPlan mandel = plan_of("z = c = pixel : z = sqr(z) + c, |z| <= 4");
+  EXPECT_GT(mandel.step_instructions, 1000);
+  EXPECT_LT(mandel.step_instructions, 2500);
+  EXPECT_GT(work(plan_of("z = pixel : z = sin(z) * exp(z) + pixel, |z| < 64")),
+            2 * work(mandel));
 }
 
 }  // namespace

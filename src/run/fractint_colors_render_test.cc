@@ -115,7 +115,8 @@ TEST_F(FractintColors, POVRayShowsFractintsPicture) {
       // The colour of an escape from where it escaped, read from the
       // pattern.
       {"outside_real", "corners=-2.5/1.5/-1.5/1.5 outside=real"},
-      // Before release 19.61 an index out of the counts is 0.
+      // The Mandelbrot set's own loop gives an index out of the counts 1
+      // in old releases too.
       {"outside_real_old",
        "reset=1730 corners=-2.5/1.5/-1.5/1.5 outside=real inside=7"},
       {"outside_imag_julia",

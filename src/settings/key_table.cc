@@ -228,7 +228,8 @@ const std::vector<SettingKey>& key_table() {
       {"mg", &S::magnification, R::kReal, 0, "magnification of a manual view"},
       {"is", &S::image_size, R::kSize, 0,
        "size WxH of the picture of a type Fractint draws point by point "
-       "(fc=y), and the samples of a landscape (ob=y)",
+       "and of the pixel grid a symmetric view is mirrored in (fc=y), and "
+       "the samples of a landscape (ob=y)",
        true},
   };
   return table;
