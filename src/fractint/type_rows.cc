@@ -217,9 +217,10 @@ namespace {
 
 // The rules of inside= and finattract= that only some types follow,
 // measured in Fractint's pictures: which types start their orbit at
-// params= under bof60 and bof61, and which find a finite attractor (for
-// the others finattract=yes changes nothing; lambdafn stops Fractint's
-// descendant).
+// params= under bof60 and bof61, and which find a finite attractor from
+// z = 0 (for julia, lambda, fn(z*z) and sqr(fn) the only one Fractint
+// finds; manowarj, fn*fn, fn+fn and fn*z+z take more points for attracted
+// than that one, lambdafn one the search from z = 0 does not find).
 void mark_colouring_rules(std::vector<TypeRow>& rows) {
   const char* const kBofStart[] = {
       "mandel",   "mandel4",  "manowar", "mandellambda",   "manfn+zsqrd",
@@ -227,6 +228,12 @@ void mark_colouring_rules(std::vector<TypeRow>& rows) {
   const std::pair<const char*, FiniteAttractors> kAttractors[] = {
       {"julia", FiniteAttractors::kSearched},
       {"lambda", FiniteAttractors::kSearched},
+      {"fn(z*z)", FiniteAttractors::kSearched},
+      {"manowarj", FiniteAttractors::kSearched},
+      {"sqr(fn)", FiniteAttractors::kSearched},
+      {"fn*fn", FiniteAttractors::kSearched},
+      {"fn+fn", FiniteAttractors::kSearched},
+      {"fn*z+z", FiniteAttractors::kSearched},
       {"magnet1m", FiniteAttractors::kMagnet},
       {"magnet2m", FiniteAttractors::kMagnet},
       {"magnet1j", FiniteAttractors::kMagnetAndSearched},

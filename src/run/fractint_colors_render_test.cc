@@ -309,7 +309,7 @@ TEST_F(FractintColors, ColouringOptionsShowFractintsPictures) {
   const std::map<std::string, double> kLeast = {{"star_m", 0.949},
                                                 {"per_show_j", 0.996}};
   std::vector<std::string> entries = list_entries(*par);
-  ASSERT_EQ(entries.size(), 55u);
+  ASSERT_EQ(entries.size(), 56u);
   struct Outcome {
     std::string failure;
     PictureAgreement agreement;
