@@ -332,7 +332,7 @@ TEST(FractintPicture, AgreesWithPicturesOfTheColouringOptions) {
       entries.push_back(name);
     }
   }
-  EXPECT_EQ(entries.size(), 49u);
+  EXPECT_EQ(entries.size(), 50u);
   // many_m: 3 points the check catches that Fractint's does not.
   expect_pictures(entries, 1.0, {{"star_m", 0.9494}, {"many_m", 0.9999}},
                   kColouring);

@@ -8,6 +8,13 @@
 #include "fractint/type_formula.h"
 #include "settings/paths.h"
 
+namespace {
+
+// The first release that inverts a formula's pixel under invert=.
+constexpr int32_t kFirstInvertedFormulaRelease = 1824;
+
+}  // namespace
+
 FormulaEntry read_formula_entry(const fractint::Entry& item) {
   FormulaEntry entry;
   if (const std::optional<std::string>& file = item.formulafile) {
@@ -57,7 +64,11 @@ FormulaContext formula_context(const fractint::Entry& entry,
   }
   context.maxiter = maxiter;
   context.release = release;
-  context.inversion = read_inversion(entry, corners);
+  // An entry of a release before 18.24 has its formula drawn uninverted,
+  // whatever its invert= says.
+  if (release >= kFirstInvertedFormulaRelease) {
+    context.inversion = read_inversion(entry, corners);
+  }
   return context;
 }
 

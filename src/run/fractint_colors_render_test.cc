@@ -309,7 +309,7 @@ TEST_F(FractintColors, ColouringOptionsShowFractintsPictures) {
   const std::map<std::string, double> kLeast = {{"star_m", 0.949},
                                                 {"per_show_j", 0.996}};
   std::vector<std::string> entries = list_entries(*par);
-  ASSERT_EQ(entries.size(), 56u);
+  ASSERT_EQ(entries.size(), 57u);
   struct Outcome {
     std::string failure;
     PictureAgreement agreement;
