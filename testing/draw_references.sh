@@ -2,10 +2,10 @@
 # Draws again the pictures and tables the tests compare with, from the
 # views beside them, with Fractint's descendant (fractint-draw and
 # gif-to-pgm, found on the PATH or in DRAWER): every entry of
-# testing/testdata/views.par, testing/testdata/fractint/views.par and
-# src/drawing/testdata/drawn.par at 320x240, and the log map tables of
-# src/fractint/testdata/logmap.par. Run it from the project's folder after
-# changing a view; the tests never run it.
+# testing/testdata/views.par, testing/testdata/fractint/views.par,
+# testing/testdata/colouring/colouring.par and src/drawing/testdata/drawn.par
+# at 320x240, and the log map tables of src/fractint/testdata/logmap.par. Run
+# it from the project's folder after changing a view; the tests never run it.
 set -eu
 drawer=${DRAWER:-}
 draw=${drawer:+$drawer/}fractint-draw
@@ -18,6 +18,7 @@ entries() {
 }
 
 for par in testing/testdata/views.par testing/testdata/fractint/views.par \
+  testing/testdata/colouring/colouring.par \
   src/drawing/testdata/drawn.par; do
   folder=$(dirname "$par")
   for entry in $(entries "$par"); do
@@ -27,9 +28,10 @@ for par in testing/testdata/views.par testing/testdata/fractint/views.par \
 done
 
 logmap=src/fractint/testdata
-# The number an item of an entry of logmap.par gives.
+# The number an item of an entry of logmap.par gives (logmap=old is -1).
 item() {
-  sed -n "/^$1 /,/}/s/^ .*[ ]$2=\([0-9][0-9]*\).*/\1/p" "$logmap/logmap.par"
+  sed -n "/^$1 /,/}/s/^ .*[ ]$2=\(-*[0-9a-z][0-9a-z]*\).*/\1/p" \
+    "$logmap/logmap.par" | sed 's/^old$/-1/'
 }
 table="$work/logmap_tables.csv"
 echo "entry,maxiter,logmap,first count,last count,index" > "$table"

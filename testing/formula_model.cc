@@ -8,9 +8,7 @@
 
 namespace {
 
-struct C {
-  double x = 0, y = 0;
-};
+using C = Point;
 
 C add(C a, C b) {
   return {a.x + b.x, a.y + b.y};
@@ -153,28 +151,40 @@ class Run {
     if (c.screen) screen(*c.screen, point);
   }
 
+  bool start() {
+    last_ = C{1, 0};
+    run(m_.init);
+    return !(m_.context.start_tested && last_.x == 0);
+  }
+
+  bool step() {
+    if (overflow_) return false;
+    last_ = C{};
+    run(m_.loop);
+    return !(last_.x == 0 || overflow_);
+  }
+
+  C z() const { return vars_[kZ]; }
+  void set_z(C z) { vars_[kZ] = z; }
+  C variable(int k) const { return k >= 0 ? vars_[k] : C{}; }
+  int start_from_variable() const { return m_.start_from; }
+  const std::vector<C>& vars() const { return vars_; }
+
+  int32_t stop_count(int32_t count) const {
+    return m_.stop_count >= 0 ? as_count(vars_[m_.stop_count].x) : count;
+  }
+
   // Runs the pixel. Its values at the start of an iteration decide all
   // that follows, so an orbit that comes back to values it had exactly
   // repeats forever: caught by a cycle (the values saved at every power of
   // two, as Brent's method does), it ends early with the same result.
   Escape escape() {
-    last_ = C{1, 0};
-    run(m_.init);
-    C z = vars_[kZ];
-    if (m_.context.start_tested && last_.x == 0) {
-      return Escape{1, z.x, z.y, true, true};
-    }
+    if (!start()) return Escape{1, z().x, z().y, true, true};
     std::vector<C> saved = vars_;
     int32_t next_save = 2;
     for (int32_t count = 1; count < m_.context.maxiter; ++count) {
-      if (overflow_) return Escape{count, z.x, z.y, false, true};
-      last_ = C{};
-      run(m_.loop);
-      z = vars_[kZ];
-      if (last_.x == 0 || overflow_) {
-        int32_t counted =
-            m_.stop_count >= 0 ? as_count(vars_[m_.stop_count].x) : count;
-        return Escape{counted, z.x, z.y, false, true};
+      if (!step()) {
+        return Escape{stop_count(count), z().x, z().y, false, true};
       }
       if (same(vars_, saved)) return Escape{};
       if (count == next_save) {
@@ -484,10 +494,45 @@ FormulaModel formula_model(const ParsedFormula& formula,
     if (model.variables[k] == context.stop_count) {
       model.stop_count = static_cast<int>(k);
     }
+    if (model.variables[k] == context.start_from) {
+      model.start_from = static_cast<int>(k);
+    }
   }
   return model;
 }
 
 Escape formula_escape(const FormulaModel& model, Point point) {
   return Run(model, point).escape();
+}
+
+class FormulaRun::Impl : public Run {
+ public:
+  using Run::Run;
+};
+
+FormulaRun::FormulaRun(const FormulaModel& model, Point point)
+    : impl_(std::make_unique<Impl>(model, point)) {}
+FormulaRun::FormulaRun(FormulaRun&&) = default;
+FormulaRun::~FormulaRun() = default;
+
+bool FormulaRun::start() {
+  return impl_->start();
+}
+bool FormulaRun::step() {
+  return impl_->step();
+}
+Point FormulaRun::z() const {
+  return impl_->z();
+}
+void FormulaRun::set_z(Point z) {
+  impl_->set_z(z);
+}
+Point FormulaRun::start_from() const {
+  return impl_->variable(impl_->start_from_variable());
+}
+int32_t FormulaRun::stop_count(int32_t count) const {
+  return impl_->stop_count(count);
+}
+const std::vector<Point>& FormulaRun::state() const {
+  return impl_->vars();
 }

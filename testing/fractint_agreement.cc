@@ -1,6 +1,8 @@
 #include "fractint_agreement.h"
 
 #include <cmath>
+#include <cstdlib>
+#include <sstream>
 
 #include "colormap/palette_loader.h"
 #include "conversion/conversion.h"
@@ -46,6 +48,62 @@ ColorAgreement fractint_color_agreement(const FractintView& view,
     }
   }
   return a;
+}
+
+PictureAgreement picture_agreement(const IndexPicture& fractint,
+                                   const std::vector<Pixel>& palette,
+                                   const Picture& render) {
+  PictureAgreement a;
+  if (render.width != fractint.width || render.height != fractint.height) {
+    return a;
+  }
+  auto close = [](uint8_t want, uint8_t got) {
+    return std::abs(int{want} - int{got}) <= 8;
+  };
+  const int w = fractint.width, h = fractint.height;
+  for (int y = 0; y < h; ++y) {
+    for (int x = 0; x < w; ++x) {
+      int i = fractint.at(x, y);
+      const Pixel& want = palette[i];
+      const Pixel& got = render.at(x, y);
+      bool equal =
+          close(want.r, got.r) && close(want.g, got.g) && close(want.b, got.b);
+      ++a.all.compared;
+      if (equal) ++a.all.equal;
+      bool flat = x > 0 && y > 0 && x + 1 < w && y + 1 < h &&
+                  fractint.at(x - 1, y) == i && fractint.at(x + 1, y) == i &&
+                  fractint.at(x, y - 1) == i && fractint.at(x, y + 1) == i;
+      if (!flat) continue;
+      ++a.flat.compared;
+      if (equal) ++a.flat.equal;
+    }
+  }
+  return a;
+}
+
+std::optional<std::vector<Pixel>> parse_rgb_palette(const std::string& text) {
+  std::istringstream lines(text);
+  std::vector<Pixel> palette;
+  int r, g, b;
+  while (lines >> r >> g >> b) {
+    if (r < 0 || r > 255 || g < 0 || g > 255 || b < 0 || b > 255) {
+      return std::nullopt;
+    }
+    palette.push_back(Pixel{static_cast<uint8_t>(r), static_cast<uint8_t>(g),
+                            static_cast<uint8_t>(b)});
+  }
+  if (palette.size() != 256) return std::nullopt;
+  return palette;
+}
+
+std::string fractint_pixel_scene(const std::string& include,
+                                 const std::string& pigment, int width,
+                                 int height) {
+  // POV-Ray puts its pixel centres half a pixel inside its camera's
+  // window: a window W/(W-1) times wider than the view puts them on
+  // Fractint's.
+  return flat_view_scene(include, pigment, 2.0 * width / (width - 1),
+                         1.5 * height / (height - 1));
 }
 
 Result<FractintView> entry_view(const std::string& entry,

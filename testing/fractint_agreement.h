@@ -27,6 +27,29 @@ ColorAgreement fractint_color_agreement(const FractintView& view,
                                         const Palette& palette,
                                         const Picture& picture);
 
+/// Compares `render` with `fractint`, a picture Fractint drew of the same
+/// view at the same size, in `palette` (its colours as 8-bit channels):
+/// the pixels off band boundaries there (their four neighbours have their
+/// index) that show its colour within 8/255 in each channel, and all the
+/// pixels (`all`) that do.
+struct PictureAgreement {
+  ColorAgreement flat;
+  ColorAgreement all;
+};
+PictureAgreement picture_agreement(const IndexPicture& fractint,
+                                   const std::vector<Pixel>& palette,
+                                   const Picture& render);
+
+/// Reads the palette of a picture Fractint drew (gif-to-pgm's .rgb.txt):
+/// three numbers from 0 to 255 a line; nothing where it cannot.
+std::optional<std::vector<Pixel>> parse_rgb_palette(const std::string& text);
+
+/// A flat view of pigment `pigment` whose pixel centres at width x height
+/// lie on Fractint's: those of its corner pixels on the view's corners.
+std::string fractint_pixel_scene(const std::string& include,
+                                 const std::string& pigment, int width,
+                                 int height);
+
 /// What converting an entry with fc=y and rendering it gave: why it could
 /// not be compared, or its agreement with Fractint's colours.
 struct EntryAgreement {

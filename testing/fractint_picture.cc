@@ -1,5 +1,7 @@
 #include "fractint_picture.h"
 
+#include <algorithm>
+#include <cmath>
 #include <optional>
 
 #include "formula/parser.h"
@@ -38,7 +40,17 @@ struct PixelGrid {
   Point at(int x, int y) const {
     return {c.xtl + x * col_x + y * row_x, c.ytl - y * row_y - x * col_y};
   }
+
+  // The smaller of the steps across and down, each the larger of its two
+  // parts.
+  double least_step() const {
+    return std::min(std::max(std::fabs(col_x), std::fabs(col_y)),
+                    std::max(std::fabs(row_x), std::fabs(row_y)));
+  }
 };
+
+// The screen's height over its width, which distest= reads.
+constexpr double kScreenAspect = 0.75;
 
 // Where the orbit of the point escapes, not mirrored.
 Escape unmirrored_escape(const FractintView& view, Point p) {
@@ -74,7 +86,6 @@ Result<FractintView> fractint_view(const std::string& entry_text,
       (type.formula == Formula::kFormula && !formula)) {
     return refused("type " + type.name + " is not drawn by the model");
   }
-  if (type.inverted && !type.row) return refused("not carried: invert=");
   std::optional<Corners> corners = fractint::view_corners(items);
   if (!corners) return refused("no corners");
   Result<ColoringOptions> options = read_coloring_options(items);
@@ -101,6 +112,20 @@ Result<FractintView> fractint_view(const std::string& entry_text,
   }
   view.orbit.bailout = view.rule.bailout;
   view.orbit.general_loop = view.rule.general_loop;
+  // Only the Mandelbrot and Julia sets have the plain loop.
+  view.rule.general_loop |=
+      type.formula != Formula::kMandel && type.formula != Formula::kJulia;
+  view.rule.distance = distance_constants(
+      view.rule.distest, view.corners, kScreenAspect, view.rule.bailout.value);
+  if (type.row) {
+    view.loop.checks_periodicity = type.row->periodicity;
+    view.attractors = type.row->attractors;
+  }
+  // distest='s derivative is that of z^2 + pixel for the Mandelbrot-like
+  // types and formulas, of z^2 + c for the others.
+  view.loop.mandel_derivative =
+      type.formula == Formula::kFormula ||
+      (type.row && type.row->start != TypeStart::kPixel);
   if (type.formula == Formula::kFormula) {
     Checked<ParsedFormula> parsed = parse_formula(*formula);
     if (!parsed.ok()) return refused(parsed.error().message);
@@ -111,6 +136,13 @@ Result<FractintView> fractint_view(const std::string& entry_text,
     const ImageSize screen;
     context.screen = screen_grid(view.corners, screen.width, screen.height);
     view.formula = formula_model(parsed.value(), context);
+    // The model inverts the pixel itself; the formula's own context does
+    // not.
+    if (std::optional<Inversion> circle = view.formula->context.inversion) {
+      view.loop.invert_radius = circle->radius;
+      view.loop.invert_centre = {circle->x, circle->y};
+      view.formula->context.inversion.reset();
+    }
   }
   view.symmetry = view_symmetry(items, type, builtin ? &*builtin : nullptr,
                                 formula ? formula->symmetry : "", view.corners);
@@ -121,31 +153,64 @@ Result<FractintView> fractint_view(const std::string& entry_text,
   return view;
 }
 
-int fractint_index_at(const FractintView& view, Point point) {
-  auto [x, y] = mirrored_point(view.mirror, point.x, point.y);
-  const Point p{x, y};
-  Escape escape = unmirrored_escape(view, p);
-  if (!escape.stopped) return view.rule.inside_index;
-  if (escape.first_step && !first_step_by_z(view.rule)) return 1;
-  return escaped_color_index(view.rule, escape.count, escape.x, escape.y);
-}
-
-IndexPicture view_picture(const FractintView& shown, int width, int height) {
-  FractintView view = shown;
+FractintView view_at_size(FractintView view, int width, int height) {
   view.mirror = picture_mirror(view.symmetry, view.corners, width, height);
   if (view.formula && view.formula->context.screen) {
     view.formula->context.screen = screen_grid(view.corners, width, height);
   }
   start_border_log_map(view, width, height);
+  view.loop.pixel_step = PixelGrid(view.corners, width, height).least_step();
+  view.loop.attractors.clear();
+  if (!view.formula) return view;
+  // The magnet Julia sets look for a second attractor whatever
+  // finattract= says; under finattract=yes the attractors colour by the
+  // phase of their cycle, the magnets' own 1 + 0i too.
+  bool magnet = view.attractors == FiniteAttractors::kMagnet ||
+                view.attractors == FiniteAttractors::kMagnetAndSearched;
+  bool searched =
+      view.attractors == FiniteAttractors::kMagnetAndSearched ||
+      (view.attractors == FiniteAttractors::kSearched && view.rule.finattract);
+  if (magnet && view.rule.finattract) {
+    view.loop.attractors.push_back(ModelAttractor{{1, 0}, 1});
+  }
+  if (searched) {
+    for (const ModelAttractor& a :
+         find_attractors(*view.formula, view.rule, view.loop.pixel_step)) {
+      view.loop.attractors.push_back(a);
+    }
+  }
+  view.loop.attractor_phase = view.rule.finattract;
+  return view;
+}
+
+int fractint_index_at(const FractintView& view, Point point) {
+  auto [x, y] = mirrored_point(view.mirror, point.x, point.y);
+  const Point p{x, y};
+  if (!view.formula) {
+    Escape escape = fractint_escape(view.orbit, p);
+    if (!escape.stopped) return view.rule.inside_index;
+    return escaped_color_index(view.rule, escape.count, escape.x, escape.y);
+  }
+  CheckCarry carry = lone_pixel_carry(view.rule);
+  return loop_index(*view.formula, view.rule, view.loop, p, carry);
+}
+
+IndexPicture view_picture(const FractintView& unsized, int width, int height) {
+  const FractintView view = view_at_size(unsized, width, height);
   PixelGrid grid(view.corners, width, height);
   IndexPicture picture;
   picture.width = width;
   picture.height = height;
   picture.indices.reserve(static_cast<size_t>(width) * height);
   for (int y = 0; y < height; ++y) {
+    CheckCarry carry;
     for (int x = 0; x < width; ++x) {
-      picture.indices.push_back(
-          static_cast<uint8_t>(fractint_index_at(view, grid.at(x, y))));
+      const Point at = grid.at(x, y);
+      auto [mx, my] = mirrored_point(view.mirror, at.x, at.y);
+      int index = view.formula ? loop_index(*view.formula, view.rule, view.loop,
+                                            Point{mx, my}, carry)
+                               : fractint_index_at(view, at);
+      picture.indices.push_back(static_cast<uint8_t>(index));
     }
   }
   return picture;

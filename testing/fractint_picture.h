@@ -13,6 +13,7 @@
 #include "fractint/symmetry.h"
 #include "fractint/type_formula.h"
 #include "fractint_escape.h"
+#include "fractint_loop.h"
 #include "picture.h"
 
 /// What Fractint's picture of an entry shows at any point: the orbit, the
@@ -25,11 +26,21 @@ struct FractintView {
   std::optional<TypeFormula> type_formula;
   ColorRule rule;
   Corners corners;
+  // What the loop does besides the orbit, at the size the view is drawn
+  // at (view_at_size).
+  LoopRules loop;
+  // Of a built-in type: the attractors it has under finattract=yes.
+  FiniteAttractors attractors = FiniteAttractors::kNone;
   // How Fractint mirrors its picture, and that mirror in the grid of a
   // picture of the size the conversion's is= setting gives by default.
   SymmetryKind symmetry = SymmetryKind::kNone;
   Mirror mirror;
 };
+
+/// The view drawn at width x height: its mirror, screen and border log map
+/// in that grid, the pixel step that scales the periodicity check, and the
+/// attractors found at that tolerance.
+FractintView view_at_size(FractintView view, int width, int height);
 
 /// The view of an entry of an escape-time type whose formula is known
 /// (mandel, julia, mandel4, julia4, manowar, manowarj, or their fp forms,
@@ -40,7 +51,8 @@ Result<FractintView> fractint_view(const std::string& entry_text,
                                    const FormulaText* formula = nullptr);
 
 /// Fractint's palette index of the point `p` of the view, mirrored as
-/// view.mirror says.
+/// view.mirror says, computed alone (the periodicity check starts as after
+/// a point inside).
 int fractint_index_at(const FractintView& view, Point p);
 
 /// Fractint's picture of an entry of an escape-time type whose formula is
@@ -54,7 +66,8 @@ Result<IndexPicture> fractint_picture(const std::string& entry_text, int width,
                                       const FormulaText* formula = nullptr);
 
 /// The picture of `view` at width x height (both at least 2): the corner
-/// pixels' centres on its corners, mirrored in that picture's grid.
+/// pixels' centres on its corners, mirrored in that picture's grid, drawn
+/// row by row from the top as passes=1 draws them.
 IndexPicture view_picture(const FractintView& view, int width, int height);
 
 /// The share of pixels with the same index; 0 for pictures of different

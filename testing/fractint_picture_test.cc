@@ -20,9 +20,9 @@
 
 namespace {
 
-// The views whose pictures Fractint drew, and the folder of the pictures.
+// The views whose pictures Fractint drew, beside them.
 const char kViews[] = "testing/testdata/views.par";
-const char kPictures[] = "testing/testdata/";
+const char kColouring[] = "testing/testdata/colouring/colouring.par";
 
 // The part of a picture Fractint saved that its screen showed: with
 // potential=.../16bit it saves a picture twice as wide, the colours in its
@@ -38,6 +38,13 @@ IndexPicture screen_part(const IndexPicture& saved) {
   }
   return screen;
 }
+
+// An entry whose picture the model does not draw yet, and the share of
+// pixels measured equal.
+struct KnownMiss {
+  const char* entry;
+  double share;
+};
 
 }  // namespace
 
@@ -209,7 +216,8 @@ TEST(FractintEscape, TheTablesFormulasOfTheFirstTypesAgreeWithIt) {
 }
 
 // A Julia set's z1 is tested by the general loop only: an escape there is
-// coloured 1, but by its z under decomp= or biomorph=, as any other escape.
+// coloured as an escape at count 1 with that z1, by any rule (measured with
+// outside=real, atan, summ, tdis, potential= and biomorph=).
 TEST(FractintPicture, AJuliaSetsEscapeAtItsFirstStep) {
   // From -1.5 + 1.1i, z1 = 0.24 - 3.144i escapes, in sector 4 of 4.
   struct Case {
@@ -223,6 +231,7 @@ TEST(FractintPicture, AJuliaSetsEscapeAtItsFirstStep) {
       {"decomp=4 bailoutest=or", 4},
       {"decomp=2", 2},
       {"biomorph=7 bailout=4", 7},  // the real part of z1 within 2
+      {"bailoutest=or outside=real", 1 + 0 + 7},
   };
   for (const Case& c : cases) {
     FractintView view =
@@ -233,17 +242,22 @@ TEST(FractintPicture, AJuliaSetsEscapeAtItsFirstStep) {
   }
 }
 
-// Compares the model's picture of each entry of views.par with the picture
-// Fractint's descendant drew of it: at least `least` of the pixels agree.
-void expect_pictures(const std::vector<std::string>& entries, double least) {
-  const std::string par = source_path(kViews);
+// Compares the model's picture of each entry of a parameter file (views.par
+// unless named) with the picture Fractint's descendant drew of it, beside
+// the file: at least `least` of the pixels agree, or for a known miss, at
+// least its measured share and not all of them.
+void expect_pictures(const std::vector<std::string>& entries, double least,
+                     const std::vector<KnownMiss>& misses = {},
+                     const std::string& file = kViews) {
+  const std::string par = source_path(file);
+  const std::string folder = par.substr(0, par.rfind('/') + 1);
   std::optional<std::string> text = read_dos_text(par);
   ASSERT_TRUE(text) << "no " << par;
   Settings settings;
-  settings.fractint_path = source_path("testing/testdata");
+  settings.fractint_path = folder.substr(0, folder.size() - 1);
   settings.parameter_filename = par;
   for (const std::string& entry : entries) {
-    std::string pgm_path = source_path(kPictures + entry + ".pgm");
+    std::string pgm_path = folder + entry + ".pgm";
     std::optional<IndexPicture> drawn = parse_pgm(read_file(pgm_path));
     std::optional<std::string> item = extract_entry(*text, entry);
     if (!drawn) ADD_FAILURE() << "no picture " << pgm_path;
@@ -257,8 +271,17 @@ void expect_pictures(const std::vector<std::string>& entries, double least) {
     IndexPicture screen = screen_part(*drawn);
     double share = index_agreement(
         view_picture(view.value(), screen.width, screen.height), screen);
-    std::printf("%-18s %.4f of the pixels equal\n", entry.c_str(), share);
-    EXPECT_GE(share, least) << entry;
+    auto miss =
+        std::find_if(misses.begin(), misses.end(),
+                     [&](const KnownMiss& m) { return m.entry == entry; });
+    std::printf("%-18s %.4f of the pixels equal%s\n", entry.c_str(), share,
+                miss != misses.end() ? " (a known miss)" : "");
+    if (miss == misses.end()) {
+      EXPECT_GE(share, least) << entry;
+    } else {
+      EXPECT_GE(share, miss->share) << entry;
+      EXPECT_LT(share, least) << entry << " agrees: no known miss";
+    }
   }
 }
 
@@ -292,6 +315,28 @@ TEST(FractintPicture, AgreesWithPicturesOfTheBuiltInTypes) {
                    "mandelfn_real", "fnfn_logmap", "spider_inverted",
                    "fnpix_summ", "frothy_deep", "biomorph", "phoenix"},
                   0.99);
+}
+
+// Pictures of the colouring options: the periodicity check, every inside
+// mode, outside=tdis and fmod, decomp= of any number, finite attractors,
+// distest=, invert= of a formula. inside=startrail differs where an
+// escaping orbit overflows within its first 15 steps.
+TEST(FractintPicture, AgreesWithPicturesOfTheColouringOptions) {
+  const std::string par = source_path(kColouring);
+  std::optional<std::string> text = read_dos_text(par);
+  ASSERT_TRUE(text) << "no " << par;
+  // The model draws row by row: the views drawn by boundary tracing and
+  // tesseral are the drawing's (src/conversion/escape_picture_test.cc).
+  std::vector<std::string> entries;
+  for (const std::string& name : list_entries(*text)) {
+    if (name.rfind("trace_", 0) != 0 && name.rfind("tess_", 0) != 0) {
+      entries.push_back(name);
+    }
+  }
+  EXPECT_EQ(entries.size(), 50u);
+  // many_m: 3 points the check catches that Fractint's does not.
+  expect_pictures(entries, 1.0, {{"star_m", 0.9494}, {"many_m", 0.9999}},
+                  kColouring);
 }
 
 // Every escape-time entry of the project's parameter files: the model

@@ -307,9 +307,9 @@ Z fn_cosh(const Z& z) {
 }  // namespace
 
 // Rows of the table that no picture of Fractint's covers, against their
-// start, step and stop as Fractint's types are described, written here apart from the
-// table, on a grid of points where some orbits stop and some do not: the
-// count and the final z agree. Where a type colours by a count of its own
+// start, step and stop as Fractint's types are described, written here apart
+// from the table, on a grid of points where some orbits stop and some do not:
+// the count and the final z agree. Where a type colours by a count of its own
 // (the basins, escher_julia, circle) the count compared is that colour.
 // Fractint's periodicity check is left out on both sides.
 TEST(FractintEscape, RowsWithoutAPictureFollowTheirStepsAsWritten) {

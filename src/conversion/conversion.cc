@@ -160,11 +160,24 @@ Result<IncludeFile> describe_drawn_entry(const fractint::Entry& entry,
   return file;
 }
 
+// An escape-time view whose colours depend on the order Fractint draws its
+// pixels in, drawn in that order into a picture; its palette is loaded
+// with the entry's colours (picture_with_palette).
+Pigment escape_time_picture(EscapeRun run, const Corners& corners,
+                            const Screen& screen) {
+  DrawnEntry drawn;
+  drawn.type = DrawnType::kEscapeTime;
+  drawn.corners = corners;
+  drawn.run = std::move(run);
+  return Pigment{
+      PictureFile{"", "", screen.width, screen.height, std::move(drawn), {}}};
+}
+
 // The rule a view of `orbit` with `corners` is coloured by on a screen of
 // `screen` pixels: logmap=2 starts the log map at the least count on the
 // border of Fractint's picture.
 ColorRule view_rule(const Orbit& orbit, const ColorRule& rule,
-                    const Corners& corners, const ImageSize& screen) {
+                    const Corners& corners, const Screen& screen) {
   if (!rule.border_log_map) return rule;
   return with_border_log_map(
       rule, least_border_count(orbit, corners, screen.width, screen.height,
@@ -173,7 +186,9 @@ ColorRule view_rule(const Orbit& orbit, const ColorRule& rule,
 
 // The pigment of an escape-time entry: the usual texture's pattern, or
 // Fractint's colours of its type drawn by the pattern or written out, and
-// mirrored as Fractint mirrors its picture of the view.
+// mirrored as Fractint mirrors its picture of the view; or, where its
+// colours follow Fractint's drawing order or its orbit does not fit
+// POV-Ray's functions, drawn into a picture.
 Result<Pigment> escape_time_pigment(
     const fractint::Entry& entry, const FractalType& type, int32_t maxiter,
     const std::optional<Corners>& view, const Corners& corners,
@@ -188,29 +203,39 @@ Result<Pigment> escape_time_pigment(
     if (!type.row) builtin->inversion.reset();
   }
   const TypeEntry* known = builtin ? &*builtin : nullptr;
+  const Screen screen{settings.image_size.width, settings.image_size.height};
   Result<ColorRule> entry_rule =
-      fractint_rule(entry, type, maxiter, known, notes);
+      fractint_rule(entry, maxiter, known, corners, screen, notes);
   if (!entry_rule.ok()) return entry_rule.error();
   ColorRule rule = entry_rule.value();
+  const FractintFolders folders = fractint_folders(settings);
+  if (view && rule.maxiter >= 2 && drawn_in_order(rule)) {
+    Result<EscapeRun> run = escape_run(entry, type, rule, known, corners,
+                                       screen, folders, read_file, notes);
+    if (!run.ok()) return run.error();
+    return escape_time_picture(std::move(run.value()), corners, screen);
+  }
   std::optional<WrittenOrbit> written;
   Mirror mirror;
   if (view) {
-    const FractintFolders folders = fractint_folders(settings);
-    Result<std::optional<Orbit>> orbit =
-        written_orbit(entry, type, rule, known, corners, settings.image_size,
-                      folders, read_file, notes);
+    Result<std::optional<Orbit>> orbit = written_orbit(
+        entry, type, rule, known, corners, screen, folders, read_file, notes);
     if (!orbit.ok()) return orbit.error();
     if (orbit.value()) {
-      rule = view_rule(*orbit.value(), rule, corners, settings.image_size);
-      Result<WrittenOrbit> planned =
-          planned_orbit(std::move(*orbit.value()), rule, entry.name, notes);
-      if (!planned.ok()) return planned.error();
-      written = std::move(planned.value());
+      rule = view_rule(*orbit.value(), rule, corners, screen);
+      WrittenOrbit planned = planned_orbit(
+          entry, type, std::move(*orbit.value()), rule, corners, screen, notes);
+      if (planned.drawn) {
+        return escape_time_picture(
+            drawn_run(std::move(planned.orbit), type, rule, corners, screen),
+            corners, screen);
+      }
+      written = std::move(planned);
     }
     std::optional<Orbit> iterated =
         written ? std::optional<Orbit>(written->orbit)
-                : iterated_orbit(entry, type, rule, known, corners,
-                                 settings.image_size, folders, read_file);
+                : iterated_orbit(entry, type, rule, known, corners, screen,
+                                 folders, read_file);
     if (iterated) {
       tell_guessing(entry, *iterated, rule, corners, settings.image_size,
                     notes);
@@ -313,10 +338,18 @@ Result<IncludeFile> describe_entry(const fractint::Entry& entry,
   file.pigment = std::move(pigment.value());
   report_unused_settings(settings, notes);
   file.colors = entry_color_source(entry, palette_choice(settings), notes);
-  Result<ColorMap> map =
-      settings_colour_map(file.colors, settings, read_palette, notes);
-  if (!map.ok()) return map.error();
-  file.color_map = std::move(map.value());
+  if (auto* picture = std::get_if<PictureFile>(&file.pigment)) {
+    // A picture holds its palette, and needs no colour map.
+    Result<Palette> palette =
+        picture_palette(file.colors, picture->entry, read_palette, notes);
+    if (!palette.ok()) return palette.error();
+    picture->palette = std::move(palette.value());
+  } else {
+    Result<ColorMap> map =
+        settings_colour_map(file.colors, settings, read_palette, notes);
+    if (!map.ok()) return map.error();
+    file.color_map = std::move(map.value());
+  }
   Result<Placement> placement =
       calculate_transformation(corners, window_of(settings), maxiter);
   if (!placement.ok()) return placement.error();

@@ -149,7 +149,9 @@ TEST(LoadPalette, ReadsTheSourceItNames) {
                       "Fractint's grey, 40/40/40 of 63.\n"}));
 }
 
-TEST(Convert, FractintColoursNameWhatTheyLeaveOut) {
+// Colourings that follow the orbit along the way write it out, with what
+// they read of it.
+TEST(Convert, FractintColoursFollowTheOrbitForItsColourings) {
   Settings s;
   s.fractint_colors = true;
   s.frequency_factor = 2;
@@ -157,16 +159,21 @@ TEST(Convert, FractintColoursNameWhatTheyLeaveOut) {
       "corners=-2/1/-1.2/1.2 inside=bof60 outside=tdis colors=000<254>zzz", s);
   ASSERT_TRUE(report.result.ok()) << report.result.error().message;
   const IncludeFile& file = report.result.value().file;
-  ASSERT_TRUE(std::holds_alternative<PatternColours>(file.pigment));
-  EXPECT_EQ(std::get<PatternColours>(file.pigment).rule.inside_index, 1);
+  ASSERT_TRUE(std::holds_alternative<OrbitColours>(file.pigment));
+  const OrbitColours& colours = std::get<OrbitColours>(file.pigment);
+  ASSERT_TRUE(colours.orbit);
+  EXPECT_GE(colours.orbit->inside_index, 0);
+  EXPECT_EQ(colours.orbit->escape_values.size(), 1u);
   EXPECT_EQ(file.color_map.maxerr, 0.0f);  // exact: bound 0, up to 256 nodes
-  const std::string warnings =
-      "\nfc=y leaves out inside=bof60: no POV-Ray pattern shows it.\n"
-      "\nfc=y leaves out outside=tdis: no POV-Ray pattern shows it.\n"
-      "\nff and ph do not apply with fc=y: every count keeps Fractint's "
-      "colour.\n";
-  EXPECT_EQ(joined(texts_of(report.diagnostics)).substr(0, warnings.size()),
-            warnings);
+  EXPECT_EQ(texts_of(report.diagnostics).front(),
+            "\nff and ph do not apply with fc=y: every count keeps Fractint's "
+            "colour.\n");
+  EXPECT_FALSE(any_differs(report.diagnostics));
+  const std::string& text = report.result.value().text;
+  EXPECT_NE(text.find("vintarex_inside"), std::string::npos);
+  EXPECT_NE(text.find("vintarex_escaped = function(vintarex_n, vintarex_x, "
+                      "vintarex_y, vintarex_o)"),
+            std::string::npos);
 }
 
 TEST(Convert, FractintColoursDrawTheManOWarTypesAndNameASlowOrbit) {
@@ -238,8 +245,9 @@ TEST(Convert, FractintColoursDrawEachTypeAndNameWhatDiffers) {
 }
 
 // A written-out orbit stops where it comes back to a value it held,
-// unless the entry turns Fractint's periodicity check off or its maxiter
-// ends every orbit before Fractint compares.
+// unless the entry turns Fractint's periodicity check off, shows what that
+// check catches, which the orbit then follows itself, or its maxiter ends
+// every orbit before Fractint compares.
 TEST(Convert, FractintColoursStopAnOrbitThatComesBackUnlessTheEntrySaysNot) {
   Settings s;
   s.fractint_colors = true;
@@ -249,7 +257,7 @@ TEST(Convert, FractintColoursStopAnOrbitThatComesBackUnlessTheEntrySaysNot) {
   } cases[] = {
       {"", true},
       {"periodicity=1", true},
-      {"periodicity=show", true},
+      {"periodicity=show", false},
       {"periodicity=0", false},
       {"periodicity=no", false},
       // Fractint compares no z before count 257.
@@ -312,10 +320,10 @@ TEST(Convert, FractintColoursRefuseValuesTheyCannotRead) {
   Settings s;
   s.fractint_colors = true;
   ConversionReport report =
-      convert_entry("corners=-2/1/-1/1 logmap=maybe colors=@grey", s);
+      convert_entry("corners=-2/1/-1/1 outside=256 colors=@grey", s);
   ASSERT_FALSE(report.result.ok());
   EXPECT_EQ(report.result.error().failure, Failure::kUnusableValue);
-  EXPECT_NE(report.result.error().message.find("logmap=maybe"),
+  EXPECT_NE(report.result.error().message.find("outside=256"),
             std::string::npos);
   EXPECT_EQ(texts_of(report.diagnostics),
             Messages{});  // nothing reduced or placed
@@ -446,9 +454,10 @@ TEST(Convert, WarningsSayInBriefWhatTheTextureShowsOtherwise) {
        false,
        {"logmap not as in Fractint (fc=y)"}},
       {stripes.c_str(), false, {"no colour map within 20 nodes"}},
-      {"inside=bof60 colors=000<254>zzz",
+      {"inside=bof60 colors=000<254>zzz", true, {}},
+      {"inside=startrail colors=000<254>zzz",
        true,
-       {"fc=y leaves out inside=bof60"}},
+       {"inside=startrail of orbits that overflow"}},
       // With fc=y the Man-o-war orbit is written out, not replaced.
       {"type=manowarj colors=000<254>zzz", true, {}},
       {"type=manowarj colors=000<254>zzz",

@@ -233,7 +233,7 @@ Result<std::vector<Orbit>> julibrot_orbits(const fractint::Entry& entry,
     ColorRule rule = type_color_rule(options.value(), run.maxiter, type);
     TypeFormula formula = type_formula(type, rule);
     if (function) formula.context.slots[0] = *function;
-    Result<Orbit> orbit = type_orbit(formula, rule);
+    Result<Orbit> orbit = type_orbit(formula);
     if (!orbit.ok()) return orbit.error();
     orbits.push_back(std::move(orbit.value()));
   }
@@ -284,7 +284,7 @@ Result<Orbit> escape_orbit(const FractintFolders& folders,
   TypeFormula formula = type_formula(type_entry, own);
   notes.insert(notes.end(), formula.diagnostics.begin(),
                formula.diagnostics.end());
-  return type_orbit(formula, own);
+  return type_orbit(formula);
 }
 
 // Tells why the picture may differ from Fractint's.

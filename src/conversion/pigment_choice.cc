@@ -22,6 +22,18 @@ PatternCount pattern_count(const FractalType& type, int32_t maxiter) {
   return PatternCount{static_cast<int32_t>(iterations), offset};
 }
 
+// Whether Fractint's loop follows the orbit for the colours, which no
+// pattern does: an inside mode, outside=tdis or fmod, distest=, the check
+// that shows what it catches, or a finite attractor.
+bool colours_along_the_orbit(const FractalType& type, const ColorRule& rule) {
+  using Kind = OutsideRule::Kind;
+  bool attractor = rule.finattract && type.row &&
+                   type.row->attractors != FiniteAttractors::kNone;
+  return rule.inside.kind == InsideRule::Kind::kMode ||
+         rule.outside.kind == Kind::kTdis || rule.outside.kind == Kind::kFmod ||
+         rule.distest.n != 0 || rule.periodicity < 0 || attractor;
+}
+
 Drawing fractint_drawing(const FractalType& type, const ColorRule& rule) {
   bool known = type.formula != Formula::kNone;
   // params= and initorbit= move a Mandelbrot set's start, which no
@@ -31,8 +43,9 @@ Drawing fractint_drawing(const FractalType& type, const ColorRule& rule) {
                      type.start_moved;
   // logmap=2 needs the orbit, to find where its log map starts.
   if ((known && type.pattern == Pattern::kOther) || moved_start ||
-      rule.border_log_map || (known && type.inverted) ||
-      rule.bailout.test != BailoutTest::kMod || rule.bailout.value != 4 ||
+      colours_along_the_orbit(type, rule) || rule.border_log_map ||
+      (known && type.inverted) || rule.bailout.test != BailoutTest::kMod ||
+      rule.bailout.value != 4 ||
       (type.exponent != 2 && colours_by_escaping_z(rule))) {
     return Drawing::kWrittenOut;
   }
@@ -52,8 +65,23 @@ std::optional<PovPattern> inside_pattern(const FractalType& type,
       rule.maxiter > kMostSteps) {
     return std::nullopt;
   }
+  // Nor where a point that never escapes may take another colour than the
+  // inside's: caught by the check under a negative periodicity=, or
+  // stopped at a finite attractor (an inside mode takes the general loop).
+  if (rule.periodicity < 0 || rule.finattract) return std::nullopt;
   // One step more than the orbit tests: inside for it is inside for each.
   return pov_pattern(type, rule.maxiter + 1);
+}
+
+bool drawn_in_order(const ColorRule& rule) {
+  bool traced = rule.passes == Passes::kBoundary;
+  // Boundary tracing fills with fillcolor= from 1 up, but its multiples of
+  // 256, colour 0, which it then draws again; tesseral fills with
+  // fillcolor= from 1 up, and leaves the regions black at 0.
+  bool traced_fill = traced && rule.fillcolor > 0 && rule.fillcolor % 256 != 0;
+  bool tesseral_fill = rule.passes == Passes::kTesseral && rule.fillcolor >= 0;
+  return traced_fill || tesseral_fill ||
+         (traced && rule.outside.kind == OutsideRule::Kind::kAtan);
 }
 
 Pigment fractint_pigment(const FractalType& type, const ColorRule& rule,

@@ -44,10 +44,20 @@ Drawing fractint_drawing(const FractalType& type, const ColorRule& rule);
 std::optional<PovPattern> inside_pattern(const FractalType& type,
                                          const ColorRule& rule);
 
-/// An orbit written out, and how.
+/// Whether Fractint's colours of the view depend on the order it draws its
+/// pixels in, beyond what a function of the point can show: where boundary
+/// tracing or tesseral fills its regions with fillcolor= (or tesseral
+/// leaves them black, fillcolor=0), and where boundary tracing follows the
+/// outlines of outside=atan (measured: a tenth of a view's pixels differ
+/// from the view drawn row by row, the other colourings a few in a
+/// thousand at most).
+bool drawn_in_order(const ColorRule& rule);
+
+/// An orbit written out, and how; or, where it cannot be, drawn.
 struct WrittenOrbit {
   Orbit orbit;
   IterationPlan plan;
+  bool drawn = false;  // drawn pixel by pixel instead: `orbit` as found
 };
 
 /// The pigment of Fractint's colours of `type` under `rule`, mirrored as

@@ -35,8 +35,7 @@ TEST(FractintDrawing, ThePatternWhereItEscapesAsFractintDoes) {
     Drawing drawing;
   } cases[] = {
       {"type=mandel", Drawing::kPatternCount},
-      {"type=julia params=0.3/0.5 inside=bof60 logmap=yes",
-       Drawing::kPatternCount},
+      {"type=julia params=0.3/0.5 inside=7 logmap=yes", Drawing::kPatternCount},
       {"type=mandel outside=real", Drawing::kPatternEscape},
       {"type=julia params=0.3/0.5 decomp=256", Drawing::kPatternEscape},
       {"type=mandel potential=255/400/0", Drawing::kPatternEscape},
@@ -57,6 +56,14 @@ TEST(FractintDrawing, ThePatternWhereItEscapesAsFractintDoes) {
       {"type=lyapunov bailout=9", Drawing::kWrittenOut},
       // An inverted pixel is no pattern's.
       {"type=mandel invert=1/0/0", Drawing::kWrittenOut},
+      // Nor is a colouring that follows the orbit along the way.
+      {"type=julia params=0.3/0.5 inside=bof60", Drawing::kWrittenOut},
+      {"type=mandel outside=tdis", Drawing::kWrittenOut},
+      {"type=mandel distest=1/20", Drawing::kWrittenOut},
+      {"type=mandel periodicity=-1", Drawing::kWrittenOut},
+      {"type=julia finattract=yes", Drawing::kWrittenOut},
+      // finattract=yes changes nothing of a Mandelbrot set.
+      {"type=mandel finattract=yes", Drawing::kPatternCount},
   };
   for (const Case& c : cases) {
     ColorRule rule =
@@ -83,6 +90,10 @@ TEST(InsidePattern, TheJuliaPatternWhereItsInsideNeverEscapes) {
       {"type=julia params=-0.8/0.156 bailout=16 bailoutest=real", 256, 0},
       {"type=julia params=-0.8/0.156 bailout=16 invert=1/0/0", 256, 0},
       {"type=julia4 params=-0.8/0.156 bailout=16", 256, 0},
+      // A point that never escapes is not always the inside's colour.
+      {"type=julia params=-0.8/0.156 bailout=16 periodicity=-1", 256, 0},
+      {"type=julia params=-0.8/0.156 bailout=16 finattract=y", 256, 0},
+      {"type=julia params=-0.8/0.156 bailout=16 inside=bof60", 256, 0},
       {"type=mandel bailout=16", 256, 0},
       {"type=lambda params=0.85/0.6", 256, 0},
   };

@@ -31,7 +31,7 @@ double period_tolerance(const Corners& corners) {
 Result<Orbit> builtin_orbit(const TypeEntry& type, const ColorRule& rule,
                             Diagnostics& notes) {
   TypeFormula formula = type_formula(type, rule);
-  Result<Orbit> orbit = type_orbit(formula, rule);
+  Result<Orbit> orbit = type_orbit(formula);
   if (!orbit.ok()) return orbit.error();
   notes.insert(notes.end(), formula.diagnostics.begin(),
                formula.diagnostics.end());
@@ -41,17 +41,47 @@ Result<Orbit> builtin_orbit(const TypeEntry& type, const ColorRule& rule,
 // The orbit of the entry's formula or of its built-in type.
 Result<Orbit> entry_orbit(const fractint::Entry& entry, const FractalType& type,
                           const ColorRule& rule, const TypeEntry* builtin,
-                          const Corners& corners, const ImageSize& screen,
+                          const Corners& corners, const Screen& screen,
                           const FractintFolders& folders,
                           const FileReader& read_file, Diagnostics& notes) {
   if (type.formula != Formula::kFormula) {
     return builtin_orbit(*builtin, rule, notes);
   }
-  return formula_orbit(folders, entry, corners, screen, rule.maxiter, read_file,
-                       notes);
+  return formula_orbit(folders, entry, corners,
+                       ImageSize{screen.width, screen.height}, rule.maxiter,
+                       read_file, notes);
 }
 
 }  // namespace
+
+Result<EscapeRun> escape_run(const fractint::Entry& entry,
+                             const FractalType& type, const ColorRule& rule,
+                             const TypeEntry* builtin, const Corners& corners,
+                             const Screen& screen,
+                             const FractintFolders& folders,
+                             const FileReader& read_file, Diagnostics& notes) {
+  Result<Orbit> found = entry_orbit(entry, type, rule, builtin, corners, screen,
+                                    folders, read_file, notes);
+  if (!found.ok()) return found.error();
+  return drawn_run(std::move(found.value()), type, rule, corners, screen);
+}
+
+EscapeRun drawn_run(Orbit orbit, const FractalType& type, const ColorRule& rule,
+                    const Corners& corners, const Screen& screen) {
+  OrbitColouring colouring =
+      orbit_colouring(type, rule, orbit, corners, screen, false);
+  EscapeRun run;
+  run.orbit = coloured_orbit(std::move(orbit), colouring);
+  run.rule = rule;
+  // Only the Mandelbrot and Julia sets have Fractint's plain loop, whose
+  // check starts again at once after a point inside.
+  run.rule.general_loop |=
+      type.formula != Formula::kMandel && type.formula != Formula::kJulia;
+  run.checks_periodicity = !type.row || type.row->periodicity;
+  run.passes = rule.passes;
+  run.fillcolor = rule.fillcolor;
+  return run;
+}
 
 Result<IterationPlan> checked_plan(const Orbit& orbit, const ColorRule& rule,
                                    const std::string& name) {
@@ -65,7 +95,7 @@ Result<IterationPlan> checked_plan(const Orbit& orbit, const ColorRule& rule,
 Result<std::optional<Orbit>> written_orbit(
     const fractint::Entry& entry, const FractalType& type,
     const ColorRule& rule, const TypeEntry* builtin, const Corners& corners,
-    const ImageSize& screen, const FractintFolders& folders,
+    const Screen& screen, const FractintFolders& folders,
     const FileReader& read_file, Diagnostics& notes) {
   if (rule.maxiter < 2 ||
       fractint_drawing(type, rule) != Drawing::kWrittenOut) {
@@ -74,20 +104,13 @@ Result<std::optional<Orbit>> written_orbit(
   Result<Orbit> found = entry_orbit(entry, type, rule, builtin, corners, screen,
                                     folders, read_file, notes);
   if (!found.ok()) return found.error();
-  Orbit& orbit = found.value();
-  // A formula whose orbit starts again at set counts turns the check off,
-  // and it can change no colour where Fractint would compare no z.
-  if (orbit.stop_count < 0 && !fractint::periodicity_off(entry) &&
-      rule.maxiter > kFirstComparedCount) {
-    orbit.period_tolerance = period_tolerance(corners);
-  }
-  return std::optional<Orbit>{std::move(orbit)};
+  return std::optional<Orbit>{std::move(found.value())};
 }
 
 std::optional<Orbit> iterated_orbit(
     const fractint::Entry& entry, const FractalType& type,
     const ColorRule& rule, const TypeEntry* builtin, const Corners& corners,
-    const ImageSize& screen, const FractintFolders& folders,
+    const Screen& screen, const FractintFolders& folders,
     const FileReader& read_file) {
   if (rule.maxiter < 2) return std::nullopt;
   Diagnostics unused;
@@ -97,18 +120,40 @@ std::optional<Orbit> iterated_orbit(
   return std::move(found.value());
 }
 
-Result<WrittenOrbit> planned_orbit(Orbit orbit, const ColorRule& rule,
-                                   const std::string& name,
-                                   Diagnostics& notes) {
+WrittenOrbit planned_orbit(const fractint::Entry& entry,
+                           const FractalType& type, Orbit found,
+                           const ColorRule& rule, const Corners& corners,
+                           const Screen& screen, Diagnostics& notes) {
+  OrbitColouring colouring =
+      orbit_colouring(type, rule, found, corners, screen, true);
+  Orbit orbit = coloured_orbit(found, colouring);
+  // A formula whose orbit starts again at set counts turns the check off,
+  // and so do an inside mode whose colour depends on where the orbit stops
+  // (epsiloncross's does not: it gives maxiter's), Fractint's own check, and
+  // a type whose loop checks no period; and it can change no colour where
+  // Fractint would compare no z.
+  bool crossing = rule.inside.kind == InsideRule::Kind::kMode &&
+                  rule.inside.mode == InsideMode::kEpsilonCross;
+  const bool checked = !type.row || type.row->periodicity;
+  if (checked && orbit.stop_count < 0 && !fractint::periodicity_off(entry) &&
+      !colouring.check && (!colours_inside_by_orbit(rule) || crossing) &&
+      rule.maxiter > kFirstComparedCount) {
+    orbit.period_tolerance = period_tolerance(corners);
+  }
   Result<IterationPlan> plan = written_iteration_plan(orbit, rule);
   if (!plan.ok() && orbit.period_tolerance > 0) {
     // The values the check saves take parameters as well: without it the
     // orbit may fit.
     orbit.period_tolerance = 0;
+    plan = written_iteration_plan(orbit, rule);
   }
-  Result<IterationPlan> checked = checked_plan(orbit, rule, name);
-  if (!checked.ok()) return checked.error();
-  report_slow_iteration(checked.value(), rule, orbit.period_tolerance > 0,
-                        notes);
-  return WrittenOrbit{std::move(orbit), checked.value()};
+  if (!plan.ok()) {
+    // The drawing takes any number of values.
+    tell(notes, "\nWritten out, the orbit of " + entry.name +
+                    " would hand on more values than POV-Ray's functions "
+                    "take: it is drawn into a picture.\n");
+    return WrittenOrbit{std::move(found), {}, true};
+  }
+  report_slow_iteration(plan.value(), rule, orbit.period_tolerance > 0, notes);
+  return WrittenOrbit{std::move(orbit), plan.value()};
 }

@@ -71,6 +71,10 @@ struct Drawer {
   IndexPicture operator()(const JulibrotRun& run) const {
     return draw_julibrot(run, entry.corners, width, height);
   }
+  IndexPicture operator()(const EscapeRun& run) const {
+    return draw_escape_picture(run, entry.corners, width, height,
+                               control.threads);
+  }
 };
 
 }  // namespace

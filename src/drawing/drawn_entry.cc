@@ -266,6 +266,8 @@ struct Reader {
         return diffusion();
       case DrawnType::kJulibrot:
         return julibrot();
+      case DrawnType::kEscapeTime:
+        break;  // the conversion draws an escape-time view itself
     }
     return Error{Failure::kUnusableValue, "no drawing for this type"};
   }

@@ -17,6 +17,7 @@
 #include "drawing/bifurcation.h"
 #include "drawing/cellular.h"
 #include "drawing/diffusion.h"
+#include "drawing/escape_picture.h"
 #include "drawing/icons.h"
 #include "drawing/ifs.h"
 #include "drawing/inverse_julia.h"
@@ -66,7 +67,7 @@ using DrawnRun =
     std::variant<IconRun, CellularRun, LyapunovRun, BifurcationRun, PlaneMapRun,
                  KamtorusRun, IfsRun, InverseJuliaRun, OrbitPictureRun, AntRun,
                  PlasmaRun, MandelcloudRun, SpaceMapRun, LsystemRun,
-                 DiffusionRun, JulibrotRun>;
+                 DiffusionRun, JulibrotRun, EscapeRun>;
 
 /// A drawn entry, ready to be drawn at any size.
 struct DrawnEntry {

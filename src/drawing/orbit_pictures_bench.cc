@@ -22,8 +22,7 @@ Orbit debris_orbit() {
   ColorRule rule;
   return type_orbit(
              type_formula(
-                 read_type_entry(entry, read_fractal_type(entry), kView), rule),
-             rule)
+                 read_type_entry(entry, read_fractal_type(entry), kView), rule))
       .value();
 }
 

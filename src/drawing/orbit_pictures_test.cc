@@ -30,8 +30,7 @@ TEST(OrbitPicture, MandelStepsDrawAsTheOrbitProgram) {
       type_orbit(type_formula(
                      read_type_entry(entry_of(mandel),
                                      read_fractal_type(entry_of(mandel)), view),
-                     rule),
-                 rule)
+                     rule))
           .value();
   for (OrbitColor color :
        {OrbitColor::kFixed, OrbitColor::kPerPixel, OrbitColor::kHits}) {
@@ -169,8 +168,7 @@ Orbit orbit_of(const std::string& items, const Corners& view) {
   return type_orbit(type_formula(read_type_entry(
                                      entry_of(items),
                                      read_fractal_type(entry_of(items)), view),
-                                 rule),
-                    rule)
+                                 rule))
       .value();
 }
 

@@ -32,7 +32,9 @@ void move_state(const std::vector<int32_t>& from,
 
 }  // namespace
 
-CompiledOrbit compile_orbit(const Orbit& orbit) {
+CompiledOrbit compile_orbit(const Orbit& orbit,
+                            const std::vector<int>& also_start,
+                            const std::vector<int>& also_step) {
   const std::vector<Node>& nodes = orbit.nodes;
   const int32_t state_count = static_cast<int32_t>(orbit.start.size());
   const RegisterLayout layout =
@@ -48,6 +50,8 @@ CompiledOrbit compile_orbit(const Orbit& orbit) {
   iteration_roots.insert(iteration_roots.end(),
                          {orbit.proceed, orbit.final_x, orbit.final_y});
   if (orbit.stop_count >= 0) iteration_roots.push_back(orbit.stop_count);
+  iteration_roots.insert(iteration_roots.end(), also_step.begin(),
+                         also_step.end());
   for (int root : iteration_roots) mark_operands(nodes, root, iteration);
   const std::vector<char> varies = state_dependent(nodes);
 
@@ -55,6 +59,7 @@ CompiledOrbit compile_orbit(const Orbit& orbit) {
   std::vector<int> start_roots = orbit.start;
   start_roots.insert(start_roots.end(),
                      {orbit.start_escape, orbit.start_x, orbit.start_y});
+  start_roots.insert(start_roots.end(), also_start.begin(), also_start.end());
   for (int root : start_roots) mark_operands(nodes, root, start);
   std::vector<char> step(nodes.size(), 0);
   for (size_t k = 0; k < nodes.size(); ++k) {
@@ -74,7 +79,24 @@ CompiledOrbit compile_orbit(const Orbit& orbit) {
   c.start_escape = reg(orbit.start_escape);
   c.start_x = reg(orbit.start_x);
   c.start_y = reg(orbit.start_y);
+  for (size_t k = 0; k < nodes.size(); ++k) {
+    c.registers.push_back(reg(static_cast<int>(k)));
+  }
   return c;
+}
+
+void run_start(const CompiledOrbit& orbit, double x, double y,
+               OrbitRegisters& r) {
+  double* values = r.values.data();
+  values[kPointX] = x;
+  values[kPointY] = y;
+  for (int32_t s : orbit.state) values[s] = 0;
+  run_code(orbit.start, values);
+}
+
+void move_on(const CompiledOrbit& orbit, OrbitRegisters& r, bool from_start) {
+  move_state(from_start ? orbit.start_values : orbit.next_values, orbit.state,
+             r);
 }
 
 OrbitRegisters orbit_registers(const CompiledOrbit& orbit) {

@@ -28,10 +28,14 @@ struct CompiledOrbit {
   int32_t proceed = 0, final_x = 0, final_y = 0;
   int32_t stop_count = -1;
   int32_t start_escape = 0, start_x = 0, start_y = 0;
+  std::vector<int32_t> registers;  // each node's register
 };
 
-/// `orbit` compiled.
-CompiledOrbit compile_orbit(const Orbit& orbit);
+/// `orbit` compiled; the start computes the nodes `also_start` as well,
+/// and each iteration the nodes `also_step`, each read at its register.
+CompiledOrbit compile_orbit(const Orbit& orbit,
+                            const std::vector<int>& also_start = {},
+                            const std::vector<int>& also_step = {});
 
 /// The values of one orbit as it runs: each thread runs its orbits in
 /// registers of its own.
@@ -52,6 +56,20 @@ void start_orbit(const CompiledOrbit& orbit, double x, double y,
 inline bool start_escaped(const CompiledOrbit& orbit, const OrbitRegisters& r) {
   return r.values[orbit.start_escape] >= 0.5;
 }
+
+/// The start of the orbit of the point (x, y), the state not moved yet:
+/// its values are read first, then move_on(orbit, r, true).
+void run_start(const CompiledOrbit& orbit, double x, double y,
+               OrbitRegisters& r);
+
+/// One iteration, the state not moved yet: its values are read first,
+/// then move_on(orbit, r, false).
+inline void run_iteration(const CompiledOrbit& orbit, OrbitRegisters& r) {
+  run_code(orbit.step, r.values.data());
+}
+
+/// Moves the state on to the values the start or the last iteration gave.
+void move_on(const CompiledOrbit& orbit, OrbitRegisters& r, bool from_start);
 
 /// What one iteration gives.
 struct OrbitStep {

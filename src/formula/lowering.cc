@@ -31,6 +31,7 @@ class Lowerer {
   Env predefined() {
     Env env;
     env["pixel"] = CValue{b_.input(kPointX), b_.input(kPointY)};
+    if (context_.inversion) env["pixel"] = inverted(env["pixel"]);
     for (int k = 0; k < 5; ++k) {
       env["p" + std::to_string(k + 1)] = constant(context_.params[k]);
     }
@@ -89,6 +90,21 @@ class Lowerer {
   ComplexOps& ops() { return ops_; }
 
  private:
+  // The pixel inverted in the circle: scaled by the radius over the
+  // squared distance from the centre, or by the largest float where that
+  // distance is no more than the smallest one.
+  CValue inverted(CValue pixel) {
+    const Inversion& v = *context_.inversion;
+    int cx = b_.constant(v.x), cy = b_.constant(v.y);
+    int dx = b_.sub(pixel.re, cx), dy = b_.sub(pixel.im, cy);
+    int d = b_.add(b_.mul(dx, dx), b_.mul(dy, dy));
+    int near =
+        b_.sub(b_.constant(1.1754943508222875e-38), b_.apply(Op::kAbs, d));
+    int scale = b_.select(near, b_.div(b_.constant(v.radius), d),
+                          b_.constant(3.4028234663852886e+38));
+    return CValue{b_.add(b_.mul(dx, scale), cx), b_.add(b_.mul(dy, scale), cy)};
+  }
+
   CValue constant(Complex c) { return ops_.constant(c.re, c.im); }
 
   void run_if(Env& env, const std::vector<Branch>& branches, size_t k) {
@@ -226,6 +242,11 @@ Lowered lower_with_state(const ParsedFormula& formula,
   }
   orbit.start_x = start_z.re;
   orbit.start_y = start_z.im;
+  if (!context.start_from.empty()) {
+    CValue from = lowerer.get(env, context.start_from);
+    orbit.start_from_x = from.re;
+    orbit.start_from_y = from.im;
+  }
   env[kOverflow] = lowerer.ops().constant(0, 0);
   env.erase(kLast);
   for (size_t i = 0; i < state.size(); ++i) {

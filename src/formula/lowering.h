@@ -20,6 +20,13 @@ struct Complex {
   double re = 0, im = 0;
 };
 
+/// invert=: the circle the pixel is inverted in. Fractint divides by the
+/// distance squared and multiplies by the radius as given.
+struct Inversion {
+  double radius = 0;
+  double x = 0, y = 0;  // the centre
+};
+
 /// The screen Fractint draws a view on: the centre of pixel (c, r) is
 /// origin + c * column + r * row, for c below columns and r below rows
 /// (row 0 at the top).
@@ -46,6 +53,13 @@ struct FormulaContext {
   // a stop in place of the iteration's number.
   bool start_tested = false;
   std::string stop_count;
+  // Where the initialisation ends with a step (a Julia set's first step
+  // under the general loop), the variable that holds the z it stepped
+  // from, for the colourings that follow the orbit from there; else empty.
+  std::string start_from;
+  // The circle Fractint inverts the pixel in before a formula runs; a
+  // type's formula inverts it itself.
+  std::optional<Inversion> inversion;
 };
 
 /// The most nodes an orbit program may have: a formula that needs more is

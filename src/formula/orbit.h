@@ -72,9 +72,26 @@ struct Orbit {
   // z = start_x + i start_y; else 0. From the point alone.
   int start_escape = 0;
   int start_x = 0, start_y = 0;
-  // Whether such an escape takes colour 1 whatever its z (a Julia set's
-  // first step, tested by Fractint's general loop), not its z's colour.
-  bool start_escape_in_colour_1 = false;
+  // Where the start ends with a step, the z it stepped from (a Julia set's
+  // first step under Fractint's general loop); else -1.
+  int start_from_x = -1, start_from_y = -1;
+  // What the colouring adds (fractint/orbit_colouring.h); -1 and empty
+  // where it adds nothing. After an iteration that stops: 1 where the
+  // point is inside, coloured by inside_index (the raw index of the inside
+  // mode, from the values after the iteration), 0 where it escaped, and 1
+  // where the stop is the periodicity check's (`caught`); an orbit that
+  // runs to maxiter takes end_inside_index, of the state its next
+  // iteration starts from. The start's own, from the point alone.
+  int stops_inside = -1, inside_index = -1, caught = -1;
+  int end_inside_index = -1;
+  int start_stops_inside = -1, start_inside_index = -1;
+  // The values an escape's colour reads besides its count and z, as the
+  // colour rule lists them (escape_values_read): at an iteration's stop,
+  // and at the start's.
+  std::vector<int> escape_values, start_escape_values;
+  // The state values the colouring adds after the orbit's own, which a
+  // period check does not compare.
+  int colouring_state = 0;
   // Above 0: the orbit written out also stops as inside when z comes back
   // within this distance, in each coordinate, of a value it held, as
   // Fractint's periodicity check stops it; fine enough that no colour off

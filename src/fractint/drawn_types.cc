@@ -137,6 +137,10 @@ const std::vector<DrawnTypeRow>& drawn_type_rows() {
     {DrawnType::kPopcorn, "popcorn",
      "every pixel's popcornjul orbit plotted, in the colour of its row",
      {0.05, 0, 3, 0}, {-3, 3, -2.25, 2.25}, kCentred, kNever, "popcornjul"},
+    {DrawnType::kEscapeTime, "passes=b/t",
+     "an escape-time view whose regions boundary tracing or tesseral fills "
+     "(fillcolor=), in the order Fractint draws its pixels",
+     {}, {-2.5, 1.5, -1.5, 1.5}, kCentred, kNever},
       // clang-format on
   };
   return rows;
@@ -151,7 +155,9 @@ const DrawnTypeRow& drawn_type_row(DrawnType type) {
 
 std::optional<DrawnType> find_drawn_type(const std::string& name) {
   for (const DrawnTypeRow& row : drawn_type_rows()) {
-    if (row.type == DrawnType::kOrbits) continue;
+    if (row.type == DrawnType::kOrbits || row.type == DrawnType::kEscapeTime) {
+      continue;
+    }
     if (name == row.name || name == std::string(row.name) + "fp") {
       return row.type;
     }

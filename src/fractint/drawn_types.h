@@ -9,9 +9,10 @@
 #include <string>
 #include <vector>
 
-/// A type drawn as Fractint draws it, or orbit pictures (passes=o) of an
-/// escape-time type. The bifurcation types follow one another, from
-/// kBifurcation to kBifMay.
+/// A type drawn as Fractint draws it, orbit pictures (passes=o) of an
+/// escape-time type, or an escape-time view drawn pixel by pixel where its
+/// colours depend on the order Fractint draws them in. The bifurcation types
+/// follow one another, from kBifurcation to kBifMay.
 enum class DrawnType {
   kIcons,
   kIcons3d,
@@ -52,6 +53,7 @@ enum class DrawnType {
   kLsystem,
   kDiffusion,
   kJulibrot,
+  kEscapeTime,  // an escape-time view whose colours follow Fractint's order
 };
 
 /// Where a picture's left and top edges lie, in pixels from the centres

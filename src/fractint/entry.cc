@@ -103,18 +103,12 @@ struct NumberReader {
   }
 };
 
-// Of two given corners, the third follows from their orientation.
+// Of two given corners, the third is at the first x and the second y, as
+// Fractint takes it: a view whose x or y falls is mirrored, never turned.
 void derive_third_corner(Corners& c) {
-  bool x_rises = c.xbr > c.xtl;
-  bool x_falls = c.xbr < c.xtl;
-  bool y_rises = c.ybr > c.ytl;
-  bool y_falls = c.ybr < c.ytl;
-  if ((x_rises && y_falls) || (x_falls && y_rises)) {
+  if (c.xbr != c.xtl && c.ybr != c.ytl) {
     c.xbl = c.xtl;
     c.ybl = c.ybr;
-  } else if ((x_rises && y_rises) || (x_falls && y_falls)) {
-    c.xbl = c.xbr;
-    c.ybl = c.ytl;
   }
 }
 
@@ -177,6 +171,7 @@ const struct {
     {"fillcolor", &Entry::fillcolor},
     {"passes", &Entry::passes},
     {"periodicity", &Entry::periodicity},
+    {"proximity", &Entry::proximity},
     {"symmetry", &Entry::symmetry},
     {"colors", &Entry::colors},
     {"map", &Entry::map},

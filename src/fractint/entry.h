@@ -65,7 +65,8 @@ struct Entry {
 
   // How the picture is coloured, each word as written in lower case.
   std::optional<std::string> inside, outside, logmap, bailout, bailoutest,
-      biomorph, decomp, potential, distest, finattract, fillcolor, passes;
+      biomorph, decomp, potential, distest, finattract, fillcolor, passes,
+      proximity;
 
   // Colours and the files other items name, as written.
   std::optional<std::string> colors;  // the text after "colors="

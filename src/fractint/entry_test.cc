@@ -19,8 +19,10 @@ TEST(EntryCorners, FourOrSixValuesAndTheThirdCornerDerived) {
   } cases[] = {
       {"corners=-2.5/1.5/-1.5/1.5", {-2.5, 1.5, 1.5, -1.5, -2.5, -1.5}},
       {"corners=1.5/-2.5/1.5/-1.5", {1.5, -1.5, -2.5, 1.5, 1.5, 1.5}},
-      {"corners=-2/1/1.5/-1.5", {-2, -1.5, 1, 1.5, 1, -1.5}},
-      {"corners=2/-1/-1.5/1.5", {2, 1.5, -1, -1.5, -1, 1.5}},
+      // A falling y mirrors the view top to bottom, a falling x left to
+      // right.
+      {"corners=-2/1/1.5/-1.5", {-2, -1.5, 1, 1.5, -2, 1.5}},
+      {"corners=2/-1/-1.5/1.5", {2, 1.5, -1, -1.5, 2, -1.5}},
       {"corners=1/1/-1/2", {1, 2, 1, -1, 0, 0}},
       {"corners=-1/2/-1/-1", {-1, -1, 2, -1, 0, 0}},
       {"corners=1/2/3/4/5/6 maxiter=9", {1, 4, 2, 3, 5, 6}},

@@ -5,7 +5,15 @@
 #include <optional>
 
 #include "fractint/center_mag.h"
+#include "fractint/type_formula.h"
 #include "settings/paths.h"
+
+namespace {
+
+// The first release that inverts a formula's pixel under invert=.
+constexpr int32_t kFirstInvertedFormulaRelease = 1824;
+
+}  // namespace
 
 FormulaEntry read_formula_entry(const fractint::Entry& item) {
   FormulaEntry entry;
@@ -56,6 +64,11 @@ FormulaContext formula_context(const fractint::Entry& entry,
   }
   context.maxiter = maxiter;
   context.release = release;
+  // An entry of a release before 18.24 has its formula drawn uninverted,
+  // whatever its invert= says.
+  if (release >= kFirstInvertedFormulaRelease) {
+    context.inversion = read_inversion(entry, corners);
+  }
   return context;
 }
 

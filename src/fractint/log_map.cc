@@ -70,6 +70,51 @@ std::vector<Run> legacy_runs(int32_t logmap, int32_t maxiter) {
   return runs;
 }
 
+// The unsmoothed runs of the legacy square-root table: index n for the
+// counts up to lf + the square of n times sqrt(maxiter - lf) / 254, the
+// root taken as the fixed-point exponential of half the logarithm.
+std::vector<Run> legacy_root_runs(int32_t lf, int32_t maxiter) {
+  float root = to_float32(exp14(to_float32(log14(maxiter - lf) / 2)));
+  float m = to_float32(root / (256.0 - first_scaled_index(lf)));
+  std::vector<Run> runs;
+  if (lf > 0) runs.push_back({1, lf});
+  int32_t previous = lf;
+  for (int32_t n = first_scaled_index(lf); n <= kTopIndex; ++n) {
+    float f = to_float32(n * static_cast<double>(m));
+    int64_t limit = static_cast<int64_t>(to_float32(double{f} * f)) + lf;
+    if (limit > maxiter || n == kTopIndex) limit = maxiter;
+    if (limit > previous) {
+      previous = static_cast<int32_t>(limit);
+      runs.push_back({n, previous});
+    }
+  }
+  return runs;
+}
+
+// The staircase of an index that never falls from a count to the next,
+// for counts 1 to maxiter - 1: each index's first count, found by halving.
+template <typename Index>
+LogMap rising_map(int32_t maxiter, Index index) {
+  LogMap map;
+  map.maxiter = maxiter;
+  int32_t top = index(maxiter - 1);
+  int64_t from = 1;
+  for (int32_t k = 1; k <= top; ++k) {
+    int64_t low = from, high = maxiter - 1;
+    while (low < high) {
+      int64_t middle = low + (high - low) / 2;
+      if (index(middle) >= k) {
+        high = middle;
+      } else {
+        low = middle + 1;
+      }
+    }
+    map.rises.push_back(static_cast<int32_t>(low));
+    from = low;
+  }
+  return map;
+}
+
 }  // namespace
 
 LogFormula log_formula(int32_t logmap, int32_t maxiter, int32_t release) {
@@ -90,11 +135,11 @@ LogFormula log_formula(int32_t logmap, int32_t maxiter, int32_t release) {
 }
 
 int32_t log_formula_index(const LogFormula& f, int64_t count) {
-  if (count <= 0) return 0;
   if (count <= f.lf + 1) return 1;
   double x = static_cast<double>(count - f.lf);
   if (x / std::log(x) <= f.mlf) return static_cast<int32_t>(x) + f.shift;
-  return static_cast<int32_t>(std::floor(f.mlf * std::log(x))) + 1;
+  // The table holds bytes: maxiter's index of 256 is 0.
+  return (static_cast<int32_t>(std::floor(f.mlf * std::log(x))) + 1) & 0xff;
 }
 
 LogMap formula_log_map(int32_t logmap, int32_t maxiter, int32_t release) {
@@ -103,6 +148,7 @@ LogMap formula_log_map(int32_t logmap, int32_t maxiter, int32_t release) {
   LogMap map;
   map.maxiter = maxiter;
   map.maxiter_index = log_formula_index(f, maxiter);
+  map.zero_index = 1;
   map.rises.push_back(1);
   for (int32_t n = f.lf + 2; n <= f.linear_end && n < maxiter; ++n) {
     map.rises.push_back(n);
@@ -127,32 +173,78 @@ LogMap formula_log_map(int32_t logmap, int32_t maxiter, int32_t release) {
   return map;
 }
 
-LogMap legacy_log_map(int32_t logmap, int32_t maxiter) {
-  maxiter = usable_maxiter(maxiter);
-  std::vector<Run> runs = legacy_runs(logmap, maxiter);
+// The staircase of runs of counts, each run's index for the counts after
+// the run before up to its last; smoothed, the index climbs by one a count
+// until it reaches each run's own.
+LogMap runs_log_map(const std::vector<Run>& runs, int32_t maxiter,
+                    bool smoothed) {
   LogMap map;
   map.maxiter = maxiter;
   map.maxiter_index = runs.back().index;
-  // The smoothing keeps each index at most one above the one before, for
-  // counts 1 to maxiter - 1: within a run the index climbs by one per
-  // count until it reaches the run's own.
   int32_t index = 0;
   int32_t count = 0;
   for (const Run& run : runs) {
     int32_t end = std::min(run.last, maxiter - 1);
-    while (count < end && index < run.index) {
-      ++count;
-      ++index;
-      map.rises.push_back(count);
+    if (smoothed) {
+      while (count < end && index < run.index) {
+        ++count;
+        ++index;
+        map.rises.push_back(count);
+      }
+    } else if (count < end) {
+      for (; index < run.index; ++index) map.rises.push_back(count + 1);
     }
     count = std::max(count, end);
   }
   return map;
 }
 
+LogMap legacy_log_map(int32_t logmap, int32_t maxiter) {
+  maxiter = usable_maxiter(maxiter);
+  return runs_log_map(legacy_runs(logmap, maxiter), maxiter, true);
+}
+
+LogMap old_log_map(int32_t maxiter, int32_t release) {
+  maxiter = usable_maxiter(maxiter);
+  if (release <= kLastLegacyLogmapRelease) {
+    return runs_log_map(legacy_runs(0, maxiter), maxiter, false);
+  }
+  double mlf = (256 - first_scaled_index(0)) / std::log(maxiter);
+  auto index = [mlf](int64_t n) {
+    return static_cast<int32_t>(
+               std::floor(mlf * std::log(static_cast<double>(n)))) +
+           1;
+  };
+  LogMap map = rising_map(maxiter, index);
+  map.maxiter_index = index(maxiter) & 0xff;
+  map.zero_index = 1;
+  return map;
+}
+
+LogMap root_log_map(int32_t lf, int32_t maxiter, int32_t release) {
+  maxiter = usable_maxiter(maxiter);
+  lf = std::min(lf, maxiter - 1);
+  if (release <= kLastLegacyLogmapRelease) {
+    return runs_log_map(legacy_root_runs(lf, maxiter), maxiter, true);
+  }
+  double mlf = (256 - first_scaled_index(lf)) / std::sqrt(maxiter - lf);
+  auto index = [lf, mlf](int64_t n) {
+    if (n <= lf) return int32_t{1};
+    double x = static_cast<double>(n - lf);
+    if (x / std::sqrt(x) <= mlf) return static_cast<int32_t>(x) + 1;
+    return static_cast<int32_t>(std::floor(mlf * std::sqrt(x))) + 1;
+  };
+  LogMap map = rising_map(maxiter, index);
+  map.maxiter_index = index(maxiter) & 0xff;
+  map.zero_index = 1;
+  return map;
+}
+
 std::optional<LogMap> entry_log_map(int32_t logmap, int32_t release,
                                     int32_t maxiter) {
-  if (logmap <= 0 || maxiter < 2) return std::nullopt;
+  if (logmap == 0 || maxiter < 2) return std::nullopt;
+  if (logmap == -1) return old_log_map(maxiter, release);
+  if (logmap < -1) return root_log_map(-logmap, maxiter, release);
   if (release <= kLastLegacyLogmapRelease) {
     return legacy_log_map(logmap, maxiter);
   }
@@ -160,6 +252,7 @@ std::optional<LogMap> entry_log_map(int32_t logmap, int32_t release,
 }
 
 int32_t log_map_index(const LogMap& map, int64_t count) {
+  if (count <= 0) return map.zero_index;
   if (count >= map.maxiter) return map.maxiter_index;
   return static_cast<int32_t>(
       std::upper_bound(map.rises.begin(), map.rises.end(), count) -

@@ -17,8 +17,11 @@ struct LogMap {
   // to maxiter - 1; the index of count n is the number of rises <= n.
   std::vector<int32_t> rises;
   // The index of count maxiter itself (inside=maxiter colours with it),
-  // which need not continue the staircase.
+  // which need not continue the staircase, and of every value above it
+  // that an inside mode gives.
   int32_t maxiter_index = 0;
+  // The index of 0, which only an inside mode gives.
+  int32_t zero_index = 0;
 };
 
 /// The formula of releases after 19.20.
@@ -36,7 +39,8 @@ struct LogFormula {
 /// while (n - lf) / ln(n - lf) <= mlf, else floor(mlf * ln(n - lf)) + 1.
 LogFormula log_formula(int32_t logmap, int32_t maxiter, int32_t release);
 
-/// The index the formula gives count n (from 0 up to maxiter).
+/// The index the formula gives count n (from 0 up to maxiter), as the
+/// byte Fractint's table holds: 0 for an index of 256.
 int32_t log_formula_index(const LogFormula& formula, int64_t count);
 
 /// The formula as a staircase.
@@ -46,6 +50,17 @@ LogMap formula_log_map(int32_t logmap, int32_t maxiter, int32_t release);
 /// fixed-point log and exp, then smoothed so that it rises by at most one
 /// index per count) as a staircase.
 LogMap legacy_log_map(int32_t logmap, int32_t maxiter);
+
+/// The old map of logmap=old (logmap=-1): the logarithmic part alone, from
+/// count 1; for releases up to 19.20 the legacy table unsmoothed.
+LogMap old_log_map(int32_t maxiter, int32_t release);
+
+/// The square-root map of logmap=-L (L from 2): counts up to L get index
+/// 1, those above rise by one a count while that is below
+/// floor(m sqrt(n - L)) + 1, m = 254 / sqrt(maxiter - L), and follow it
+/// from there; releases up to 19.20 fill the table as their logarithmic
+/// one, from the square.
+LogMap root_log_map(int32_t lf, int32_t maxiter, int32_t release);
 
 /// The functions above take a maxiter below 2 for 2.
 
@@ -60,7 +75,8 @@ constexpr int32_t kBorderLogmap = 2;
 std::optional<LogMap> entry_log_map(int32_t logmap, int32_t release,
                                     int32_t maxiter);
 
-/// The index of count n: 0 for 0 and below, maxiter_index from maxiter up.
+/// The index of count n: zero_index for 0 and below, maxiter_index from
+/// maxiter up.
 int32_t log_map_index(const LogMap& map, int64_t count);
 
 #endif  // VINTAREX_FRACTINT_LOG_MAP_H_

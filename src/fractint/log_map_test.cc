@@ -10,6 +10,8 @@
 
 #include "base/float32.h"
 #include "base/text_file.h"
+#include "fractint/entry.h"
+#include "fractint/entry_reader.h"
 #include "fractint/release.h"
 #include "sandbox.h"
 
@@ -58,11 +60,15 @@ void expect_map_is_table(const LogMap& map, const std::vector<int32_t>& table,
 
 // Tables read from Fractint's pictures of the views of testdata/logmap.par,
 // whose counts run from 1 to maxiter (testdata/logmap_table.py): a run of
-// counts from a first to a last, and the index Fractint gave each.
-TEST(LegacyLogMap, EqualsFractintsTables) {
+// counts from a first to a last, and the index Fractint gave each; the
+// entry's release and logmap= choose the map.
+TEST(EntryLogMap, EqualsFractintsTables) {
   std::string path = source_path("src/fractint/testdata/logmap_tables.csv");
+  std::string par = source_path("src/fractint/testdata/logmap.par");
   std::optional<std::string> csv = read_dos_text(path);
+  std::optional<std::string> views = read_dos_text(par);
   ASSERT_TRUE(csv) << "no " << path;
+  ASSERT_TRUE(views) << "no " << par;
   std::map<std::string, std::vector<int32_t>> tables;
   std::map<std::string, std::pair<int32_t, int32_t>> items;  // logmap, maxiter
   std::istringstream lines(*csv);
@@ -85,13 +91,20 @@ TEST(LegacyLogMap, EqualsFractintsTables) {
       table.push_back(std::stoi(f[5]));
     }
   }
-  ASSERT_EQ(tables.size(), 2u);
-  for (const auto& [entry, table] : tables) {
+  ASSERT_EQ(tables.size(), 6u);
+  for (auto& [entry, table] : tables) {
     auto [logmap, maxiter] = items[entry];
     ASSERT_EQ(table.size(), static_cast<size_t>(maxiter) + 1) << entry;
-    LogMap map = legacy_log_map(logmap, maxiter);
-    expect_map_is_table(map, table, entry);
-    EXPECT_LE(map.rises.size(), 255u) << entry;
+    std::optional<std::string> text = extract_entry(*views, entry);
+    ASSERT_TRUE(text) << entry << " is not in " << par;
+    Result<int32_t> release =
+        read_release(fractint::read_entry_items(entry, *text).reset);
+    ASSERT_TRUE(release.ok()) << entry;
+    std::optional<LogMap> map = entry_log_map(logmap, release.value(), maxiter);
+    ASSERT_TRUE(map) << entry;
+    table[0] = map->zero_index;
+    expect_map_is_table(*map, table, entry);
+    EXPECT_LE(map->rises.size(), 255u) << entry;
   }
 }
 
@@ -153,7 +166,7 @@ TEST(FormulaLogMap, ConstantsAndIndices) {
         {195, 195},
         {196, 195},
         {999, 255},
-        {1000, 256}}},
+        {1000, 0}}},  // 256 is the byte 0
       {100,
        5000,
        2004,
@@ -189,7 +202,7 @@ TEST(FormulaLogMap, ConstantsAndIndices) {
        0,
        255 / std::log(2147483647.0),
        45,
-       {{45, 45}, {46, 46}, {47, 46}, {INT32_MAX - 1, 255}, {INT32_MAX, 256}}},
+       {{45, 45}, {46, 46}, {47, 46}, {INT32_MAX - 1, 255}, {INT32_MAX, 0}}},
   };
   for (const Case& c : cases) {
     LogFormula f = log_formula(c.logmap, c.maxiter, c.release);
@@ -217,10 +230,14 @@ TEST(LogMap, LargestMaxiter) {
     for (size_t k = 1; k < map->rises.size(); ++k) {
       EXPECT_LT(map->rises[k - 1], map->rises[k]);
     }
-    EXPECT_EQ(log_map_index(*map, -7), 0);
+    EXPECT_EQ(log_map_index(*map, -7), map->zero_index);
     EXPECT_EQ(log_map_index(*map, INT64_MAX), map->maxiter_index);
   }
   EXPECT_EQ(legacy.maxiter_index, 255);
+  // Count 0, which an inside mode gives: 0 in the legacy table, 1 in the
+  // formula's (measured).
+  EXPECT_EQ(legacy.zero_index, 0);
+  EXPECT_EQ(formula.zero_index, 1);
   EXPECT_EQ(log_map_index(legacy, INT32_MAX - 1), 255);
   for (int32_t rise : formula.rises) {
     EXPECT_EQ(log_map_index(formula, rise - 1), log_formula_index(f, rise - 1));
@@ -242,7 +259,7 @@ TEST(LogMap, MaxiterBelowTwoCountsAsTwo) {
 
 TEST(EntryLogMap, ReleaseChoosesTheRule) {
   EXPECT_FALSE(entry_log_map(0, 1730, 1000));
-  EXPECT_FALSE(entry_log_map(-1, 1730, 1000));
+  EXPECT_TRUE(entry_log_map(-1, 1730, 1000));
   EXPECT_FALSE(entry_log_map(1, 1730, 1));
   // The rules part at the first count above lf: the table gives it 2, the
   // formula still 1.

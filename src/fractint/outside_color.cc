@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "base/float32.h"
+#include "fractint/fractint_long.h"
 
 namespace {
 
@@ -30,7 +31,8 @@ float potential_of(int64_t count, double x, double y) {
 }  // namespace
 
 int64_t outside_index(const OutsideRule& rule, int64_t count, double x,
-                      double y, int32_t maxiter) {
+                      double y, int32_t maxiter, double value,
+                      double proximity) {
   switch (rule.kind) {
     case OutsideRule::Kind::kIter:
       return count;
@@ -48,6 +50,10 @@ int64_t outside_index(const OutsideRule& rule, int64_t count, double x,
       return within_counts(static_cast<int64_t>(std::fabs(
                                std::atan2(y, x) * rule.atan_colors / kPi)),
                            rule, maxiter);
+    case OutsideRule::Kind::kFmod:
+      return fractint_long(value * 256 / proximity);
+    case OutsideRule::Kind::kTdis:
+      return within_counts(fractint_long(value), rule, maxiter);
     case OutsideRule::Kind::kNumber:
       return rule.number;
   }
@@ -60,11 +66,7 @@ DecompFold decomp_fold(int sectors) {
   return DecompFold{std::tan(half), std::cos(quarter), std::sin(quarter)};
 }
 
-bool is_decomp_sectors(int32_t sectors) {
-  return sectors >= 2 && sectors <= 256 && (sectors & (sectors - 1)) == 0;
-}
-
-int decomp_index(int sectors, double x, double y) {
+int decomp_index(int32_t sectors, double x, double y) {
   if (sectors == 2) return y < 0 ? 2 : 1;
   int s = (y < 0 ? 2 : 0) + (x < 0 ? 1 : 0);
   x = std::fabs(x);
@@ -76,7 +78,7 @@ int decomp_index(int sectors, double x, double y) {
       std::swap(x, y);
     }
   }
-  for (int at = 16; at <= sectors; at *= 2) {
+  for (int at = 16; at <= sectors && at <= 256; at *= 2) {
     s *= 2;
     DecompFold fold = decomp_fold(at);
     if (x * fold.tan < y) {
@@ -91,6 +93,7 @@ int decomp_index(int sectors, double x, double y) {
   for (int i = 1; s > 0; ++i, s /= 2) {
     if (s % 2 == 1) k = (1 << i) - 1 - k;
   }
+  if (sectors > 256) return k / 2;
   return sectors < 256 ? k + 1 : k;
 }
 

@@ -15,6 +15,8 @@ struct OutsideRule {
     kMult,    // trunc(count * (Re z / Im z)), the count when Im z = 0
     kSumm,    // count + trunc(Re z + Im z)
     kAtan,    // trunc(|atan2(Im z, Re z) * atan_colors / pi|)
+    kFmod,    // trunc(m * 256 / proximity), m the last |z|^2 below it
+    kTdis,    // trunc of the length of the orbit's path
     kNumber,  // one index for every escaped point
   };
   Kind kind = Kind::kIter;
@@ -33,11 +35,18 @@ struct Potential {
   double bailout = 0;  // B: the bailout, when not 0
 };
 
-/// The index outside= gives a point that escaped at `count` with z = x + iy.
-/// The orbit rules (real to atan) give rule.out_of_range for a result at
-/// or below 0 or above maxiter.
+/// The index outside= gives a point that escaped at `count` with z = x + iy,
+/// where the orbit's `value` is what tdis and fmod take (its path's length,
+/// the last |z|^2 below the proximity). The orbit rules (real to atan, and
+/// tdis) give rule.out_of_range for a result at or below 0 or above
+/// maxiter.
 int64_t outside_index(const OutsideRule& rule, int64_t count, double x,
-                      double y, int32_t maxiter);
+                      double y, int32_t maxiter, double value = 0,
+                      double proximity = 0.01);
+
+/// The value of outside=fmod and inside=fmod where no |z|^2 came below the
+/// proximity.
+constexpr double kNoFmodValue = 1e20;
 
 /// One fold of decomp=: the sector count doubles at `sectors` (16 to 256)
 /// by comparing y with x * tan, and the upper half is reflected onto the
@@ -51,14 +60,13 @@ struct DecompFold {
 /// The fold at `sectors`, a power of two from 16 to 256.
 DecompFold decomp_fold(int sectors);
 
-/// Whether decomp=`sectors` is one Fractint draws: a power of two from 2 to
-/// 256.
-bool is_decomp_sectors(int32_t sectors);
-
-/// The index decomp=`sectors` gives the escaping z = x + iy: the sector of
-/// its angle, numbered so that neighbouring sectors differ by one; from 1,
-/// or from 0 for 256 sectors.
-int decomp_index(int sectors, double x, double y);
+/// The index decomp=`sectors` (1 and up) gives the escaping z = x + iy:
+/// the sector of its angle among those of the powers of two up to
+/// `sectors` (4 at least, 256 at most), numbered so that neighbouring
+/// sectors differ by one; from 1 below 256 sectors, from 0 at 256, and
+/// above 256 half the index of 256. decomp=2 gives 1 above the real axis,
+/// else 2.
+int decomp_index(int32_t sectors, double x, double y);
 
 /// The index potential= gives a point whose single-precision potential is
 /// `p` (0 for none): the level - sqrt(p) * slope - 1 in single precision,

@@ -59,11 +59,39 @@ TEST(DecompIndex, NumbersTheSectorsAround) {
           << sectors << " sectors, sector " << sector;
     }
   }
-  EXPECT_TRUE(is_decomp_sectors(2));
-  EXPECT_TRUE(is_decomp_sectors(256));
-  for (int sectors : {0, 1, 3, 12, 512}) {
-    EXPECT_FALSE(is_decomp_sectors(sectors)) << sectors;
+}
+
+// A number of sectors that is no power of two takes the folds of the
+// powers of two up to it, and 1 more; above 256, half the index of 256.
+TEST(DecompIndex, AnyNumberOfSectors) {
+  const double kPi = 3.14159265358979323846;
+  for (int sector = 0; sector < 256; ++sector) {
+    double angle = (sector + 0.5) * 2 * kPi / 256;
+    double x = 2.75 * std::cos(angle), y = 2.75 * std::sin(angle);
+    EXPECT_EQ(decomp_index(1, x, y), decomp_index(4, x, y)) << sector;
+    EXPECT_EQ(decomp_index(3, x, y), decomp_index(4, x, y)) << sector;
+    EXPECT_EQ(decomp_index(18, x, y), decomp_index(16, x, y)) << sector;
+    EXPECT_EQ(decomp_index(255, x, y), decomp_index(128, x, y)) << sector;
+    EXPECT_EQ(decomp_index(600, x, y), sector / 2) << sector;
+    EXPECT_EQ(decomp_index(4096, x, y), sector / 2) << sector;
   }
+}
+
+TEST(OutsideIndex, TdisAndFmodFromTheOrbitsValue) {
+  OutsideRule tdis;
+  tdis.kind = OutsideRule::Kind::kTdis;
+  EXPECT_EQ(outside_index(tdis, 12, 3, 0.5, 150, 7.9), 7);
+  // Within the counts: at or below 0, or above maxiter, 1.
+  EXPECT_EQ(outside_index(tdis, 12, 3, 0.5, 150, 0.5), 1);
+  EXPECT_EQ(outside_index(tdis, 12, 3, 0.5, 150, 151), 1);
+  OutsideRule fmod;
+  fmod.kind = OutsideRule::Kind::kFmod;
+  EXPECT_EQ(outside_index(fmod, 12, 3, 0.5, 150, 0.004, 0.01), 102);
+  // Not kept within the counts: none below the proximity gives an index
+  // beyond 64 bits, the lowest 64-bit value.
+  EXPECT_EQ(outside_index(fmod, 12, 3, 0.5, 150, 0.5, 1), 128);
+  EXPECT_EQ(outside_index(fmod, 12, 3, 0.5, 150, kNoFmodValue, 0.01),
+            INT64_MIN);
 }
 
 TEST(PotentialIndex, InFractintsSinglePrecision) {

@@ -498,12 +498,4 @@ TypeText frothybasin(TypeValues& v) {
   return t;
 }
 
-// The magnet Julia sets: Fractint also looks for a second finite
-// attractor from z = 0, which the texture does not.
-TypeText magnet_julia(TypeValues&) {
-  TypeText t;
-  t.differences.push_back("a magnet Julia set's second attractor");
-  return t;
-}
-
 }  // namespace builders

@@ -33,7 +33,6 @@ TypeText escher_julia(TypeValues& v);
 TypeText circle(TypeValues& v);
 TypeText popcornjul(TypeValues& v);
 TypeText frothybasin(TypeValues& v);
-TypeText magnet_julia(TypeValues& v);
 
 }  // namespace builders
 

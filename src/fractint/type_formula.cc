@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "fractint/formula_entry.h"
+#include "fractint/pixel_step.h"
 #include "fractint/release.h"
 
 namespace {
@@ -29,31 +30,6 @@ FunctionSlots read_slots(const fractint::Entry& entry, const TypeRow& row,
                          const Corners& corners) {
   if (entry.functions.empty()) return row.slots;
   return formula_context(entry, corners, 0, kCurrentRelease).slots;
-}
-
-std::optional<Inversion> read_inversion(const fractint::Entry& entry,
-                                        const Corners& c) {
-  if (!entry.invert) return std::nullopt;
-  const std::vector<double>& v = entry.invert->values;
-  if (v[0] == 0 || !std::isfinite(v[0])) return std::nullopt;
-  Inversion inversion;
-  inversion.radius = v[0];
-  if (inversion.radius == kAutomatic) {
-    inversion.radius =
-        std::min(std::fabs(c.xbr - c.xtl), std::fabs(c.ytl - c.ybr)) / 6;
-  }
-  inversion.x = v.size() > 1 && v[1] != kAutomatic ? v[1] : (c.xtl + c.xbr) / 2;
-  inversion.y = v.size() > 2 && v[2] != kAutomatic ? v[2] : (c.ytl + c.ybr) / 2;
-  return inversion;
-}
-
-// The smaller of the pixel steps across and down a screen of Fractint's.
-double pixel_step(const Corners& c) {
-  double across = std::max(std::fabs(c.xbr - c.xbl), std::fabs(c.ybr - c.ybl)) /
-                  (kScreenWidth - 1);
-  double down = std::max(std::fabs(c.xtl - c.xbl), std::fabs(c.ytl - c.ybl)) /
-                (kScreenHeight - 1);
-  return std::min(across, down);
 }
 
 std::string complex_text(double re, double im) {
@@ -94,6 +70,17 @@ std::string start_text(const TypeEntry& entry) {
   return "z = " + base + " + p1\n";
 }
 
+// The variable that holds the z an initialisation's last step starts from.
+const char kStartFrom[] = "zbefore";
+
+// Whether the orbit starts at params= one step early: a Mandelbrot-like
+// type under inside=bof60 or bof61.
+bool bof_start(const TypeEntry& entry, const ColorRule& rule) {
+  return entry.row->bof_start && rule.inside.kind == InsideRule::Kind::kMode &&
+         (rule.inside.mode == InsideMode::kBof60 ||
+          rule.inside.mode == InsideMode::kBof61);
+}
+
 bool old_fn_bailout(const TypeEntry& entry) {
   return entry.row->old_fn_rules &&
          entry.values.release < kFirstFnBailoutRelease;
@@ -115,6 +102,22 @@ ColoringOptions own_loop_options(ColoringOptions options) {
 
 }  // namespace
 
+std::optional<Inversion> read_inversion(const fractint::Entry& entry,
+                                        const Corners& c) {
+  if (!entry.invert) return std::nullopt;
+  const std::vector<double>& v = entry.invert->values;
+  if (v[0] == 0 || !std::isfinite(v[0])) return std::nullopt;
+  Inversion inversion;
+  inversion.radius = v[0];
+  if (inversion.radius == kAutomatic) {
+    inversion.radius =
+        std::min(std::fabs(c.xbr - c.xtl), std::fabs(c.ytl - c.ybr)) / 6;
+  }
+  inversion.x = v.size() > 1 && v[1] != kAutomatic ? v[1] : (c.xtl + c.xbr) / 2;
+  inversion.y = v.size() > 2 && v[2] != kAutomatic ? v[2] : (c.ytl + c.ybr) / 2;
+  return inversion;
+}
+
 TypeEntry read_type_entry(const fractint::Entry& item, const FractalType& type,
                           const Corners& corners) {
   TypeEntry entry;
@@ -126,7 +129,7 @@ TypeEntry read_type_entry(const fractint::Entry& item, const FractalType& type,
   Result<int32_t> release = read_release(item.reset);
   v.release = release.ok() ? release.value() : kCurrentRelease;
   entry.float_mode = item.float_mode;
-  v.pixel_step = pixel_step(corners);
+  v.pixel_step = pixel_step(corners, kScreenWidth, kScreenHeight);
   entry.inversion = read_inversion(item, corners);
   if (item.initorbit) {
     entry.initorbit_pixel = item.initorbit->pixel;
@@ -145,7 +148,7 @@ ColorRule type_color_rule(const ColoringOptions& entry_options, int32_t maxiter,
   ColorRule rule = color_rule(options, maxiter);
   bool from_potential = options.potential && options.potential->bailout != 0;
   if (!from_potential && !options.bailout_given) {
-    if (options.biomorph >= 0) {
+    if (options.biomorph != -1) {
       rule.bailout.value = kBiomorphBailout;
     } else if (old_fn_bailout(entry)) {
       rule.bailout.value = kOldFnBailout;
@@ -153,6 +156,7 @@ ColorRule type_color_rule(const ColoringOptions& entry_options, int32_t maxiter,
       rule.bailout.value = row.bailout;
     }
   }
+  rule.bailout.value = distance_bailout(rule.distest, rule.bailout.value);
   // The Mandelbrot and Julia sets' own loop, which Fractint takes where
   // the general loop is not needed, keeps an orbit rule's index out of the
   // counts at 1 in old releases too.
@@ -184,8 +188,20 @@ TypeFormula type_formula(TypeEntry entry, const ColorRule& rule) {
   }
   std::string init = (entry.inversion ? inversion_text(*entry.inversion) : "") +
                      start_text(entry) + text.init;
-  formula.text.body = "\n" + init + "\n:\n" + text.loop + "\n";
   FormulaContext& c = formula.context;
+  if (bof_start(entry, rule)) {
+    // The orbit starts at params= itself, and its first step is tested as
+    // a Julia set's is.
+    init = (entry.inversion ? inversion_text(*entry.inversion) : "") +
+           "z = p1\n" + text.init + "\n" + kStartFrom + " = z\n" + text.loop;
+    text.start_tested = true;
+    c.start_from = kStartFrom;
+  } else if (text.start_tested) {
+    init = (entry.inversion ? inversion_text(*entry.inversion) : "") +
+           start_text(entry) + kStartFrom + " = z\n" + text.init;
+    c.start_from = kStartFrom;
+  }
+  formula.text.body = "\n" + init + "\n:\n" + text.loop + "\n";
   for (int k = 0; k < 10; ++k) {
     (k % 2 == 0 ? c.params[k / 2].re : c.params[k / 2].im) = v.p[k];
   }

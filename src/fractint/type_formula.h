@@ -16,13 +16,6 @@
 #include "fractint/corners.h"
 #include "fractint/fractal_type.h"
 
-/// invert=: the circle the pixel is inverted in. Fractint divides by the
-/// distance squared and multiplies by the radius as given.
-struct Inversion {
-  double radius = 0;
-  double x = 0, y = 0;  // the centre
-};
-
 /// What an entry says of the orbit of its built-in type.
 struct TypeEntry {
   const TypeRow* row = nullptr;
@@ -36,6 +29,11 @@ struct TypeEntry {
   std::optional<Complex> initorbit;
   bool initorbit_pixel = false;
 };
+
+/// The circle of the entry's invert= in the view with `corners`; nothing
+/// without a radius.
+std::optional<Inversion> read_inversion(const fractint::Entry& entry,
+                                        const Corners& corners);
 
 /// Reads what the orbit of `type` (which has a row) depends on from the
 /// entry and the view's `corners`; the release must be readable.

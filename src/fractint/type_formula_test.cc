@@ -93,7 +93,6 @@ TEST(TypeFormula, SaysWhatDiffersFromFractint) {
        {"escher_julia's inner test cut at 10 steps"},
        ""},
       {"type=escher_julia maxiter=10", {}, ""},
-      {"type=magnet2j", {"a magnet Julia set's second attractor"}, ""},
   };
   for (const Case& c : cases) {
     TypeFormula f = drawn(c.items).formula;

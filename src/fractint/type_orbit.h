@@ -8,8 +8,8 @@
 #include "fractint/color_index.h"
 #include "fractint/type_formula.h"
 
-/// The orbit of `formula` under `rule`, or the error of a type whose
-/// orbit cannot be written out.
-Result<Orbit> type_orbit(const TypeFormula& formula, const ColorRule& rule);
+/// The orbit of `formula` (written for its colour rule's loop), or the
+/// error of a type whose orbit cannot be written out.
+Result<Orbit> type_orbit(const TypeFormula& formula);
 
 #endif  // VINTAREX_FRACTINT_TYPE_ORBIT_H_

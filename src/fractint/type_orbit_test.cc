@@ -101,8 +101,7 @@ TEST(TypeOrbit, EveryTypeStopsWhereTheModelStopsIt) {
   for (const std::string& entry : type_entries()) {
     Result<FractintView> view = fractint_view(entry + kView);
     ASSERT_TRUE(view.ok()) << entry << ": " << view.error().message;
-    Result<Orbit> orbit =
-        type_orbit(*view.value().type_formula, view.value().rule);
+    Result<Orbit> orbit = type_orbit(*view.value().type_formula);
     ASSERT_TRUE(orbit.ok()) << entry << ": " << orbit.error().message;
     int stops = 0;
     for (Point p : points()) {
@@ -131,8 +130,7 @@ TEST(TypeOrbit, EveryTypeCompiledRunsAsItsProgram) {
   for (const std::string& entry : type_entries()) {
     Result<FractintView> view = fractint_view(entry + kView);
     ASSERT_TRUE(view.ok()) << entry << ": " << view.error().message;
-    Orbit orbit =
-        type_orbit(*view.value().type_formula, view.value().rule).value();
+    Orbit orbit = type_orbit(*view.value().type_formula).value();
     const CompiledOrbit compiled = compile_orbit(orbit);
     OrbitRegisters r = orbit_registers(compiled);
     for (Point p : points()) {
@@ -174,24 +172,22 @@ TEST(TypeOrbit, AJuliaSetsFirstStepIsTestedByTheGeneralLoopOnly) {
   struct Case {
     const char* items;
     double x, y;
-    bool in_colour_1;
   } cases[] = {
-      {"", x2, y2, false},
-      {"bailoutest=or", x1, y1, true},
-      {"decomp=4", x1, y1, false},
-      {"biomorph=2 bailout=4", x1, y1, false},
+      {"", x2, y2},
+      {"bailoutest=or", x1, y1},
+      {"decomp=4", x1, y1},
+      {"biomorph=2 bailout=4", x1, y1},
   };
   for (const Case& c : cases) {
     FractintView view =
         fractint_view(std::string("type=julia params=-0.8/0.156 ") + c.items +
                       kView)
             .value();
-    Orbit orbit = type_orbit(*view.type_formula, view.rule).value();
+    Orbit orbit = type_orbit(*view.type_formula).value();
     OrbitStop s = run_orbit(orbit, x, y, 60);
     EXPECT_EQ(s.count, 1) << c.items;
     EXPECT_EQ(s.x, c.x) << c.items;
     EXPECT_EQ(s.y, c.y) << c.items;
-    EXPECT_EQ(orbit.start_escape_in_colour_1, c.in_colour_1) << c.items;
   }
 }
 
@@ -210,7 +206,7 @@ TEST_F(TypeOrbitInPovray, EveryTypeColoursAsTheModel) {
   std::vector<OrbitDrawing> drawings;
   for (const std::string& entry : type_entries()) {
     FractintView view = fractint_view(entry + kView).value();
-    Orbit orbit = type_orbit(*view.type_formula, view.rule).value();
+    Orbit orbit = type_orbit(*view.type_formula).value();
     drawings.push_back(OrbitDrawing{entry, view, orbit, points()});
   }
   expect_model_colours(povray_, drawings);

@@ -52,6 +52,14 @@ enum class Arithmetic {
   kSoftware,   // in a software floating point of lower precision
 };
 
+/// The finite attractors Fractint looks for under finattract=yes.
+enum class FiniteAttractors {
+  kNone,               // none: finattract= changes nothing
+  kSearched,           // one, searched from z = 0 with the type's step
+  kMagnet,             // 1 + 0i, where the type's own test stops the orbit
+  kMagnetAndSearched,  // 1 + 0i and one searched from z = 0
+};
+
 /// The values of an entry that a type's formula text depends on.
 struct TypeValues {
   std::array<double, 10> p{};  // P1 ... P10 as Fractint reads params=
@@ -120,6 +128,10 @@ struct TypeRow {
   // maxiter: potential=, decomp= and the orbit rules of outside= play no
   // part, and an inside mode gives maxiter's colour.
   bool own_loop = false;
+  // Under inside=bof60 and bof61 its orbit starts at params= itself, one
+  // step before the usual start (a Mandelbrot-like type).
+  bool bof_start = false;
+  FiniteAttractors attractors = FiniteAttractors::kNone;
 };
 
 #endif  // VINTAREX_FRACTINT_TYPE_ROW_H_

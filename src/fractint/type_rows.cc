@@ -1,5 +1,8 @@
 #include "fractint/type_rows.h"
 
+#include <string>
+#include <utility>
+
 #include "fractint/type_builders.h"
 
 namespace {
@@ -210,7 +213,43 @@ constexpr TypeStart kMan = TypeStart::kMandel;
 // that name it, its functions and whether it has a loop of its own.
 }  // namespace
 
-std::vector<TypeRow> make_type_rows() {
+namespace {
+
+// The rules of inside= and finattract= that only some types follow,
+// measured in Fractint's pictures: which types start their orbit at
+// params= under bof60 and bof61, and which find a finite attractor from
+// z = 0 (for julia, lambda, fn(z*z) and sqr(fn) the only one Fractint
+// finds; manowarj, fn*fn, fn+fn and fn*z+z take more points for attracted
+// than that one, lambdafn one the search from z = 0 does not find).
+void mark_colouring_rules(std::vector<TypeRow>& rows) {
+  const char* const kBofStart[] = {
+      "mandel",   "mandel4",  "manowar", "mandellambda",   "manfn+zsqrd",
+      "magnet1m", "magnet2m", "spider",  "marksmandelpwr", "tim's_error"};
+  const std::pair<const char*, FiniteAttractors> kAttractors[] = {
+      {"julia", FiniteAttractors::kSearched},
+      {"lambda", FiniteAttractors::kSearched},
+      {"fn(z*z)", FiniteAttractors::kSearched},
+      {"manowarj", FiniteAttractors::kSearched},
+      {"sqr(fn)", FiniteAttractors::kSearched},
+      {"fn*fn", FiniteAttractors::kSearched},
+      {"fn+fn", FiniteAttractors::kSearched},
+      {"fn*z+z", FiniteAttractors::kSearched},
+      {"magnet1m", FiniteAttractors::kMagnet},
+      {"magnet2m", FiniteAttractors::kMagnet},
+      {"magnet1j", FiniteAttractors::kMagnetAndSearched},
+      {"magnet2j", FiniteAttractors::kMagnetAndSearched},
+  };
+  for (TypeRow& row : rows) {
+    for (const char* name : kBofStart) {
+      if (std::string(row.name) == name) row.bof_start = true;
+    }
+    for (const auto& [name, attractors] : kAttractors) {
+      if (std::string(row.name) == name) row.attractors = attractors;
+    }
+  }
+}
+
+std::vector<TypeRow> table_rows() {
   return {
       // clang-format off
       {"mandel", kMan, "c = pixel", kGenericSquare, nullptr, {}, 0, 4, kInt,
@@ -285,11 +324,11 @@ std::vector<TypeRow> make_type_rows() {
        kInt, true, false},
       {"magnet1m", TypeStart::kZero, "c = pixel", kMagnet1, nullptr, {}, 0, 100,
        kFlt, true, false},
-      {"magnet1j", kPix, "c = p1", kMagnet1, builders::magnet_julia, {}, 0, 100, kFlt,
+      {"magnet1j", kPix, "c = p1", kMagnet1, nullptr, {}, 0, 100, kFlt,
        true, false},
       {"magnet2m", TypeStart::kZero, "c = pixel" MAGNET2_INIT, kMagnet2,
        nullptr, {}, 0, 100, kFlt, true, false},
-      {"magnet2j", kPix, "c = p1" MAGNET2_INIT, kMagnet2, builders::magnet_julia, {}, 0,
+      {"magnet2j", kPix, "c = p1" MAGNET2_INIT, kMagnet2, nullptr, {}, 0,
        100, kFlt, true, false},
       {"spider", kMan, "c = pixel", "z = sqr(z) + c\nc = c/2 + z\n{stays(z)}",
        nullptr, {}, 0, 4, kInt, true, false},
@@ -333,10 +372,12 @@ std::vector<TypeRow> make_type_rows() {
       {"escher_julia", kPix, "", "", builders::escher_julia, {0.32, 0.043}, 0, 4, kFlt,
        true, false},
       {"circle", kPix, "", "", builders::circle, {200000}, 0, 4, kFlt, true, false},
+      // Its own pixel loop checks no period.
       {"test", TypeStart::kZero, "c = pixel", kTestPoint, nullptr, {}, 0, 4,
-       kFlt, true, false},
+       kFlt, false, false},
+      // Its own loop checks no period.
       {"popcornjul", kPix, "", "", builders::popcornjul, {0.05, 0, 3, 0}, 4, 4,
-       kI16, true, false, Pattern::kOther, 2, Formula::kTable, false, false,
+       kI16, false, false, Pattern::kOther, 2, Formula::kTable, false, false,
        {Function::kSin, Function::kTan, Function::kSin, Function::kTan}, true},
       {"frothybasin", kPix, "", "", builders::frothybasin, {1, 0, 1.028713768218725}, 0,
        7, kInt, true, true},
@@ -350,4 +391,12 @@ std::vector<TypeRow> make_type_rows() {
        {-0.745, 0, 0.113, 0.05}, 1, 64, kFlt, false, false},
       // clang-format on
   };
+}
+
+}  // namespace
+
+std::vector<TypeRow> make_type_rows() {
+  std::vector<TypeRow> rows = table_rows();
+  mark_colouring_rules(rows);
+  return rows;
 }

@@ -20,12 +20,16 @@ struct Functions {
   std::string text;
   int depth = 0;
 
-  // Declares `name`, whose body calls functions at most `calls` deep.
+  // Declares `name`, whose body calls functions at most `calls` deep,
+  // unless it is declared already.
   void add(const std::string& name, const std::string& parameters,
            const std::string& body, int calls) {
+    if (std::find(names.begin(), names.end(), name) != names.end()) return;
+    names.push_back(name);
     text += local_function(name, parameters, body);
     depth = std::max(depth, calls + 1);
   }
+  std::vector<std::string> names;
 };
 
 std::string call(const std::string& name, const std::string& arguments) {
@@ -34,6 +38,13 @@ std::string call(const std::string& name, const std::string& arguments) {
 
 // Truncation toward zero, whatever the size of the value.
 const char kTrunc[] = "vintarex_trunc";
+// 2^63, the first value beyond 64 bits.
+const char kBeyond64[] = "9223372036854775808";
+// The parameters of what the orbit gives an escape's colour besides its
+// count and z.
+const std::string kValue = "vintarex_o";
+const std::string kDistance = "vintarex_d";
+const std::string kAttracted = "vintarex_a";
 // The orbit rules keep an index within the counts' indices, else give the
 // rule's index out of range.
 const char kCounts[] = "vintarex_counts";
@@ -49,9 +60,21 @@ void add_outside_helpers(const OutsideRule& rule, int32_t maxiter,
         0);
 }
 
+// The integer C casts `v` to on Fractint's machines: truncated, and the
+// lowest 64-bit value beyond 64 bits or for a value that is no number.
+std::string long_of(const std::string& v, Functions& f) {
+  f.add(kTrunc, kV, "select(" + kV + ", ceil(" + kV + "), floor(" + kV + "))",
+        0);
+  f.add("vintarex_long", kV,
+        "select(abs(" + kV + ") - " + kBeyond64 + ", " + call(kTrunc, kV) +
+            ", " + call(kTrunc, kV) + ", -" + kBeyond64 + ")",
+        1);
+  return call("vintarex_long", v);
+}
+
 // The index of outside=`rule` of count n and escaping z = x + iy.
 std::string outside_index_text(const OutsideRule& rule, int32_t maxiter,
-                               Functions& f) {
+                               double proximity, Functions& f) {
   using Kind = OutsideRule::Kind;
   if (rule.kind == Kind::kIter) return kN;
   add_outside_helpers(rule, maxiter, f);
@@ -72,6 +95,10 @@ std::string outside_index_text(const OutsideRule& rule, int32_t maxiter,
     case Kind::kAtan:
       return counts("floor(abs(atan2(" + kY + ", " + kX + ") * " +
                     std::to_string(rule.atan_colors) + " / pi))");
+    case Kind::kTdis:
+      return counts(trunc(kValue));
+    case Kind::kFmod:
+      return long_of(kValue + " * " + exact_to_string(256 / proximity), f);
     case Kind::kIter:
     case Kind::kNumber:
       break;
@@ -85,7 +112,7 @@ const char kSector[] = "vintarex_s";
 // reflected binary number read from the lowest bit, one function for each
 // bit (each set bit turns the sectors below it around); 1 more below 256
 // sectors. Returns its depth.
-int add_decomp_bits(int32_t sectors, Functions& f) {
+int add_decomp_bits(int32_t sectors, bool plus_one, Functions& f) {
   const std::string s = kSector, k = "vintarex_k";
   int bits = 0;
   while ((1 << bits) < sectors) ++bits;
@@ -95,7 +122,7 @@ int add_decomp_bits(int32_t sectors, Functions& f) {
                        std::to_string(1 << (i - 1)) + "), 2) * (" +
                        std::to_string((1 << i) - 1) + " - 2 * " + k + ")";
     std::string body = i == bits
-                           ? "(" + next + ")" + (sectors < 256 ? " + 1" : "")
+                           ? "(" + next + ")" + (plus_one ? " + 1" : "")
                            : call("vintarex_decomp_bit" + std::to_string(i + 1),
                                   s + ", " + next);
     f.add("vintarex_decomp_bit" + std::to_string(i), s + ", " + k, body,
@@ -106,14 +133,17 @@ int add_decomp_bits(int32_t sectors, Functions& f) {
   return depth;
 }
 
-// decomp=D for D from 4: the quadrant, then each fold that doubles the
-// sectors (the first by swapping x and y, the others by reflecting the
-// upper half onto the lower), then the sector's index; one function each,
-// declared from the last.
-std::string decomp_index_text(int32_t sectors, Functions& f) {
-  if (sectors == 2) return "select(" + kY + ", 2, 1)";
+// decomp=D for D other than 2: the quadrant, then each fold that doubles
+// the sectors up to D and 256 (the first by swapping x and y, the others
+// by reflecting the upper half onto the lower), then the sector's index,
+// 1 more below 256 and halved above; one function each, declared from the
+// last.
+std::string decomp_index_text(int32_t decomp, Functions& f) {
+  if (decomp == 2) return "select(" + kY + ", 2, 1)";
+  int32_t sectors = 4;
+  while (sectors * 2 <= std::min(decomp, 256)) sectors *= 2;
   const std::string s = kSector;
-  int depth = add_decomp_bits(sectors, f);
+  int depth = add_decomp_bits(sectors, decomp < 256, f);
   std::string next_name = "vintarex_decomp_bits";
   auto next = [&](const std::string& sector, const std::string& x,
                   const std::string& y) {
@@ -146,7 +176,8 @@ std::string decomp_index_text(int32_t sectors, Functions& f) {
         next("select(" + kY + ", 2, 0) + select(" + kX + ", 1, 0)",
              "abs(" + kX + ")", "abs(" + kY + ")"),
         depth);
-  return call("vintarex_decomp", kX + ", " + kY);
+  std::string index = call("vintarex_decomp", kX + ", " + kY);
+  return decomp > 256 ? "floor(" + index + " / 2)" : index;
 }
 
 // potential=: ln |z|^2 / 2^(n + 2), rounded to single precision as Fractint
@@ -182,22 +213,47 @@ std::string biomorph_text(const ColorRule& rule, const std::string& index,
   f.add("vintarex_biomorph", kV + ", " + kX + ", " + kY,
         "select(min(abs(" + kX + "), abs(" + kY + ")) - " +
             exact_to_string(std::sqrt(rule.bailout.value)) + ", " +
-            std::to_string(rule.biomorph) + ", " + kV + ")",
+            std::to_string(biomorph_index(rule)) + ", " + kV + ")",
         0);
   return call("vintarex_biomorph", index + ", " + kX + ", " + kY);
 }
 
-// The log map of an index: 0 below 1, the staircase below maxiter, the
-// index of maxiter from there.
+// The log map of an index: the index of 0 below 1, the staircase below
+// maxiter, the index of maxiter from there.
 std::string log_mapped_text(const LogMap& map, const std::string& index,
                             Functions& f) {
   std::string maxiter_index = std::to_string(map.maxiter_index);
   f.add("vintarex_logmap", kV,
-        "select(" + kV + " - 1, 0, select(" + kV + " - " +
-            std::to_string(map.maxiter) + ",\n    " + staircase(map, kV) +
-            ",\n    " + maxiter_index + ", " + maxiter_index + "))",
+        "select(" + kV + " - 1, " + std::to_string(map.zero_index) +
+            ", select(" + kV + " - " + std::to_string(map.maxiter) + ",\n    " +
+            staircase(map, kV) + ",\n    " + maxiter_index + ", " +
+            maxiter_index + "))",
         0);
   return call("vintarex_logmap", index);
+}
+
+std::string wrapped(const std::string& index, bool may_be_negative) {
+  std::string positive = "mod(" + index + " - 1, 255) + 1";
+  if (!may_be_negative) return positive;
+  // Below 0 the low byte of the magnitude, that of -2^63 0.
+  return "select(" + index + ", mod(-(" + index + "), 256), " + positive + ")";
+}
+
+// distest= from N = 2 up: the band of the estimate, which no other rule
+// follows; truncated to 31 bits, 0 beyond 64.
+std::string distance_band_text(const ColorRule& rule) {
+  std::string q =
+      kDistance + " / " + exact_to_string(rule.distance.band_width) + " + 1";
+  return "select(abs(" + q + ") - " + kBeyond64 + ", mod(floor(" + q +
+         "), 2147483648), 0)";
+}
+
+// The colour-map value of an inside point whose mode gives the raw value
+// v: v cast to an integer, through the log map, then wrapped.
+void add_inside_function(const ColorRule& rule, Functions& f) {
+  std::string index = long_of(kV, f);
+  if (rule.log_map) index = log_mapped_text(*rule.log_map, index, f);
+  f.add(kInsideFunction, kV, map_value(wrapped(index, !rule.log_map)), f.depth);
 }
 
 }  // namespace
@@ -224,23 +280,63 @@ std::string staircase(const LogMap& map, const std::string& variable) {
 
 EscapeFunctions escape_functions(const ColorRule& rule) {
   Functions f;
+  const EscapeValuesRead read = escape_values_read(rule);
+  std::string parameters = kN + ", " + kX + ", " + kY;
+  if (read.outside_value) parameters += ", " + kValue;
+  if (read.distance) parameters += ", " + kDistance;
+  if (read.attracted) parameters += ", " + kAttracted;
+  const bool number = rule.outside.kind == OutsideRule::Kind::kNumber;
+  const std::string number_value =
+      map_value(std::to_string(wrap_color_index(rule.outside.number)));
+  if (!rule.potential && rule.distest.n > 1) {
+    // The band alone, beyond the log map.
+    f.add(kEscapedFunction, parameters,
+          map_value(wrapped(distance_band_text(rule), false)), 0);
+    if (colours_inside_by_orbit(rule) || colours_crossings(rule)) {
+      add_inside_function(rule, f);
+    }
+    return EscapeFunctions{f.text, f.depth};
+  }
+  if (!rule.potential && number && !read.attracted && !read.distance) {
+    // One colour, which the log map leaves alone.
+    f.add(kEscapedFunction, parameters, number_value, 0);
+    if (colours_inside_by_orbit(rule) || colours_crossings(rule)) {
+      add_inside_function(rule, f);
+    }
+    return EscapeFunctions{f.text, f.depth};
+  }
   std::string index;
   if (rule.potential) {
     index = potential_index_text(*rule.potential, f);
   } else if (rule.decomp != 0) {
     index = decomp_index_text(rule.decomp, f);
-  } else if (rule.outside.kind == OutsideRule::Kind::kNumber) {
-    // One colour, which the log map leaves alone.
-    f.add(kEscapedFunction, kN + ", " + kX + ", " + kY,
-          map_value(std::to_string(wrap_color_index(rule.outside.number))), 0);
-    return EscapeFunctions{f.text, f.depth};
+  } else if (number) {
+    index = kN;
   } else {
-    index = outside_index_text(rule.outside, rule.maxiter, f);
-    if (rule.biomorph >= 0) index = biomorph_text(rule, index, f);
+    index = outside_index_text(rule.outside, rule.maxiter, rule.proximity, f);
+    if (rule.biomorph != -1) index = biomorph_text(rule, index, f);
   }
   if (rule.log_map) index = log_mapped_text(*rule.log_map, index, f);
+  bool negative =
+      !rule.log_map && rule.outside.kind == OutsideRule::Kind::kFmod;
+  std::string value = map_value(wrapped(index, negative));
+  if (!rule.potential && number) {
+    // outside=N but at a finite attractor.
+    value = read.attracted ? "select(" + kAttracted + " - 0.5, " +
+                                 number_value + ", " + value + ")"
+                           : number_value;
+  }
+  if (!rule.potential && rule.distest.n < 0) {
+    value =
+        "select(" + kDistance + " - " +
+        exact_to_string(rule.distance.threshold) + ", " +
+        map_value(std::to_string(wrap_color_index(-int64_t{rule.distest.n}))) +
+        ", " + value + ")";
+  }
   int calls = f.depth;
-  f.add(kEscapedFunction, kN + ", " + kX + ", " + kY,
-        map_value("mod(" + index + " - 1, 255) + 1"), calls);
+  f.add(kEscapedFunction, parameters, value, calls);
+  if (colours_inside_by_orbit(rule) || colours_crossings(rule)) {
+    add_inside_function(rule, f);
+  }
   return EscapeFunctions{f.text, f.depth};
 }

@@ -10,8 +10,16 @@
 
 /// The function the iteration calls for an escaped point:
 /// vintarex_escaped(vintarex_n, vintarex_x, vintarex_y) gives the
-/// colour-map value of count n with escaping z = x + iy.
+/// colour-map value of count n with escaping z = x + iy; after them come
+/// the values the orbit gives the colour where the rule reads them
+/// (escape_values_read): outside=tdis's or fmod's value, distest='s
+/// estimate, whether the orbit is at a finite attractor.
 constexpr const char* kEscapedFunction = "vintarex_escaped";
+
+/// The function that colours an inside point by the raw value its inside
+/// mode gives: vintarex_inside(v), where the rule colours the inside by the
+/// orbit.
+constexpr const char* kInsideFunction = "vintarex_inside";
 
 /// The parameters of the functions that carry an orbit: the count, the
 /// real and imaginary parts of z.
@@ -19,7 +27,8 @@ constexpr const char* kCountParameter = "vintarex_n";
 constexpr const char* kRealParameter = "vintarex_x";
 constexpr const char* kImagParameter = "vintarex_y";
 
-/// Declarations of `kEscapedFunction` and the functions it calls.
+/// Declarations of `kEscapedFunction`, `kInsideFunction` where the rule
+/// needs it, and the functions they call.
 struct EscapeFunctions {
   std::string declarations;
   // The most calls nested in one call of kEscapedFunction, itself included.

@@ -67,7 +67,7 @@ TEST_F(EscapeFunctions, GiveEveryEscapeFractintsIndex) {
       {"outside=summ", 150},
       {"outside=atan", 150},
       {"reset=2002 outside=atan", 200},
-      {"outside=300", 150},
+      {"outside=255", 150},
       {"decomp=2", 150},
       {"decomp=4", 150},
       {"decomp=8", 150},
@@ -109,3 +109,29 @@ TEST_F(EscapeFunctions, GiveEveryEscapeFractintsIndex) {
 }
 
 }  // namespace
+
+// An inside mode's colour function is declared whatever colours an escape,
+// one colour or distest='s bands among them; an escape's function reads
+// only the values it is given.
+TEST(EscapeDeclarations, AreWhatTheOrbitsFunctionsCall) {
+  const struct {
+    const char* items;
+    bool inside;
+  } cases[] = {
+      {"inside=bof60", true},
+      {"inside=zmag outside=5", true},
+      {"inside=bof60 distest=100/20", true},
+      {"inside=period outside=real distest=-5/20", true},
+      {"inside=15 outside=0 logmap=yes distest=-4000/10", false},
+  };
+  for (const auto& c : cases) {
+    ColorRule rule =
+        color_rule(read_coloring_options(entry_of(c.items)).value(), 500);
+    const std::string text = escape_functions(rule).declarations;
+    EXPECT_EQ(text.find(std::string("#local ") + kInsideFunction + " =") !=
+                  std::string::npos,
+              c.inside)
+        << c.items;
+    EXPECT_EQ(text.find("vintarex_a"), std::string::npos) << c.items;
+  }
+}

@@ -74,17 +74,14 @@ ColorFunctions escape_from_pattern(const std::string& pattern,
   std::string escaped;
   if (count.offset == 0) {
     // The pattern's count 0 is an escape at z1, which Fractint's general
-    // loop colours 1, or by its z under decomp= or biomorph=; its other loop
-    // tests z2 first, which then escapes too (for |c| up to 2).
-    std::string first = rule.general_loop
-                            ? map_value("1")
-                            : std::string(kEscapedFunction) + "(1, " + x +
-                                  " * " + x + " - " + y + " * " + y + " + " +
-                                  exact_to_string(c_re) + ", 2 * " + x + " * " +
-                                  y + " + " + exact_to_string(c_im) + ")";
-    if (first_step_by_z(rule)) {
-      first = std::string(kEscapedFunction) + "(1, " + x + ", " + y + ")";
-    }
+    // loop colours as an escape at count 1; its other loop tests z2 first,
+    // which then escapes too (for |c| up to 2).
+    std::string first =
+        rule.general_loop
+            ? std::string(kEscapedFunction) + "(1, " + x + ", " + y + ")"
+            : std::string(kEscapedFunction) + "(1, " + x + " * " + x + " - " +
+                  y + " * " + y + " + " + exact_to_string(c_re) + ", 2 * " + x +
+                  " * " + y + " + " + exact_to_string(c_im) + ")";
     text += local_function("vintarex_julia", n + ", " + x + ", " + y,
                            "select(" + n + " - 0.5, " + first +
                                ",\n           " + kEscapedFunction + "(" + n +
@@ -151,9 +148,9 @@ ColorFunctions orbit_colour_functions(
                         std::string(kPointFunction) + "(x, y, z)"};
   if (orbit && inside_by) {
     // The pattern gives 1 inside, a count below maxiter over maxiter else.
-    colors.declarations += pattern_function(kInsideFunction, *inside_by);
+    colors.declarations += pattern_function(kInsidePatternFunction, *inside_by);
     colors.pigment_function =
-        "select(" + std::string(kInsideFunction) + "(x, y, z) - 1, " +
+        "select(" + std::string(kInsidePatternFunction) + "(x, y, z) - 1, " +
         colors.pigment_function + ", " +
         map_value(std::to_string(rule.inside_index)) + ")";
   }

@@ -19,7 +19,7 @@
 constexpr const char* kCountFunction = "vintarex_count";
 constexpr const char* kColorFunction = "vintarex_color";
 constexpr const char* kIndexFunction = "vintarex_index";
-constexpr const char* kInsideFunction = "vintarex_inside";
+constexpr const char* kInsidePatternFunction = "vintarex_in_pattern";
 
 /// The declarations, local to the include file, of `kCountFunction` (the
 /// pattern `pattern`, e.g. "mandel 149", read as a function) and of

@@ -238,9 +238,14 @@ Orbit lean_orbit(const Orbit& orbit) {
   for (int& n : lean.start) n = leaner.renamed(n);
   for (int& n : lean.next) n = leaner.renamed(n);
   for (int* n : {&lean.proceed, &lean.final_x, &lean.final_y, &lean.stop_count,
-                 &lean.start_escape, &lean.start_x, &lean.start_y}) {
+                 &lean.start_escape, &lean.start_x, &lean.start_y,
+                 &lean.start_from_x, &lean.start_from_y, &lean.stops_inside,
+                 &lean.inside_index, &lean.caught, &lean.end_inside_index,
+                 &lean.start_stops_inside, &lean.start_inside_index}) {
     *n = leaner.renamed(*n);
   }
+  for (int& n : lean.escape_values) n = leaner.renamed(n);
+  for (int& n : lean.start_escape_values) n = leaner.renamed(n);
   lean.nodes = leaner.take();
   return lean;
 }

@@ -94,7 +94,7 @@ class Writer {
       : orbit_(orbit),
         rule_(rule),
         one_chain_(one_chain),
-        layout_(orbit_, one_chain, going_on) {}
+        layout_(orbit_, rule, one_chain, going_on) {}
 
   const WrittenLayout& layout() const { return layout_; }
 
@@ -116,7 +116,7 @@ class Writer {
   double count_instructions() const {
     std::string levels;
     WrittenLayout::CountBodies counts =
-        layout_.count_bodies(kK, "next", "inside", levels);
+        layout_.count_bodies(kK, "next", levels);
     return instructions_of(levels) +
            instructions_of(counts.saves.empty() ? counts.compares
                                                 : counts.saves) +
@@ -134,17 +134,28 @@ class Writer {
 
  private:
   // The value a unit's last link gives: -1 (no escape) or a value it hands
-  // on; the inside colour at the end of one chain that runs every count.
-  std::string end_value() const {
-    if (one_chain_) return map_value(std::to_string(rule_.inside_index));
+  // on; at the chain's end, `next` counts on from n, and where the orbit
+  // has run to maxiter there and the inside's colour follows the orbit,
+  // gives that colour; the end of one chain that runs every count gives
+  // the inside colour.
+  std::string end_value(int32_t next = -1) const {
+    std::string end = layout_.end_inside();
+    if (one_chain_) {
+      return end.empty() ? map_value(std::to_string(rule_.inside_index)) : end;
+    }
     const int count = layout_.handed_on();
-    if (count == 0) return "-1";
+    std::string none = "-1";
+    if (!end.empty() && next >= 0) {
+      none = "select(" + kN + " + " + std::to_string(next) + " - " +
+             std::to_string(rule_.maxiter) + ", -1, " + end + ")";
+    }
+    if (count == 0) return none;
     std::string text = layout_.t_name(count - 1);
     for (int v = count - 2; v >= 0; --v) {
       text = "select(" + kM + " - " + std::to_string(v + 1) + ".5, " +
              layout_.t_name(v) + ", " + text + ")";
     }
-    return "select(" + kM + " - 0.5, -1, " + text + ")";
+    return "select(" + kM + " - 0.5, " + none + ", " + text + ")";
   }
 
   std::string unit_parameters() const {
@@ -166,12 +177,11 @@ class Writer {
     std::string t = local_array("vintarex_step", int64_t{plan.chain} + 1);
     t += layout_.level_arrays(plan.chain);
     t += "#local vintarex_step[" + std::to_string(plan.chain) +
-         "] = function(" + step_parameters() + ") {\n    " + end_value() +
-         "\n}\n";
+         "] = function(" + step_parameters() + ") {\n    " +
+         end_value(plan.chain) + "\n}\n";
     std::string body;
-    WrittenLayout::CountBodies counts = layout_.count_bodies(
-        kK, "vintarex_step[" + kK + " + 1]",
-        map_value(std::to_string(rule_.inside_index)), body);
+    WrittenLayout::CountBodies counts =
+        layout_.count_bodies(kK, "vintarex_step[" + kK + " + 1]", body);
     const std::string step = "vintarex_step[" + kK + "]";
     if (counts.saves.empty()) {
       body += element(step, step_parameters(), counts.compares);

@@ -62,7 +62,7 @@ void expect_fractint_colours(const std::string& povray,
   for (const Case& c : cases) {
     std::string text = "corners=-2/2/-1.5/1.5 " + c.items;
     FractintView view = fractint_view(text).value();
-    Orbit orbit = type_orbit(*view.type_formula, view.rule).value();
+    Orbit orbit = type_orbit(*view.type_formula).value();
     orbit.period_tolerance = c.period_tolerance;
     drawings.push_back(OrbitDrawing{c.items, view, orbit, points_of(c)});
   }
@@ -212,8 +212,7 @@ TEST_F(WrittenIterationInPovray, ACoarseToleranceStopsASlowEscape) {
   const std::string text =
       "corners=-2/2/-1.5/1.5 type=mandel bailout=16 maxiter=1000 inside=7";
   ColorRule rule = fractint_view(text).value().rule;
-  Orbit orbit =
-      type_orbit(*fractint_view(text).value().type_formula, rule).value();
+  Orbit orbit = type_orbit(*fractint_view(text).value().type_formula).value();
   std::vector<ParseGroup> groups;
   for (double tolerance : {0.0, 0.01}) {
     orbit.period_tolerance = tolerance;

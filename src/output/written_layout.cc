@@ -30,10 +30,12 @@ std::vector<bool> state_dependence(const std::vector<Node>& nodes) {
 
 }  // namespace
 
-WrittenLayout::WrittenLayout(const Orbit& orbit, bool one_chain, bool going)
+WrittenLayout::WrittenLayout(const Orbit& orbit, const ColorRule& rule,
+                             bool one_chain, bool going)
     : going_(going ? going_on(orbit)
                    : GoingOn{orbit, orbit.final_x, orbit.final_y}),
       orbit_(going_.orbit),
+      rule_(rule),
       one_chain_(one_chain),
       dependent_(state_dependence(orbit_.nodes)),
       checks_period_(orbit.period_tolerance > 0 &&
@@ -94,9 +96,57 @@ std::string WrittenLayout::unsaved_arguments() const {
   return text;
 }
 
+std::string WrittenLayout::inside_colour(const std::vector<Node>& nodes,
+                                         int raw,
+                                         const NodeNames& names) const {
+  if (raw < 0 || !colours_inside_by_orbit(rule_)) {
+    return map_value(std::to_string(rule_.inside_index));
+  }
+  return std::string(kInsideFunction) + "(" + node_text(nodes, raw, names) +
+         ")";
+}
+
+std::string WrittenLayout::stopped_colour(const std::vector<Node>& nodes,
+                                          int raw, int caught,
+                                          const NodeNames& names) const {
+  std::string inside = inside_colour(nodes, raw, names);
+  const std::string is_caught =
+      caught >= 0 ? node_text(nodes, caught, names) + " - 0.5, " : "";
+  if (colours_crossings(rule_) && raw >= 0) {
+    // A potential colours the inside but for epsiloncross's crossings.
+    std::string crossed =
+        std::string(kInsideFunction) + "(" + node_text(nodes, raw, names) + ")";
+    if (caught < 0) return crossed;
+    return "select(" + is_caught + crossed + ", " + inside + ")";
+  }
+  if (rule_.periodicity < 0 && caught >= 0 && !rule_.potential) {
+    // Fractint's check shows the points it catches in colour 7.
+    return "select(" + is_caught + inside + ", " + map_value("7") + ")";
+  }
+  return inside;
+}
+
+std::string WrittenLayout::escape_call(const std::vector<Node>& nodes,
+                                       const std::string& count, int x, int y,
+                                       const std::vector<int>& values,
+                                       const NodeNames& names) const {
+  std::string text = std::string(kEscapedFunction) + "(" + count + ", " +
+                     node_text(nodes, x, names) + ", " +
+                     node_text(nodes, y, names);
+  for (int v : values) text += ", " + node_text(nodes, v, names);
+  return text + ")";
+}
+
+std::string WrittenLayout::end_inside() const {
+  if (orbit_.end_inside_index < 0 || !colours_inside_by_orbit(rule_)) {
+    return "";
+  }
+  return inside_colour(orbit_.nodes, orbit_.end_inside_index, step_names_);
+}
+
 WrittenLayout::CountBodies WrittenLayout::count_bodies(
     const std::string& index, const std::string& next,
-    const std::string& inside, std::string& declarations) const {
+    std::string& declarations) const {
   ChainStyle style;
   style.function_name = [&](int level) {
     return "vintarex_l" + std::to_string(level) + "[" + index + "]";
@@ -118,9 +168,17 @@ WrittenLayout::CountBodies WrittenLayout::count_bodies(
           ? node_text(orbit_.nodes, orbit_.stop_count, step_names_)
           : (one_chain_ ? "1" : kN) + " + " + index;
   std::string escape =
-      std::string(kEscapedFunction) + "(" + count + ", " +
-      node_text(orbit_.nodes, orbit_.final_x, step_names_) + ", " +
-      node_text(orbit_.nodes, orbit_.final_y, step_names_) + ")";
+      escape_call(orbit_.nodes, count, orbit_.final_x, orbit_.final_y,
+                  orbit_.escape_values, step_names_);
+  std::string inside =
+      inside_colour(orbit_.nodes, orbit_.inside_index, step_names_);
+  if (orbit_.stops_inside >= 0) {
+    std::string stopped = stopped_colour(orbit_.nodes, orbit_.inside_index,
+                                         orbit_.caught, step_names_);
+    escape = "select(" +
+             node_text(orbit_.nodes, orbit_.stops_inside, step_names_) +
+             " - 0.5,\n      " + escape + ",\n      " + stopped + ")";
+  }
   if (!checks_period_) return {test(orbit_.proceed, escape, chain.entry), ""};
   // Compared only where the orbit goes on.
   std::string x = node_text(orbit_.nodes, going_.x, step_names_);
@@ -178,11 +236,16 @@ std::string WrittenLayout::start(const std::string& first_call,
     for (int n : h_) arguments.push_back(node_text(start_nodes_, n, names));
     std::string go_on = first_call + "(" + joined(arguments) + ")";
     std::string escape =
-        orbit_.start_escape_in_colour_1
-            ? map_value("1")
-            : std::string(kEscapedFunction) + "(1, " +
-                  node_text(start_nodes_, orbit_.start_x, names) + ", " +
-                  node_text(start_nodes_, orbit_.start_y, names) + ")";
+        escape_call(start_nodes_, "1", orbit_.start_x, orbit_.start_y,
+                    orbit_.start_escape_values, names);
+    if (orbit_.start_stops_inside >= 0) {
+      escape =
+          "select(" +
+          node_text(start_nodes_, orbit_.start_stops_inside, names) +
+          " - 0.5, " + escape + ", " +
+          stopped_colour(start_nodes_, orbit_.start_inside_index, -1, names) +
+          ")";
+    }
     if (never_stops_at_start()) return go_on;
     return "select(" + node_text(start_nodes_, orbit_.start_escape, names) +
            " - 0.5, " + go_on + ", " + escape + ")";
@@ -282,6 +345,11 @@ std::vector<int> WrittenLayout::stop_roots() const {
     roots.push_back(going_.y);
   }
   if (orbit_.stop_count >= 0) roots.push_back(orbit_.stop_count);
+  for (int n : {orbit_.stops_inside, orbit_.inside_index, orbit_.caught,
+                orbit_.end_inside_index}) {
+    if (n >= 0) roots.push_back(n);
+  }
+  for (int n : orbit_.escape_values) roots.push_back(n);
   return roots;
 }
 
@@ -382,6 +450,10 @@ void WrittenLayout::plan_start() {
   std::vector<int> roots;
   if (!never_stops_at_start()) {
     roots = {orbit_.start_escape, orbit_.start_x, orbit_.start_y};
+    for (int n : {orbit_.start_stops_inside, orbit_.start_inside_index}) {
+      if (n >= 0) roots.push_back(n);
+    }
+    for (int n : orbit_.start_escape_values) roots.push_back(n);
   }
   for (int n : start_t_) roots.push_back(n);
   for (int n : h_) roots.push_back(n);

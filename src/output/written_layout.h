@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "formula/orbit.h"
+#include "fractint/color_index.h"
 #include "output/going_on.h"
 #include "output/orbit_code.h"
 
@@ -19,11 +20,12 @@
 // its own iteration from the state.
 class WrittenLayout {
  public:
-  /// The layout of `orbit`; `one_chain` where one chain runs every count
-  /// from the first, which then needs neither the mode m of a unit nor the
-  /// count n it starts at; `going_on` where its next state is written as
-  /// where the orbit goes on (going_on()).
-  WrittenLayout(const Orbit& orbit, bool one_chain, bool going_on);
+  /// The layout of `orbit` under `rule`; `one_chain` where one chain runs
+  /// every count from the first, which then needs neither the mode m of a
+  /// unit nor the count n it starts at; `going_on` where its next state is
+  /// written as where the orbit goes on (going_on()).
+  WrittenLayout(const Orbit& orbit, const ColorRule& rule, bool one_chain,
+                bool going_on);
 
   const Orbit& orbit() const { return orbit_; }
   int handed_on() const { return static_cast<int>(t_.size()); }
@@ -55,18 +57,21 @@ class WrittenLayout {
   std::string unsaved_arguments() const;
 
   // The bodies of count k's function: the test of the iteration handed on,
-  // the colour of its escape, or this count's iteration, which calls
-  // `next` with the values it hands on. Where the orbit stops where it has
-  // come back, one body compares z, and then the rest of the state, with
-  // the values saved, and stops with the colour `inside`; the other saves
-  // them instead.
+  // the colour of its escape (or of its inside, where it stops as inside),
+  // or this count's iteration, which calls `next` with the values it hands
+  // on. Where the orbit stops where it has come back, one body compares z,
+  // and then the rest of the state, with the values saved, and stops with
+  // the colour of the inside; the other saves them instead.
   struct CountBodies {
     std::string compares;
     std::string saves;  // empty without the period check
   };
   CountBodies count_bodies(const std::string& index, const std::string& next,
-                           const std::string& inside,
                            std::string& declarations) const;
+
+  // The colour of an orbit that runs to maxiter, from the values the chain's
+  // end is handed; empty where the inside is of one colour.
+  std::string end_inside() const;
 
   // The arrays of the level functions of `counts` counts.
   std::string level_arrays(int64_t counts) const;
@@ -152,10 +157,26 @@ class WrittenLayout {
   // T, the state read from where it starts.
   void plan_start();
 
+  // The colour of an inside point, from the node of its raw value (-1 for
+  // the one colour), written by `names`.
+  std::string inside_colour(const std::vector<Node>& nodes, int raw,
+                            const NodeNames& names) const;
+  // The colour of a stop as inside from the node of its raw value (-1 for
+  // the one colour) and of the check's catch (-1 for none).
+  std::string stopped_colour(const std::vector<Node>& nodes, int raw,
+                             int caught, const NodeNames& names) const;
+  // The call that colours an escape: count, z and the values the rule
+  // reads.
+  std::string escape_call(const std::vector<Node>& nodes,
+                          const std::string& count, int x, int y,
+                          const std::vector<int>& values,
+                          const NodeNames& names) const;
+
   // The orbit with its next state as where it goes on, and its orbit value
   // there.
   const GoingOn going_;
   const Orbit& orbit_;
+  const ColorRule& rule_;
   bool one_chain_;
   std::vector<bool> dependent_;
   bool checks_period_;

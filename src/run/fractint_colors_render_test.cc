@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -287,6 +288,64 @@ TEST_F(FractintColors, FormulaEntriesShowFractintsPicture) {
                 a.compared);
     EXPECT_GE(a.share(), 0.99) << all[k].name;
     EXPECT_GT(a.compared, 1000) << all[k].name;
+  }
+}
+
+// Our views of Fractint's colouring options (testing/testdata/colouring),
+// written out as functions or drawn into pictures (boundary tracing and
+// tesseral), converted at the size of Fractint's pictures of them and
+// rendered with
+// POV-Ray's pixel centres on Fractint's: the share of all pixels in
+// Fractint's colour. Pointwise functions cannot follow the periodicity
+// check, whose start passes from pixel to pixel, which shows near the
+// boundary of the set, nor inside=startrail where an orbit overflows.
+TEST_F(FractintColors, ColouringOptionsShowFractintsPictures) {
+  const std::string folder = source_path("testing/testdata/colouring");
+  std::optional<std::string> par = read_dos_text(folder + "/colouring.par");
+  std::optional<std::string> frm = read_dos_text(folder + "/colouring.frm");
+  ASSERT_TRUE(par && frm) << "no " << folder << "/colouring.par or .frm";
+  // The least share of all pixels where it is not nearly all: POV-Ray
+  // places a pixel on a band's boundary now and then on either side.
+  const std::map<std::string, double> kLeast = {{"star_m", 0.949},
+                                                {"per_show_j", 0.996}};
+  std::vector<std::string> entries = list_entries(*par);
+  ASSERT_EQ(entries.size(), 57u);
+  struct Outcome {
+    std::string failure;
+    PictureAgreement agreement;
+  };
+  std::vector<Outcome> outcomes = in_parallel(entries, [&](const std::string&
+                                                               name) {
+    std::optional<std::string> pgm = read_file(folder + "/" + name + ".pgm");
+    std::optional<std::string> rgb =
+        read_named_file(folder + "/" + name + ".rgb.txt");
+    std::optional<IndexPicture> fractint = pgm ? parse_pgm(*pgm) : std::nullopt;
+    std::optional<std::vector<Pixel>> palette =
+        rgb ? parse_rgb_palette(*rgb) : std::nullopt;
+    if (!fractint || !palette) return Outcome{"no picture of " + name, {}};
+    const int w = fractint->width, h = fractint->height;
+    Sandbox box;
+    box.write("vtx.par", *par);
+    box.write("colouring.frm", *frm);
+    RunResult run =
+        box.run({"ab=n", "do=n", "fc=y", "pn=" + name, "tn=view", "ti=view.inc",
+                 "wt=n", "is=" + std::to_string(w) + "x" + std::to_string(h)});
+    if (run.status != 0) return Outcome{"conversion failed: " + run.out, {}};
+    box.write("scene.pov", fractint_pixel_scene("view.inc", "view", w, h));
+    RenderResult render = render_scene(povray_, box.dir(), "scene.pov", w, h);
+    if (!render.picture) return Outcome{"render failed: " + render.log, {}};
+    return Outcome{"", picture_agreement(*fractint, *palette, *render.picture)};
+  });
+  for (size_t k = 0; k < entries.size(); ++k) {
+    const std::string& name = entries[k];
+    const PictureAgreement& a = outcomes[k].agreement;
+    EXPECT_EQ(outcomes[k].failure, "") << name;
+    std::printf("%-16s %.4f of all pixels, %.4f of %d off band boundaries\n",
+                name.c_str(), a.all.share(), a.flat.share(), a.flat.compared);
+    auto least = kLeast.find(name);
+    EXPECT_GE(a.all.share(), least == kLeast.end() ? 0.9995 : least->second)
+        << name;
+    EXPECT_GE(a.flat.share(), name == "star_m" ? 0.969 : 0.9999) << name;
   }
 }
 

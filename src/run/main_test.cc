@@ -147,10 +147,11 @@ TEST(Main, FailuresEndWithTheirStatusAndWriteNothing) {
        "\nDecoding Fractint color map.."
        "\nMaximum error used in color map conversion = 2\n"},
       {{"pn=badcolor"}, 3, "\nUnknown character in encoded color map.\n"},
-      {{"pn=badlogmap", "fc=y"},
+      {{"pn=badinside", "fc=y"},
        5,
-       "\nThe entry's logmap=maybe cannot be read: logmap takes a whole "
-       "number, yes, no or old\n"},
+       "\nThe entry's inside=epscross cannot be read: inside takes a colour "
+       "number from 0 up, maxiter, or one of the modes zmag, bof60, bof61, "
+       "epsiloncross, startrail, period, atan and fmod\n"},
       {{"pn=sixteen"}, 3, "\nUnknown character in encoded color map.\n"},
       {{"pn=nopalette"},
        1,
