@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <string>
 
-#include "formula/orbit_eval.h"
+#include "conversion/sampled_index.h"
 #include "fractint/formula_entry.h"
 
 namespace {
@@ -32,14 +32,9 @@ constexpr double kUnits = 1;
 double chaotic_share(const Orbit& orbit, const ColorRule& rule,
                      const Corners& corners, int width, int height) {
   const ScreenGrid g = screen_grid(corners, width, height);
-  const int64_t per_step = std::max<int64_t>(1, orbit.nodes.size());
   int64_t operations = 0;
   auto index_at = [&](double x, double y) {
-    OrbitStop stop = run_orbit(orbit, x, y, rule.maxiter);
-    operations += per_step * (stop.stopped ? std::max<int64_t>(stop.count, 1)
-                                           : int64_t{rule.maxiter});
-    if (!stop.stopped) return rule.inside_index;
-    return escaped_color_index(rule, stop.count, stop.x, stop.y);
+    return sampled_index(orbit, rule, x, y, operations);
   };
   int seen = 0, changed = 0;
   for (int r = 0; r < kDown && operations < kMostOperations; ++r) {

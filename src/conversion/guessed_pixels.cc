@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <string>
 
-#include "formula/orbit_eval.h"
+#include "conversion/sampled_index.h"
 #include "fractint/formula_entry.h"
 
 namespace {
@@ -33,16 +33,11 @@ constexpr int64_t kStride = 7919;
 double guessed_share(const Orbit& orbit, const ColorRule& rule,
                      const Corners& corners, int width, int height) {
   const ScreenGrid g = screen_grid(corners, width, height);
-  const int64_t per_step = std::max<int64_t>(1, orbit.nodes.size());
   int64_t operations = 0;
   auto index_at = [&](int c, int r) {
     double x = g.origin.re + c * g.column.re + r * g.row.re;
     double y = g.origin.im + c * g.column.im + r * g.row.im;
-    OrbitStop stop = run_orbit(orbit, x, y, rule.maxiter);
-    operations += per_step * (stop.stopped ? std::max<int64_t>(stop.count, 1)
-                                           : int64_t{rule.maxiter});
-    if (!stop.stopped) return rule.inside_index;
-    return escaped_color_index(rule, stop.count, stop.x, stop.y);
+    return sampled_index(orbit, rule, x, y, operations);
   };
   const int step_c = std::max(1, (width - 2) / kAcross);
   const int step_r = std::max(1, (height - 2) / kDown);

@@ -1,0 +1,16 @@
+// Fractint's colour index of one point of a view, by running its orbit:
+// what the estimates of a view's pixels sample.
+#ifndef VINTAREX_CONVERSION_SAMPLED_INDEX_H_
+#define VINTAREX_CONVERSION_SAMPLED_INDEX_H_
+
+#include <cstdint>
+
+#include "formula/orbit.h"
+#include "fractint/color_index.h"
+
+/// Fractint's colour index of the point (x, y) under `rule`, its orbit run
+/// by `orbit` up to maxiter; adds the operations that took to `operations`.
+int sampled_index(const Orbit& orbit, const ColorRule& rule, double x, double y,
+                  int64_t& operations);
+
+#endif  // VINTAREX_CONVERSION_SAMPLED_INDEX_H_
