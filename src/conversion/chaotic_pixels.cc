@@ -34,7 +34,7 @@ double chaotic_share(const Orbit& orbit, const ColorRule& rule,
   const ScreenGrid g = screen_grid(corners, width, height);
   int64_t operations = 0;
   auto index_at = [&](double x, double y) {
-    return sampled_index(orbit, rule, x, y, operations);
+    return sampled_index(orbit, rule, x, y, operations, kMostOperations);
   };
   int seen = 0, changed = 0;
   for (int r = 0; r < kDown && operations < kMostOperations; ++r) {
@@ -48,8 +48,11 @@ double chaotic_share(const Orbit& orbit, const ColorRule& rule,
           std::ldexp(
               1.0,
               std::ilogb(std::max({std::fabs(x), std::fabs(y), 1e-300})) - 52);
+      bool change = index_at(x, y) != index_at(x + unit, y + unit);
+      // A point whose orbits ran out of time tells nothing.
+      if (operations >= kMostOperations) break;
       ++seen;
-      if (index_at(x, y) != index_at(x + unit, y + unit)) ++changed;
+      if (change) ++changed;
     }
   }
   if (seen < kLeastPixels) return 0;

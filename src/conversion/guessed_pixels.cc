@@ -37,7 +37,7 @@ double guessed_share(const Orbit& orbit, const ColorRule& rule,
   auto index_at = [&](int c, int r) {
     double x = g.origin.re + c * g.column.re + r * g.row.re;
     double y = g.origin.im + c * g.column.im + r * g.row.im;
-    return sampled_index(orbit, rule, x, y, operations);
+    return sampled_index(orbit, rule, x, y, operations, kMostOperations);
   };
   const int step_c = std::max(1, (width - 2) / kAcross);
   const int step_r = std::max(1, (height - 2) / kDown);
@@ -46,21 +46,23 @@ double guessed_share(const Orbit& orbit, const ColorRule& rule,
   const int64_t centres = across * down;
   int64_t stride = centres % kStride == 0 ? 1 : kStride;
   int guessed = 0, flat = 0, seen = 0;
-  for (int64_t k = 0; k < centres && operations < kMostOperations;
-       ++k, ++seen) {
+  for (int64_t k = 0; k < centres && operations < kMostOperations; ++k) {
     int64_t at = (k * stride) % centres;
     int c = 1 + static_cast<int>(at % across) * step_c;
     int r = 1 + static_cast<int>(at / across) * step_r;
     int here = index_at(c, r);
     int diagonal = index_at(c - 1, r - 1);
-    if (diagonal != here && index_at(c + 1, r - 1) == diagonal &&
-        index_at(c - 1, r + 1) == diagonal &&
-        index_at(c + 1, r + 1) == diagonal) {
-      ++guessed;
-    } else if (index_at(c - 1, r) == here && index_at(c + 1, r) == here &&
-               index_at(c, r - 1) == here && index_at(c, r + 1) == here) {
-      ++flat;
-    }
+    bool is_guessed = diagonal != here && index_at(c + 1, r - 1) == diagonal &&
+                      index_at(c - 1, r + 1) == diagonal &&
+                      index_at(c + 1, r + 1) == diagonal;
+    bool is_flat = !is_guessed && index_at(c - 1, r) == here &&
+                   index_at(c + 1, r) == here && index_at(c, r - 1) == here &&
+                   index_at(c, r + 1) == here;
+    // A centre whose orbits ran out of time tells nothing.
+    if (operations >= kMostOperations) break;
+    ++seen;
+    if (is_guessed) ++guessed;
+    if (is_flat) ++flat;
   }
   if (seen < kLeastCentres || guessed + flat == 0) return 0;
   return double(guessed) / (guessed + flat);
