@@ -87,10 +87,14 @@ bool old_fn_bailout(const TypeEntry& entry) {
 }
 
 // The colouring items a type's own loop leaves: an escape's count or
-// outside=N, and inside=N or maxiter.
+// outside=N, and inside=N or maxiter; it estimates no distance, and its
+// pictures show no fill of boundary tracing or tesseral (measured on
+// popcornjul entries with distest= and fillcolor=).
 ColoringOptions own_loop_options(ColoringOptions options) {
   options.potential.reset();
   options.decomp = 0;
+  options.distest = DistanceEstimate{};
+  options.fillcolor = -1;
   if (options.outside.kind != OutsideRule::Kind::kNumber) {
     options.outside.kind = OutsideRule::Kind::kIter;
   }

@@ -71,6 +71,20 @@ TEST(TypeColorRule, ATypeWithColoursOfItsOwnLeavesTheItemsOut) {
   EXPECT_EQ(rule.decomp, 0);
 }
 
+// popcornjul's own loop colours by the count or outside=N and inside=N or
+// maxiter alone: the drawer's pictures of popcornjul entries with bof60,
+// distest= and tesseral's fillcolor= are those of the plain count.
+TEST(TypeColorRule, AnOwnLoopLeavesTheOtherColouringsOut) {
+  ColorRule rule = drawn(
+                       "type=popcornjul inside=bof60 outside=mult "
+                       "distest=256/71 passes=t fillcolor=22")
+                       .rule;
+  EXPECT_EQ(rule.inside.kind, InsideRule::Kind::kMaxiter);
+  EXPECT_EQ(rule.outside.kind, OutsideRule::Kind::kIter);
+  EXPECT_EQ(rule.distest.n, 0);
+  EXPECT_EQ(rule.fillcolor, -1);
+}
+
 // What the texture shows otherwise than Fractint: what cannot be written out
 // as Fractint runs it. Without float=y Fractint's descendant draws what it
 // draws with it, so that is no difference.
