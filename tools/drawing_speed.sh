@@ -62,8 +62,8 @@ theirs_once() {
 
 printf '%-36s %10s %12s %14s\n' "entry at $size" "ours (s)" "Fractint (s)" \
   "Fractint, whole"
-for spec in "${entries[@]}"; do
-  read -r file entry <<<"$spec"
+for listed in "${entries[@]}"; do
+  read -r file entry <<<"$listed"
   best_ours= best_draw= best_whole=
   for ((r = 0; r < rounds; r++)); do
     t=$(ours_once "$file" "$entry")

@@ -90,6 +90,8 @@ void run_start(const CompiledOrbit& orbit, double x, double y,
   double* values = r.values.data();
   values[kPointX] = x;
   values[kPointY] = y;
+  // The start reads the state as 0, as the first evaluation of every node
+  // does.
   for (int32_t s : orbit.state) values[s] = 0;
   run_code(orbit.start, values);
 }
@@ -108,14 +110,8 @@ OrbitRegisters orbit_registers(const CompiledOrbit& orbit) {
 
 void start_orbit(const CompiledOrbit& orbit, double x, double y,
                  OrbitRegisters& r) {
-  double* values = r.values.data();
-  values[kPointX] = x;
-  values[kPointY] = y;
-  // The start reads the state as 0, as the first evaluation of every node
-  // does.
-  for (int32_t s : orbit.state) values[s] = 0;
-  run_code(orbit.start, values);
-  move_state(orbit.start_values, orbit.state, r);
+  run_start(orbit, x, y, r);
+  move_on(orbit, r, true);
 }
 
 OrbitStep step_orbit(const CompiledOrbit& orbit, OrbitRegisters& r) {
